@@ -1,0 +1,19 @@
+# Warnings for every target of the project, errors in CI, and the sanitizer build.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(QUORVANE_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(QUORVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Registers one GoogleTest executable per source folder.
+function(quorvane_add_test_suite name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} quorvane_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+// What shows a form on screen. The runtime tells its view what changed; the Qt host implements it.
+// A form without a view (work forms, headless tests) behaves the same, only nothing is shown.
+namespace qv {
+
+class Control;
+class DrawingSurface;
+
+struct FrameMargins {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  // Caption, icon, position or size of the form changed.
+  virtual void formChanged() = 0;
+  // A property of one control changed (geometry, text, visibility, value, colours, font).
+  virtual void controlChanged(Control& control) = 0;
+  // The pixels of the form's or a picture box's surface changed.
+  virtual void surfaceChanged(DrawingSurface& surface) = 0;
+  // The window frame around the client area, in pixels; zero until the window system reports it.
+  virtual FrameMargins frameMargins() const = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "Host.h"
+
+#include "Clock.h"
+#include "FormView.h"
+
+namespace qv {
+
+namespace {
+// Until a program or test installs its host: no windows, dialogs that are cancelled, a message box
+// that is answered OK at once, a virtual clock.
+class HeadlessHost : public Host {
+ public:
+  int messageBox(const std::string&, int, const std::string&) override { return 1; }
+  std::optional<OLE_COLOR> chooseColor(OLE_COLOR, const std::string&) override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&, const std::string&) override { return std::nullopt; }
+  bool trayAvailable() override { return false; }
+  void trayAdd(uint32_t, const Picture&, const std::string&, std::function<void(int32_t)>) override {}
+  void trayRemove(uint32_t) override {}
+  void setTopmost(Form&, bool) override {}
+  void setTaskVisible(bool) override {}
+  ScreenInfo screen() override { return {}; }
+  Clock& clock() override { return m_clock; }
+  std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
+  void quit() override {}
+
+ private:
+  VirtualClock m_clock;
+};
+
+Host*& current() {
+  static HeadlessHost headless;
+  static Host* host = &headless;
+  return host;
+}
+}  // namespace
+
+Host& host() { return *current(); }
+
+void setHost(Host* h) {
+  static HeadlessHost fallback;
+  current() = h ? h : &fallback;
+}
+
+}  // namespace qv

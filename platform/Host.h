@@ -1,0 +1,81 @@
+#pragma once
+// Everything that needs the desktop goes through this one interface: the Qt host in the program, the
+// scripted host (tests/support) in tests. Widgets and probes never talk to Qt themselves.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Colors.h"
+
+namespace qv {
+
+class Clock;
+class Form;
+class FormView;
+class Picture;
+
+struct ScreenInfo {
+  int widthPx = 1024;
+  int heightPx = 768;
+  double dpiX = 96.0;
+  double dpiY = 96.0;
+};
+
+// A font as the font dialog and the font properties see it.
+struct FontChoice {
+  std::string name;
+  double size = 8.0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethru = false;
+  OLE_COLOR color = 0;
+  bool operator==(const FontChoice&) const = default;
+};
+
+// Mouse messages the notification-area icon passes on.
+inline constexpr int32_t WM_MOUSEMOVE = 0x0200;
+inline constexpr int32_t WM_LBUTTONDOWN = 0x0201;
+inline constexpr int32_t WM_LBUTTONUP = 0x0202;
+inline constexpr int32_t WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr int32_t WM_RBUTTONDOWN = 0x0204;
+inline constexpr int32_t WM_RBUTTONUP = 0x0205;
+inline constexpr int32_t WM_RBUTTONDBLCLK = 0x0206;
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A modal message box; returns the button pressed (1 for OK).
+  virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+  // The colour dialog, opening on initial and titled title; nothing when the user cancels.
+  virtual std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) = 0;
+  // The font dialog, opening on initial; nothing when the user cancels.
+  virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) = 0;
+
+  // The notification-area icon: one per id. onMessage receives the mouse message (WM_LBUTTONUP, ...).
+  virtual bool trayAvailable() = 0;
+  virtual void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
+                       std::function<void(int32_t message)> onMessage) = 0;
+  virtual void trayRemove(uint32_t id) = 0;
+
+  // Window order: into or out of the always-on-top band, neither moved nor activated.
+  virtual void setTopmost(Form& form, bool topmost) = 0;
+  // Whether the program shows on the task list.
+  virtual void setTaskVisible(bool visible) = 0;
+  virtual ScreenInfo screen() = 0;
+  virtual Clock& clock() = 0;
+
+  // The on-screen view of a form, or null where forms stay headless (the scripted host's default).
+  virtual std::unique_ptr<FormView> createView(Form& form) = 0;
+  // Ends the program's message loop.
+  virtual void quit() = 0;
+};
+
+// The host the runtime uses. The program installs the Qt host at start; tests install their own.
+Host& host();
+void setHost(Host* host);
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+#include "Raster.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+std::optional<RasterOp> rasterOpFromCode(uint32_t code) {
+  switch (code) {
+    case SRCCOPY: return RasterOp::SrcCopy;
+    case NOTSRCCOPY: return RasterOp::NotSrcCopy;
+    case SRCAND: return RasterOp::SrcAnd;
+    case SRCPAINT: return RasterOp::SrcPaint;
+    case SRCINVERT: return RasterOp::Xor;
+    case DSTINVERT: return RasterOp::Invert;
+    case BLACKNESS: return RasterOp::Blackness;
+    case WHITENESS: return RasterOp::Whiteness;
+    default: return std::nullopt;
+  }
+}
+
+bool rasterOpUsesSource(RasterOp op) {
+  return op != RasterOp::Blackness && op != RasterOp::Whiteness && op != RasterOp::Invert;
+}
+
+namespace {
+
+struct Span {
+  int begin, end;  // half-open range of destination offsets 0..n that survive clipping
+};
+
+// The offsets i in [0, n) for which dst + i lies in [0, dstSize) and src + i in [0, srcSize).
+Span clipSpan(int n, int dst, int dstSize, int src, int srcSize, bool usesSource) {
+  int begin = std::max(0, -dst);
+  int end = std::min(n, dstSize - dst);
+  if (usesSource) {
+    begin = std::max(begin, -src);
+    end = std::min(end, srcSize - src);
+  }
+  return {begin, std::max(begin, end)};
+}
+
+}  // namespace
+
+void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+  if (w <= 0 || h <= 0) return;
+  const bool usesSource = rasterOpUsesSource(op);
+  const Span cols = clipSpan(w, x, dst.width(), sx, src.width(), usesSource);
+  const Span rows = clipSpan(h, y, dst.height(), sy, src.height(), usesSource);
+  if (cols.begin >= cols.end || rows.begin >= rows.end) return;
+
+  // A copy onto itself reads from a snapshot of the clipped source rectangle.
+  const int cw = cols.end - cols.begin, ch = rows.end - rows.begin;
+  std::vector<uint32_t> snapshot;
+  const bool sameSurface = usesSource && &dst == &src;
+  if (sameSurface) {
+    snapshot.resize(static_cast<size_t>(cw) * ch);
+    for (int r = 0; r < ch; ++r) {
+      const uint32_t* s = src.row(sy + rows.begin + r) + sx + cols.begin;
+      std::copy(s, s + cw, snapshot.begin() + static_cast<ptrdiff_t>(r) * cw);
+    }
+  }
+  // Inner loop: every index below is inside both surfaces.
+  for (int r = 0; r < ch; ++r) {
+    uint32_t* d = dst.row(y + rows.begin + r) + x + cols.begin;
+    const uint32_t* s = nullptr;
+    if (sameSurface) s = snapshot.data() + static_cast<ptrdiff_t>(r) * cw;
+    else if (usesSource) s = src.row(sy + rows.begin + r) + sx + cols.begin;
+    for (int c = 0; c < cw; ++c) d[c] = applyRasterOp(op, s ? s[c] : 0u, d[c]);
+  }
+}
+
+void stretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
+                RasterOp op) {
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  const bool usesSource = rasterOpUsesSource(op);
+  const Surface* from = &src;
+  Surface snapshot;
+  if (usesSource && &dst == &src) {
+    snapshot = src;
+    from = &snapshot;
+  }
+  for (int i = 0; i < h; ++i) {
+    const int dy = y + i;
+    const int syy = sy + static_cast<int>(static_cast<int64_t>(i) * sh / h);
+    if (dy < 0 || dy >= dst.height()) continue;
+    if (usesSource && (syy < 0 || syy >= from->height())) continue;
+    uint32_t* d = dst.row(dy);
+    const uint32_t* s = usesSource ? from->row(syy) : nullptr;
+    for (int j = 0; j < w; ++j) {
+      const int dx = x + j;
+      const int sxx = sx + static_cast<int>(static_cast<int64_t>(j) * sw / w);
+      if (dx < 0 || dx >= dst.width()) continue;
+      if (usesSource && (sxx < 0 || sxx >= from->width())) continue;
+      d[dx] = applyRasterOp(op, s ? s[sxx] : 0u, d[dx]);
+    }
+  }
+}
+
+uint32_t applyPenMode(int16_t drawMode, uint32_t pen, uint32_t dst) {
+  pen &= 0x00FFFFFFu;
+  dst &= 0x00FFFFFFu;
+  uint32_t out = pen;
+  switch (static_cast<PenMode>(drawMode)) {
+    case PenMode::Black: out = 0; break;
+    case PenMode::NotMergePen: out = ~(dst | pen); break;
+    case PenMode::MaskNotPen: out = dst & ~pen; break;
+    case PenMode::NotCopyPen: out = ~pen; break;
+    case PenMode::MaskPenNot: out = pen & ~dst; break;
+    case PenMode::Invert: out = ~dst; break;
+    case PenMode::XorPen: out = dst ^ pen; break;
+    case PenMode::NotMaskPen: out = ~(dst & pen); break;
+    case PenMode::MaskPen: out = dst & pen; break;
+    case PenMode::NotXorPen: out = ~(dst ^ pen); break;
+    case PenMode::Nop: out = dst; break;
+    case PenMode::MergeNotPen: out = dst | ~pen; break;
+    case PenMode::CopyPen: out = pen; break;
+    case PenMode::MergePenNot: out = pen | ~dst; break;
+    case PenMode::MergePen: out = dst | pen; break;
+    case PenMode::White: out = 0xFFFFFFu; break;
+    default: out = pen; break;
+  }
+  return out & 0x00FFFFFFu;
+}
+
+void plotPixel(Surface& dst, int x, int y, uint32_t color, int16_t drawMode) {
+  if (!dst.contains(x, y)) return;
+  dst.setPixel(x, y, drawMode == 13 ? color : applyPenMode(drawMode, color, dst.pixel(x, y)));
+}
+
+void drawLine(Surface& dst, int x0, int y0, int x1, int y1, uint32_t color, int16_t drawMode) {
+  walkLine(x0, y0, x1, y1, [&](int x, int y) { plotPixel(dst, x, y, color, drawMode); });
+}
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+#include "CommonDialog.h"
+
+#include "../RuntimeError.h"
+
+namespace qv {
+
+void CommonDialog::ShowColor() {
+  const std::string title = m_title.empty() ? "Color" : m_title;
+  if (auto chosen = host().chooseColor(m_color, title)) {
+    m_color = *chosen;
+  } else if (m_cancelError) {
+    raiseError(cdlCancel, {}, "Cancel was selected.");
+  }
+}
+
+void CommonDialog::ShowFont() {
+  FontChoice initial = m_font;
+  initial.color = m_color;
+  const std::string title = m_title.empty() ? "Font" : m_title;
+  if (auto chosen = host().chooseFont(initial, title)) {
+    m_font = *chosen;
+    m_color = chosen->color;
+  } else if (m_cancelError) {
+    raiseError(cdlCancel, {}, "Cancel was selected.");
+  }
+}
+
+}  // namespace qv

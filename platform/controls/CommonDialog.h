@@ -1,0 +1,51 @@
+#pragma once
+// The common dialog control: the colour and font dialogs through the host. A cancelled dialog leaves
+// Color and the font properties as they were, unless CancelError asks for error 32755.
+#include "../Control.h"
+#include "../Host.h"
+
+namespace qv {
+
+inline constexpr int32_t cdlCancel = 32755;
+
+class CommonDialog : public Control {
+ public:
+  CommonDialog(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
+  std::string TypeName() const override { return "CommonDialog"; }
+  bool Visible() const override { noMember("Visible"); }
+  void setVisible(bool) override { noMember("Visible"); }
+
+  int32_t Flags() const { return m_flags; }
+  void setFlags(int32_t value) { m_flags = value; }
+  OLE_COLOR Color() const { return m_color; }
+  void setColor(OLE_COLOR value) { m_color = value; }
+  const std::string& DialogTitle() const { return m_title; }
+  void setDialogTitle(const std::string& value) { m_title = value; }
+  bool CancelError() const { return m_cancelError; }
+  void setCancelError(bool value) { m_cancelError = value; }
+
+  std::string FontName() const override { return m_font.name; }
+  void setFontName(const std::string& value) override { m_font.name = value; }
+  double FontSize() const override { return m_font.size; }
+  void setFontSize(double value) override { m_font.size = value; }
+  bool FontBold() const override { return m_font.bold; }
+  void setFontBold(bool value) override { m_font.bold = value; }
+  bool FontItalic() const override { return m_font.italic; }
+  void setFontItalic(bool value) override { m_font.italic = value; }
+  bool FontUnderline() const override { return m_font.underline; }
+  void setFontUnderline(bool value) override { m_font.underline = value; }
+  bool FontStrikethru() const override { return m_font.strikethru; }
+  void setFontStrikethru(bool value) override { m_font.strikethru = value; }
+
+  void ShowColor();
+  void ShowFont();
+
+ private:
+  int32_t m_flags = 0;
+  OLE_COLOR m_color = 0;
+  std::string m_title;
+  bool m_cancelError = false;
+  FontChoice m_font{"", 8.0, false, false, false, false, 0};
+};
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+#include "Timer.h"
+
+#include "../Clock.h"
+#include "../Host.h"
+#include "../RuntimeError.h"
+
+namespace qv {
+
+Timer::Timer(Form& form, std::string name, int16_t index) : Control(form, std::move(name), index) {}
+
+Timer::~Timer() { host().clock().timerDestroyed(*this); }
+
+void Timer::setInterval(int32_t ms) {
+  if (ms < 0) raiseError(380, {}, "Invalid property value");
+  m_interval = ms;
+  host().clock().timerChanged(*this);
+}
+
+void Timer::setEnabled(bool value) {
+  m_enabled = value;
+  host().clock().timerChanged(*this);
+}
+
+void Timer::fire() {
+  if (m_enabled && m_interval > 0 && onTimer) onTimer();
+}
+
+}  // namespace qv

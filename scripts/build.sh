@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: build.sh DIR [extra cmake arguments].
+set -euo pipefail
+dir=$1; shift
+top=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"

@@ -1,0 +1,70 @@
+#include "ScriptedHost.h"
+
+#include <algorithm>
+
+#include "platform/Colors.h"
+#include "platform/FormView.h"
+#include "platform/Picture.h"
+
+namespace qv::test {
+
+ScriptedHost::ScriptedHost() = default;
+ScriptedHost::~ScriptedHost() = default;
+
+int ScriptedHost::messageBox(const std::string& text, int style, const std::string& title) {
+  messageBoxes.push_back({text, style, title});
+  return 1;
+}
+
+std::optional<OLE_COLOR> ScriptedHost::chooseColor(OLE_COLOR initial, const std::string& title) {
+  colorRequests.emplace_back(initial, title);
+  if (colorAnswers.empty()) return std::nullopt;
+  auto answer = colorAnswers.front();
+  colorAnswers.pop_front();
+  return answer;
+}
+
+std::optional<FontChoice> ScriptedHost::chooseFont(const FontChoice& initial, const std::string& title) {
+  fontRequests.emplace_back(initial, title);
+  if (fontAnswers.empty()) return std::nullopt;
+  auto answer = fontAnswers.front();
+  fontAnswers.pop_front();
+  return answer;
+}
+
+void ScriptedHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
+                           std::function<void(int32_t)> onMessage) {
+  trayRemove(id);
+  trayIcons.push_back({id, icon.Handle(), tip, std::move(onMessage)});
+}
+
+void ScriptedHost::trayRemove(uint32_t id) {
+  std::erase_if(trayIcons, [&](const TrayIcon& t) { return t.id == id; });
+}
+
+const TrayIcon* ScriptedHost::tray(uint32_t id) const {
+  auto it = std::find_if(trayIcons.begin(), trayIcons.end(), [&](const TrayIcon& t) { return t.id == id; });
+  return it == trayIcons.end() ? nullptr : &*it;
+}
+
+void ScriptedHost::clickTray(uint32_t id, int32_t message) {
+  const TrayIcon* icon = tray(id);
+  if (!icon) return;
+  auto handler = icon->onMessage;  // the handler may remove the icon
+  if (handler) handler(message);
+}
+
+void ScriptedHost::setTopmost(Form& form, bool topmost) { topmostCalls.emplace_back(&form, topmost); }
+
+std::unique_ptr<FormView> ScriptedHost::createView(Form& form) {
+  return viewFactory ? viewFactory(form) : nullptr;
+}
+
+HostFixtureGuard::HostFixtureGuard() {
+  resetSystemPalette();
+  setHost(&m_host);
+}
+
+HostFixtureGuard::~HostFixtureGuard() { setHost(nullptr); }
+
+}  // namespace qv::test

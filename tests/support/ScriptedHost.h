@@ -1,0 +1,80 @@
+#pragma once
+// The test double of the host: it records what it was asked (message boxes, dialogs, tray, window
+// order), answers dialogs from a script, runs timers on a virtual clock and makes no windows unless a
+// test asks for Qt views.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Host.h"
+
+namespace qv::test {
+
+struct MessageBoxCall {
+  std::string text;
+  int style;
+  std::string title;
+};
+
+struct TrayIcon {
+  uint32_t id;
+  uint32_t pictureHandle;
+  std::string tip;
+  std::function<void(int32_t)> onMessage;
+};
+
+class ScriptedHost : public Host {
+ public:
+  ScriptedHost();
+  ~ScriptedHost() override;
+
+  int messageBox(const std::string& text, int style, const std::string& title) override;
+  std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
+  std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
+  bool trayAvailable() override { return trayIsAvailable; }
+  void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
+               std::function<void(int32_t)> onMessage) override;
+  void trayRemove(uint32_t id) override;
+  void setTopmost(Form& form, bool topmost) override;
+  void setTaskVisible(bool visible) override { taskVisibleCalls.push_back(visible); }
+  ScreenInfo screen() override { return screenInfo; }
+  Clock& clock() override { return virtualClock; }
+  std::unique_ptr<FormView> createView(Form& form) override;
+  void quit() override { ++quitCalls; }
+
+  // Sends a mouse message to the tray icon with this id, as a click on it would.
+  void clickTray(uint32_t id, int32_t message);
+  const TrayIcon* tray(uint32_t id) const;
+
+  // What the tests script and read.
+  ScreenInfo screenInfo;
+  VirtualClock virtualClock;
+  std::vector<MessageBoxCall> messageBoxes;
+  // Answers of the colour and font dialogs, taken in order; an empty script (or nullopt) cancels.
+  std::deque<std::optional<OLE_COLOR>> colorAnswers;
+  std::deque<std::optional<FontChoice>> fontAnswers;
+  std::vector<std::pair<OLE_COLOR, std::string>> colorRequests;
+  std::vector<std::pair<FontChoice, std::string>> fontRequests;
+  bool trayIsAvailable = true;
+  std::vector<TrayIcon> trayIcons;
+  std::vector<std::pair<Form*, bool>> topmostCalls;
+  std::vector<bool> taskVisibleCalls;
+  int quitCalls = 0;
+  // With this set, forms get real Qt views (on the offscreen platform in tests).
+  std::function<std::unique_ptr<FormView>(Form&)> viewFactory;
+};
+
+// Installs a fresh ScriptedHost for the length of a test.
+class HostFixtureGuard {
+ public:
+  HostFixtureGuard();
+  ~HostFixtureGuard();
+  ScriptedHost& host() { return m_host; }
+
+ private:
+  ScriptedHost m_host;
+};
+
+}  // namespace qv::test
