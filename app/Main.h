@@ -53,7 +53,7 @@ class Main : public Form {
   PictureBox& Picture2 = add<PictureBox>("Picture2");
 
   NOTIFYICONDATA mTray;  // the notification-area icon's record
-  // The compact meter window while one is open or was last opened; null before the first.
+  // The compact meter window while it is open, else null.
   Form* meterWindow() const { return m_form1.get(); }
 
  protected:
@@ -100,7 +100,8 @@ class Main : public Form {
   void drawMeters();
 
   std::unique_ptr<Displays> m_displays;
-  std::unique_ptr<Form> m_form1;
+  std::unique_ptr<Form> m_form1;        // the compact meter window, while open
+  std::unique_ptr<Form> m_closedForm1;  // the last one closed, kept until the next opening
   bool m_handling = false;  // a tray message is being handled
   int32_t m_trayMsg = 0;    // the last tray message
 };

@@ -55,6 +55,10 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
   // Showing a window runs the message loop; a message arriving meanwhile is dropped.
   if (m_handling) return;
   m_handling = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{m_handling};
   switch (m_trayMsg) {
     case WM_LBUTTONUP:
       MainShown = vbTrue;
@@ -69,7 +73,12 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
 #ifdef QV_HAVE_FORM1
       if (!isTrue(MeterShown)) {
         // A fresh window at every opening, so its Load shows the load of this moment.
-        m_form1 = std::make_unique<Form1>();
+        auto meter = std::make_unique<Form1>();
+        // A click closes it; the program lets go of it then, and the next opening makes a new one.
+        // The closed window is kept until that next opening, as it is still running its handler.
+        meter->onClosed = [this] { m_closedForm1 = std::move(m_form1); };
+        m_closedForm1.reset();
+        m_form1 = std::move(meter);
         m_form1->Load();
         m_form1->Show();
         MeterShown = vbTrue;
@@ -79,7 +88,6 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
     default:
       break;  // presses, double clicks and mere pointer moves
   }
-  m_handling = false;
 }
 
 }  // namespace qv

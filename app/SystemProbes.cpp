@@ -11,19 +11,19 @@ namespace {
 #ifdef QV_HAVE_MODSYSINFO
 class SysInfoProbes : public SystemProbes {
  public:
-  std::string GetTotalPhys(VBool kb) override { return qv::GetTotalPhys(kb); }
-  std::string GetAvailPhys(VBool kb) override { return qv::GetAvailPhys(kb); }
-  std::string GetTotalVirtual(VBool kb) override { return qv::GetTotalVirtual(kb); }
-  std::string GetAvailVirtual(VBool kb) override { return qv::GetAvailVirtual(kb); }
-  std::string GetTotalPageFile(VBool kb) override { return qv::GetTotalPageFile(kb); }
-  std::string GetAvailPageFile(VBool kb) override { return qv::GetAvailPageFile(kb); }
-  std::string GetMemoryLoad() override { return qv::GetMemoryLoad(); }
-  std::string GetRegisteredOwner() override { return qv::GetRegisteredOwner(); }
-  std::string GetRegisteredOrganization() override { return qv::GetRegisteredOrganization(); }
-  std::string GetProcessorName() override { return qv::GetProcessorName(); }
-  std::string GetPlatformName() override { return qv::GetPlatformName(); }
-  std::string GetBuildText() override { return qv::GetBuildText(); }
-  std::string GetVersionText() override { return qv::GetVersionText(); }
+  std::string GetTotalPhys(VBool kb) override { return modSysInfo::GetTotalPhys(kb); }
+  std::string GetAvailPhys(VBool kb) override { return modSysInfo::GetAvailPhys(kb); }
+  std::string GetTotalVirtual(VBool kb) override { return modSysInfo::GetTotalVirtual(kb); }
+  std::string GetAvailVirtual(VBool kb) override { return modSysInfo::GetAvailVirtual(kb); }
+  std::string GetTotalPageFile(VBool kb) override { return modSysInfo::GetTotalPageFile(kb); }
+  std::string GetAvailPageFile(VBool kb) override { return modSysInfo::GetAvailPageFile(kb); }
+  std::string GetMemoryLoad() override { return modSysInfo::GetMemoryLoad(); }
+  std::string GetRegisteredOwner() override { return modSysInfo::GetRegisteredOwner(); }
+  std::string GetRegisteredOrganization() override { return modSysInfo::GetRegisteredOrganization(); }
+  std::string GetProcessorName() override { return modSysInfo::GetProcessorName(); }
+  std::string GetPlatformName() override { return modSysInfo::GetPlatformName(); }
+  std::string GetBuildText() override { return modSysInfo::GetBuildText(); }
+  std::string GetVersionText() override { return modSysInfo::GetVersionText(); }
 };
 #else
 // TODO(probes): replaced by modSysInfo once it is in the tree.
