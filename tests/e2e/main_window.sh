@@ -53,14 +53,23 @@ else
   xwd -root -silent | convert xwd:- "$work/screen.png" || fail "screenshot failed"
 fi
 
+# Pixels of pure-looking blue in a 119 x 17 rectangle at x, y of the screen.
+count_blue() {
+  convert "$work/screen.png" -crop "119x17+${1}+${2}" +repage -depth 8 txt:- |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk '$3 > 200 && $1 < 80 && $2 < 80 { n++ } END { print n + 0 }'
+}
+
 # Label2(0) to Label2(5): left 3615, tops 615 ... 2010, 1785 x 255 twips, at 15 twips per pixel.
 status=0
 for top in 615 900 1185 1470 1740 2010; do
   x=$((x0 + 3615 / 15)) y=$((y0 + top / 15))
-  blue=$(convert "$work/screen.png" -crop "119x17+${x}+${y}" +repage txt:- |
-         awk -F'[(),]' 'NR > 1 { r = $2 + 0; g = $3 + 0; b = $4 + 0; if (b > 200 && r < 80 && g < 80) n++ } END { print n + 0 }')
+  blue=$(count_blue "$x" "$y")
   echo "identification line at y ${top}: ${blue} blue pixels"
   [ "$blue" -gt 0 ] || status=1
 done
 [ "$status" = 0 ] || fail "an identification line shows no blue text"
+# The same measure finds nothing where no blue text belongs: the meters at the left.
+blue=$(count_blue $((x0 + 45 / 15)) $((y0 + 615 / 15)))
+[ "$blue" = 0 ] || fail "blue pixels outside the identification lines: $blue"
 echo "PASS"
