@@ -69,3 +69,44 @@ TEST_F(AppTest, RefreshFormPassesOverControlsWithoutRefresh) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(AppTest, GraphChoiceOutsideTheRangeSelectsNoButton) {
+  writeSettings("[Quorvane]\nGraphOption=7\n");
+  GraphOption = 7;  // as the settings give it
+  Main& form = start();
+  EXPECT_FALSE(form.Option1.Value() || form.Option2.Value() || form.Option3.Value() || form.Option4.Value());
+  GraphY = 33;
+  advance(300);
+  EXPECT_EQ(GraphY, 33);  // no figure to graph: the trace runs on at the same height
+  EXPECT_EQ(GraphPos, 3);
+}
+
+TEST_F(AppTest, ActivationAppliesTheOptions) {
+  writeSettings("[Quorvane]\nOnTop=-1\nStartMin=0\nScanRate=5\nGraphOption=4\n");
+  StayOnTop = vbTrue;
+  ScanRate = 5;
+  GraphOption = 4;
+  Main& form = start();
+  EXPECT_EQ(form.Check1.Value(), 1);
+  EXPECT_EQ(form.Check2.Value(), 0);
+  ASSERT_FALSE(host().topmostCalls.empty());
+  EXPECT_EQ(host().topmostCalls.back(), (std::pair<Form*, bool>{&form, true}));
+  EXPECT_EQ(form.Timer1.Interval(), 5000);
+  EXPECT_EQ(form.Text1.Text(), "5");
+  EXPECT_TRUE(form.Option4.Value());
+}
+
+TEST_F(AppTest, ClosingWithTheMeterWindowOpenEndsTheProgram) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  host().clickTray(1, WM_RBUTTONUP);
+  form.Show();
+  form.closeRequested();
+  EXPECT_EQ(host().quitCalls, 1);
+}
+
+}  // namespace
+}  // namespace qv::test
