@@ -17,7 +17,7 @@ uint64_t architectureUserAddressSpace();
 
 class LinuxSystemFacts : public SystemFacts {
  public:
-  // procRoot is the folder that holds meminfo and self/status, "/proc" on a real machine.
+  // procRoot is the folder that holds meminfo and self/statm, "/proc" on a real machine.
   explicit LinuxSystemFacts(std::string procRoot = "/proc") : m_proc(std::move(procRoot)) {}
 
   MemoryFacts memory() const override;

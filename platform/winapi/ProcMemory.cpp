@@ -65,6 +65,26 @@ std::optional<uint64_t> procField(std::string_view text, std::string_view name) 
   return std::nullopt;
 }
 
+std::optional<uint64_t> statmSizePages(std::string_view text) {
+  size_t i = 0;
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  uint64_t pages = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    const auto digit = static_cast<uint64_t>(text[i] - '0');
+    if (pages > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
+    pages = pages * 10 + digit;
+  }
+  if (i < text.size() && text[i] != ' ' && text[i] != '\n') return std::nullopt;
+  return pages;
+}
+
+ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize) : m_root(std::move(root)), m_pageSize(pageSize) {
+  if (m_pageSize == 0) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    m_pageSize = page > 0 ? static_cast<uint64_t>(page) : 4096;
+  }
+}
+
 ProcMemory ProcMemoryReader::read() const {
   ProcMemory figures;
   if (const auto meminfo = readWholeFile(m_root + "/meminfo")) {
@@ -73,7 +93,10 @@ ProcMemory ProcMemoryReader::read() const {
     figures.swapTotal = procField(*meminfo, "SwapTotal");
     figures.swapFree = procField(*meminfo, "SwapFree");
   }
-  if (const auto status = readWholeFile(m_root + "/self/status")) figures.vmSize = procField(*status, "VmSize");
+  if (const auto statm = readWholeFile(m_root + "/self/statm")) {
+    const auto pages = statmSizePages(*statm);
+    if (pages && *pages <= std::numeric_limits<uint64_t>::max() / m_pageSize) figures.vmSize = *pages * m_pageSize;
+  }
   return figures;
 }
 

@@ -1,6 +1,8 @@
 // GlobalMemoryStatus over fixed facts and over /proc fixture folders.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "FakeSystemFacts.h"
@@ -90,6 +92,20 @@ TEST(UserAddressSpace, IsTheFiniteLimitWithinTheArchitecture) {
   EXPECT_EQ(userAddressSpace(architecture * 4), architecture);
 }
 
+TEST(Statm, FirstFieldIsTheMappedSizeInPages) {
+  EXPECT_EQ(statmSizePages("62500 2250 1500 300 0 9000 0\n"), 62500u);
+  EXPECT_EQ(statmSizePages("7"), 7u);
+  EXPECT_EQ(statmSizePages(""), std::nullopt);
+  EXPECT_EQ(statmSizePages(" 62500"), std::nullopt);
+  EXPECT_EQ(statmSizePages("62x 1"), std::nullopt);
+  EXPECT_EQ(statmSizePages("99999999999999999999999 1"), std::nullopt);
+
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "self");
+  std::ofstream(folder.file("self/statm")) << "1000 1 1 1 0 1 0\n";
+  EXPECT_EQ(ProcMemoryReader(folder.path().string(), 16384).read().vmSize, 1000u * 16384);
+}
+
 TEST(ProcField, ReadsOneNamedLineInBytes) {
   const std::string text =
       "MemTotalX:       1 kB\n"
@@ -113,9 +129,9 @@ TEST(ProcField, ReadsOneNamedLineInBytes) {
 class ProcFixture : public ::testing::Test {
  protected:
   void writeMeminfo(const std::string& text) { write("meminfo", text); }
-  void writeStatus(const std::string& text) {
+  void writeStatm(const std::string& text) {
     std::filesystem::create_directories(folder.path() / "self");
-    write("self/status", text);
+    write("self/statm", text);
   }
   void write(const std::string& name, const std::string& text) {
     std::ofstream(folder.file(name), std::ios::binary | std::ios::trunc) << text;
@@ -140,14 +156,14 @@ class ProcFixture : public ::testing::Test {
 
 TEST_F(ProcFixture, ReadsAMachineWithSwap) {
   writeMeminfo(meminfo("16314248", "12235686", "2097148", "2000000"));
-  writeStatus("Name:\tbench\nVmPeak:\t  300000 kB\nVmSize:\t  250000 kB\nVmRSS:\t  9000 kB\n");
+  writeStatm("62500 2250 1500 300 0 9000 0\n");
   const MEMORYSTATUS s = status();
   EXPECT_EQ(s.dwTotalPhys, 16314248 * KiB);
   EXPECT_EQ(s.dwAvailPhys, 12235686 * KiB);
   EXPECT_EQ(s.dwMemoryLoad, 25u);  // 4078562 / 16314248 = 24.99...%
   EXPECT_EQ(s.dwTotalPageFile, 2097148 * KiB);
   EXPECT_EQ(s.dwAvailPageFile, 2000000 * KiB);
-  EXPECT_EQ(s.dwAvailVirtual, s.dwTotalVirtual - 250000 * KiB);
+  EXPECT_EQ(s.dwAvailVirtual, s.dwTotalVirtual - 62500 * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)));
 }
 
 TEST_F(ProcFixture, NoSwapGivesZeroPagingFile) {
