@@ -61,7 +61,8 @@ std::optional<UserFacts> LinuxSystemFacts::user() const {
   std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
   passwd entry{};
   passwd* found = nullptr;
-  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < (size_t{1} << 20))
     buffer.resize(buffer.size() * 2);
   if (!found) return std::nullopt;
   return UserFacts{found->pw_name ? found->pw_name : "", found->pw_gecos ? found->pw_gecos : "",

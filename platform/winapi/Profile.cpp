@@ -97,7 +97,7 @@ class ProfileDocument {
   }
 
   void setValue(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string text = std::string(key) + "=" + std::string(value);
+    const std::string text = std::string(key) + "=" + std::string(value);  // a new key's line
     const auto range = sectionRange(section);
     if (!range) {
       if (!m_lines.empty()) {
@@ -109,7 +109,11 @@ class ProfileDocument {
       return;
     }
     if (const auto index = keyLine(*range, key)) {
-      m_lines[*index].text = text;
+      // Keep the line's own spelling of the key and its blanks; only the value changes.
+      std::string& line = m_lines[*index].text;
+      size_t valueStart = line.find('=') + 1;
+      while (valueStart < line.size() && isBlank(line[valueStart])) ++valueStart;
+      line = line.substr(0, valueStart) + std::string(value);
       return;
     }
     // After the section's last non-blank line, so blank lines before the next section stay there.
