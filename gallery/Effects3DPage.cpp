@@ -74,6 +74,9 @@ Effects3DPage::Effects3DPage()
   vsbWidth.setMax(5);
   chkRaised.place(px(220), px(375), px(90), px(20));
   chkRaised.setCaption("Raised");
+  Label& adjustHint = add<Label>("lblAdjustHint");
+  adjustHint.place(px(165), px(334), px(150), px(16));
+  adjustHint.setCaption("Depth, Width");
   vsbDepth.onChange = [this] { paintAll(); };
   vsbWidth.onChange = [this] { paintAll(); };
   chkRaised.onClick = [this] { paintAll(); };
