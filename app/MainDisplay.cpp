@@ -14,14 +14,12 @@ namespace {
 // The slot each readout Scan(0) to Scan(8) shows: free, total and used; physical, virtual, paging.
 constexpr std::array<int, 9> kReadoutSlots{1, 3, 5, 0, 2, 4, 10, 11, 12};
 
-#ifdef QV_HAVE_C3D
 void copyFont(C3D& effects, const Label& label) {
   effects.setFontName(label.FontName());
   effects.setFontSize(CInt(label.FontSize()));
   effects.setFontBold(toVBool(label.FontBold()));
   effects.setFontItalic(toVBool(label.FontItalic()));
 }
-#endif
 }  // namespace
 
 void Main::makeDisplays() {
@@ -29,7 +27,6 @@ void Main::makeDisplays() {
 }
 
 void Main::drawTitles() {
-#ifdef QV_HAVE_C3D
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i <= 16; ++i) {  // Label1(17) has no caption and stays as it is
     m3D.setForeColor(0);           // the form's own text colour
@@ -38,7 +35,6 @@ void Main::drawTitles() {
     copyFont(m3D, Label1[i]);
     m3D.Caption(Label1[i]);
   }
-#endif
 }
 
 void Main::drawIdentification() {
@@ -49,7 +45,6 @@ void Main::drawIdentification() {
   Label2[3].setCaption(probes.GetPlatformName());
   Label2[4].setCaption(probes.GetBuildText());
   Label2[5].setCaption(probes.GetVersionText());
-#ifdef QV_HAVE_C3D
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i <= 5; ++i) {
     m3D.setForeColor(0xFF0000);  // blue
@@ -57,11 +52,9 @@ void Main::drawIdentification() {
     copyFont(m3D, Label2[i]);
     m3D.Caption(Label2[i]);
   }
-#endif
 }
 
 void Main::startDateTime() {
-#ifdef QV_HAVE_CLCD
   const LocalDateTime now = host().clock().localNow();
   CLCD& date = m_displays->mDateLCD;
   date.setShowUnlitSegments(vbFalse);
@@ -79,52 +72,42 @@ void Main::startDateTime() {
   time.setAutoSize(1);
   time.setContainer(&pictime);
   time.setCaption(timeText(now));
-#endif
 }
 
 void Main::showDateTime() {
-#ifdef QV_HAVE_CLCD
   const LocalDateTime now = host().clock().localNow();
   m_displays->mDateLCD.setContainer(&picDate);
   m_displays->mDateLCD.setCaption(dateText(now));
   m_displays->mTimeLCD.setContainer(&pictime);
   m_displays->mTimeLCD.setCaption(timeText(now));
-#endif
 }
 
 void Main::setUpReadouts() {
-#ifdef QV_HAVE_CLCD
   CLCD& lcd = m_displays->mLCD;
   lcd.setForeColor(kGreen);
   lcd.setShowUnlitSegments(vbFalse);
   lcd.setAutoSize(1);
   // A byte figure can be wider than its box; the readout narrows its cells to show every digit.
   lcd.setFitToContainer(vbTrue);
-#endif
 }
 
 void Main::drawReadouts() {
-#ifdef QV_HAVE_CLCD
   CLCD& lcd = m_displays->mLCD;
   for (int i = 0; i < 9; ++i) {
     lcd.setContainer(&Scan[i]);
     lcd.setCaption(formatNumber(MemStats[static_cast<size_t>(kReadoutSlots[static_cast<size_t>(i)])]));
   }
-#endif
 }
 
 void Main::setUpMeters() {
-#ifdef QV_HAVE_C3D
   C3D& m3D = m_displays->m3D;
   m3D.setSolidMeter(vbFalse);
   m3D.setForeColor(0);
   m3D.setFontBold(vbTrue);
   m3D.setFontSize(10);
-#endif
 }
 
 void Main::drawMeters() {
-#ifdef QV_HAVE_C3D
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i < 4; ++i) {
     const int64_t load = MemStats[static_cast<size_t>(6 + i)];
@@ -133,7 +116,6 @@ void Main::drawMeters() {
     int16_t percent = checkedInt16(load);
     m3D.PercentMeter(Meter[i], percent);
   }
-#endif
 }
 
 }  // namespace qv

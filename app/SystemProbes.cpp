@@ -1,14 +1,10 @@
 #include "SystemProbes.h"
 
-#if __has_include("probes/modSysInfo.h")
 #include "probes/modSysInfo.h"
-#define QV_HAVE_MODSYSINFO 1
-#endif
 
 namespace qv {
 
 namespace {
-#ifdef QV_HAVE_MODSYSINFO
 class SysInfoProbes : public SystemProbes {
  public:
   std::string GetTotalPhys(VBool kb) override { return modSysInfo::GetTotalPhys(kb); }
@@ -25,25 +21,6 @@ class SysInfoProbes : public SystemProbes {
   std::string GetBuildText() override { return modSysInfo::GetBuildText(); }
   std::string GetVersionText() override { return modSysInfo::GetVersionText(); }
 };
-#else
-// TODO(probes): replaced by modSysInfo once it is in the tree.
-class SysInfoProbes : public SystemProbes {
- public:
-  std::string GetTotalPhys(VBool) override { return "0"; }
-  std::string GetAvailPhys(VBool) override { return "0"; }
-  std::string GetTotalVirtual(VBool) override { return "0"; }
-  std::string GetAvailVirtual(VBool) override { return "0"; }
-  std::string GetTotalPageFile(VBool) override { return "0"; }
-  std::string GetAvailPageFile(VBool) override { return "0"; }
-  std::string GetMemoryLoad() override { return "0"; }
-  std::string GetRegisteredOwner() override { return {}; }
-  std::string GetRegisteredOrganization() override { return {}; }
-  std::string GetProcessorName() override { return {}; }
-  std::string GetPlatformName() override { return {}; }
-  std::string GetBuildText() override { return {}; }
-  std::string GetVersionText() override { return {}; }
-};
-#endif
 
 SysInfoProbes& sysInfo() {
   static SysInfoProbes probes;

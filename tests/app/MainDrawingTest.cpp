@@ -3,7 +3,6 @@
 #include "AppTestSupport.h"
 #include "app/MemoryFigures.h"
 
-#if __has_include("widgets/lcd/CLCD.h") && __has_include("widgets/effects3d/C3D.h")
 #include "widgets/lcd/CLCD.h"
 
 namespace qv::test {
@@ -35,7 +34,8 @@ TEST_F(AppTest, MetersFollowTheColourRule) {
     SCOPED_TRACE(c.meter);
     EXPECT_GT(countInside(form, form.Meter[c.meter], c.color), 0);
     for (OLE_COLOR other : {kGreen, kYellow, kRed}) {
-      if (other != c.color) EXPECT_EQ(countInside(form, form.Meter[c.meter], other), 0);
+      if (other == c.color) continue;
+      EXPECT_EQ(countInside(form, form.Meter[c.meter], other), 0);
     }
   }
   // The next refresh recolours: the total load turns red.
@@ -86,4 +86,3 @@ TEST_F(AppTest, DateAndTimeWaitWhileARefreshRuns) {
 
 }  // namespace
 }  // namespace qv::test
-#endif

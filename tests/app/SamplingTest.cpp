@@ -3,10 +3,7 @@
 #include "AppTestSupport.h"
 #include "app/MemoryFigures.h"
 
-#if __has_include("widgets/lcd/CLCD.h")
 #include "widgets/lcd/CLCD.h"
-#define QV_TEST_CLCD 1
-#endif
 
 namespace qv::test {
 namespace {
@@ -141,7 +138,6 @@ TEST_F(AppTest, NoPagingFileKeepsTheProgramRunning) {
   EXPECT_EQ(GraphY, 76);  // a load of 0 plots at the bottom
 }
 
-#ifdef QV_TEST_CLCD
 // The pixels of a readout box showing text, drawn by a fresh readout with the monitor's settings.
 Surface expectedReadout(Form& form, const PictureBox& like, const std::string& text) {
   (void)form;
@@ -174,7 +170,49 @@ TEST_F(AppTest, ReadoutsShowTheirSlots) {
   // Different figures draw differently, so the comparison above means something.
   EXPECT_NE(form.Scan[6].image(), expectedReadout(form, form.Scan[6], "25165825"));
 }
-#endif
+
+}  // namespace
+}  // namespace qv::test
+
+#include "platform/winapi/SystemFacts.h"
+
+namespace qv::test {
+namespace {
+
+// The whole chain on a machine of fixed facts: modSysInfo's byte texts read back into MemStats.
+class FixedMachine : public SystemFacts {
+ public:
+  MemoryFacts memory() const override {
+    MemoryFacts m;
+    m.memTotal = 33554432;
+    m.memAvailable = 8388608;
+    m.swapTotal = 0;  // no swap
+    m.swapFree = 0;
+    m.mappedSize = uint64_t{1} << 30;
+    m.addressSpace = uint64_t{1} << 47;
+    return m;
+  }
+  std::optional<KernelFacts> kernel() const override { return KernelFacts{"Linux", "6.1.0", "x86_64"}; }
+  uint32_t processorsOnline() const override { return 2; }
+  std::optional<UserFacts> user() const override { return UserFacts{"ada", "Ada Owner,,,", "/home/ada"}; }
+  std::optional<std::string> environment(const std::string&) const override { return std::nullopt; }
+  std::string thousandsSeparator() const override { return ","; }
+};
+
+TEST_F(AppTest, RefreshThroughTheSystemProbes) {
+  setSystemProbes(nullptr);  // modSysInfo itself
+  ScopedSystemFacts machine(std::make_shared<FixedMachine>());
+  Main& form = start();
+  EXPECT_EQ(MemStats[0], 33554432);
+  EXPECT_EQ(MemStats[7], 75);
+  EXPECT_EQ(MemStats[10], 25165824);
+  EXPECT_EQ(MemStats[4], 0);
+  EXPECT_EQ(MemStats[9], 0);
+  EXPECT_EQ(MemStats[2], int64_t{1} << 47);
+  EXPECT_EQ(MemStats[11], int64_t{1} << 30);
+  EXPECT_EQ(form.Scan[6].image(), expectedReadout(form, form.Scan[6], "25165824"));
+  EXPECT_EQ(form.Label2[3].Caption(), "Linux");
+}
 
 }  // namespace
 }  // namespace qv::test
