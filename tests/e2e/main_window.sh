@@ -7,11 +7,11 @@ set -uo pipefail
 program=${1:?usage: main_window.sh path/to/quorvane}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo; do
+  for tool in xvfb-run Xvfb xwininfo convert timeout; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
   done
-  if ! command -v import >/dev/null && ! { command -v xwd >/dev/null && command -v convert >/dev/null; }; then
-    echo "SKIP: neither import nor xwd and convert"; exit 77
+  if ! command -v import >/dev/null && ! command -v xwd >/dev/null; then
+    echo "SKIP: neither import nor xwd for the screenshot"; exit 77
   fi
   export QV_E2E_INNER=1
   exec timeout 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
