@@ -14,7 +14,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
     echo "SKIP: neither import nor xwd for the screenshot"; exit 77
   fi
   export QV_E2E_INNER=1
-  exec timeout 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
+  exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
 
 work=$(mktemp -d)
@@ -24,6 +24,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap "exit 1" TERM INT
 fail() { echo "FAIL: $*"; exit 1; }
 
 export HOME=$work XDG_CONFIG_HOME=$work/config
