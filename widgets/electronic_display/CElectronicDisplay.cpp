@@ -287,6 +287,8 @@ void CElectronicDisplay::StartDisplay() {
   }
   if (mnEffect == 0) {
     Cls();
+    // The marquee runs at Interval even after a flash, or a transition cut short, left its own pace.
+    moWorkForm->timScroll.setInterval(mnInterval);
     StartScrollTimer();
   } else if (mnEffect == 1) {
     Cls();
@@ -364,6 +366,8 @@ void CElectronicDisplay::FlashStep() {
   mnFlashCount = checkedInt16(static_cast<int32_t>(mnFlashCount) - 1);
   if (mnFlashCount <= 0) {
     mnEffect = 1;
+    // Like a transition that ends, the flash gives timScroll back its Interval.
+    moWorkForm->timScroll.setInterval(mnInterval);
     ArmFinishedNotice();
   }
 }

@@ -106,6 +106,22 @@ TEST(ElectronicDisplayMarquee, TickCountStaysAtItsLargestValueAndTheRunGoesOn) {
   EXPECT_EQ(Access::mnCharColumn(*m.display), 5);
 }
 
+TEST(ElectronicDisplayMarquee, RunsAtIntervalAfterAnotherEffectLeftItsPace) {
+  for (int16_t earlier : {34, 2}) {
+    Marquee m(0);
+    m.display->setInterval(20);
+    m.display->setFlashCount(5);
+    m.display->setEffect(earlier);
+    m.display->setCaption("AB");
+    m.guard.host().virtualClock.advance(1000);  // cut short by the next start
+    m.display->setEffect(0);
+    m.display->setCaption("AB");
+    EXPECT_EQ(m.display->Interval(), 20) << "after effect " << earlier;
+    m.guard.host().virtualClock.advance(20 * 3);
+    EXPECT_EQ(m.display->workForm().mnTickCount(), 3) << "after effect " << earlier;
+  }
+}
+
 // --- Flash -------------------------------------------------------------------------------------------
 
 struct Flash : DisplayFixture {
@@ -138,6 +154,7 @@ TEST(ElectronicDisplayFlash, FlashCountGivesTheLitPhases) {
   f.start(3);
   EXPECT_EQ(f.display->Interval(), 500);
   EXPECT_EQ(f.phases(5), "L-L-L");
+  EXPECT_EQ(f.display->Interval(), 1) << "the flash gives back Interval as it ends";
   EXPECT_EQ(f.display->Effect(), 1);
   EXPECT_EQ(f.display->FlashCount(), 0);
   EXPECT_TRUE(f.running());
