@@ -173,25 +173,29 @@ TEST(ElectronicDisplayFlash, CountZeroFlashesOnceAndASecondRunStartsBlank) {
   EXPECT_FALSE(f.running() && f.display->Effect() == 34);
 }
 
-TEST(ElectronicDisplayFlash, OverlongCaptionInATimerStepStopsTheRunAndIsReported) {
-  Flash f;
-  f.display->setEffect(34);
-  f.display->setFlashCount(3);
-  f.display->setCaption(std::string(1821, 'A'));  // nothing is drawn yet
-  f.guard.host().virtualClock.advance(500);
-  ASSERT_EQ(f.guard.host().messageBoxes.size(), 1u);
-  EXPECT_NE(f.guard.host().messageBoxes[0].text.find("Overflow"), std::string::npos);
-  EXPECT_EQ(f.guard.host().messageBoxes[0].title, App::ProductName());
-  EXPECT_FALSE(f.running());
-  f.guard.host().virtualClock.advance(5000);
-  EXPECT_EQ(f.guard.host().messageBoxes.size(), 1u);
-  // The same step called directly reports to its caller.
-  try {
-    f.display->Animate(1);
-    f.display->Animate(2);
-    ADD_FAILURE() << "no overflow";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.Number(), errOverflow);
+TEST(ElectronicDisplayRuns, OverlongCaptionInATimerStepStopsTheRunAndIsReported) {
+  for (int16_t code : {34, 3}) {  // the flash draws centred text, a transition centres it on the strip
+    Flash f;
+    f.display->setNotifyWhenFinished(vbTrue);
+    f.display->setEffect(code);
+    f.display->setFlashCount(3);
+    f.display->setCaption(std::string(1821, 'A'));  // nothing is drawn yet
+    f.guard.host().virtualClock.advance(500);
+    ASSERT_EQ(f.guard.host().messageBoxes.size(), 1u) << "effect " << code;
+    EXPECT_NE(f.guard.host().messageBoxes[0].text.find("Overflow"), std::string::npos);
+    EXPECT_EQ(f.guard.host().messageBoxes[0].title, App::ProductName());
+    EXPECT_FALSE(f.running());
+    EXPECT_EQ(f.display->NotifyWhenFinished(), vbTrue) << "the strip's drawing gives the flag back";
+    f.guard.host().virtualClock.advance(5000);
+    EXPECT_EQ(f.guard.host().messageBoxes.size(), 1u);
+    // The same step called directly reports to its caller.
+    try {
+      f.display->Animate(1);
+      f.display->Animate(2);
+      ADD_FAILURE() << "no overflow";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), errOverflow);
+    }
   }
 }
 
