@@ -6,7 +6,12 @@
 //
 // Make one with create(). A running display, or one with a finish notice pending, is kept alive by its
 // work form until the run ends, so dropping the last shared_ptr does not stop it; call Shutdown first
-// to stop it at once.
+// to stop it at once. The bound picture box must outlive the display's runs.
+//
+// Runs driven by the timers have no caller to take an error: a runtime error raised in a timer step
+// (an overlong caption, say) or by the finish notice (a form without the finish routine) stops the run
+// and is shown in a message box titled with the product name, and the program goes on. Called
+// directly, Animate and NotifyDisplayFinishedEvent raise their errors to the caller.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,7 +47,9 @@ class CElectronicDisplay : public Object, public std::enable_shared_from_this<CE
 
   std::string TypeName() const override { return "CElectronicDisplay"; }
 
-  // The interface, in the order of its slots.
+  // The interface, in the order of its slots. Caption set and the colour, grid and container setters
+  // restart the display; Effect set does so at once for the exits (10 to 17) and erasers (26 to 33).
+  // Interval reads the pace in force, which during a transition or a flash is that effect's own.
   void Shutdown();
   void setCaption(const std::string& text) override;
   std::string Caption() const override { return msCaption; }
@@ -67,6 +74,7 @@ class CElectronicDisplay : public Object, public std::enable_shared_from_this<CE
   void setShowGrid(VBool value);
   int16_t Effect() const { return mnEffect; }
   void setEffect(int16_t code);
+  // One step of the current effect; a transition composes its strip at step 1.
   void Animate(const int16_t& rnCount);
   int16_t NotifyDelay() const { return static_cast<int16_t>(mnNotifyDelayMs / 1000); }
   void setNotifyDelay(int16_t seconds);
