@@ -5,6 +5,7 @@
 #include "DisplayFixture.h"
 #include "platform/App.h"
 #include "platform/Raster.h"
+#include "platform/controls/Frame.h"
 #include "platform/RuntimeError.h"
 #include "electronic_display/efrmWork.h"
 
@@ -84,6 +85,26 @@ TEST(ElectronicDisplayObject, BindingTrimsWidthAndSetsHeightByBorder) {
     EXPECT_EQ(f.form.board.ScaleMode(), vbPixels);
     EXPECT_EQ(f.form.ScaleMode(), vbTwips) << "the form's scale is left as it was";
   }
+}
+
+TEST(ElectronicDisplayObject, ABoxInsideAFrameIsMeasuredInPixelsToo) {
+  HostFixtureGuard guard;
+  struct FramedForm : Form {
+    FramedForm() : Form("frmFramed"), fraBoard(add<Frame>("fraBoard")), board(add<PictureBox>("picBoard")) {
+      setClientSize(6000, 3000);
+      fraBoard.place(150, 150, 4000, 1500);
+      board.setContainer(fraBoard);
+      board.setBorderStyle(0);
+      board.place(120, 300, 100 * 15.0, 40 * 15.0);
+    }
+    Frame& fraBoard;
+    PictureBox& board;
+  } form;
+  auto d = CElectronicDisplay::create();
+  d->setContainer(&form.board);
+  EXPECT_EQ(form.board.pixelRect().width, 99);
+  EXPECT_EQ(form.board.pixelRect().height, 28);
+  EXPECT_EQ(Access::mnScrollX(*d), 97);
 }
 
 TEST(ElectronicDisplayObject, BindingSomethingElseKeepsTheEarlierContainer) {

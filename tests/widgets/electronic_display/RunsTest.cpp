@@ -263,6 +263,19 @@ TEST(ElectronicDisplayPause, PauseWithoutArgumentThenRestartReplaysFromStepOne) 
   EXPECT_TRUE(sameRegion(r.board(), 0, 0, r.strip(), 42, 21, 99 - 42, 3));
 }
 
+TEST(ElectronicDisplayPause, RestartAfterTheEndPlaysTheRunAgain) {
+  EntryRun r;
+  r.advance(900);
+  ASSERT_FALSE(r.running());
+  r.display->Restart();
+  // The run ended by giving timScroll back Interval, 1 ms, and plays again at that pace.
+  r.advance(1);
+  EXPECT_EQ(r.ticks(), 1);
+  EXPECT_TRUE(sameRegion(r.board(), 0, 0, r.strip(), 42, 21, 99 - 42, 3)) << "the first frame again";
+  r.advance(8);
+  EXPECT_FALSE(r.running());
+}
+
 TEST(ElectronicDisplayPause, APauseLeftByAStopStillCountsDownInTheNextRun) {
   EntryRun r;
   r.display->Pause(Variant(2));
