@@ -1,0 +1,161 @@
+// The Qt host's own services: the real-time clock, the tray's activation messages and the system
+// colours it takes from the application palette.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPalette>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "platform/Form.h"
+#include "platform/controls/Timer.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFormView.h"
+#include "platform/qt/QtHost.h"
+#include "support/ScriptedHost.h"
+
+namespace qv::test {
+namespace {
+
+// The scripted host with Qt's real clock in place of the virtual one.
+class RealTimeHost : public ScriptedHost {
+ public:
+  RealTimeHost() { setHost(this); }
+  ~RealTimeHost() override { setHost(nullptr); }
+  Clock& clock() override { return realClock; }
+  QtClock realClock;
+};
+
+class TimedForm : public Form {
+ public:
+  TimedForm() : Form("TimedForm") {}
+  Timer& timer = add<Timer>("Timer1");
+};
+
+// Runs the event loop until done() or about a second has passed.
+template <typename Done>
+void runUntil(Done done) {
+  QEventLoop loop;
+  QTimer poll, limit;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  poll.start(1);
+  limit.setSingleShot(true);
+  limit.start(1000);
+  loop.exec();
+}
+
+TEST(QtClockTest, FiresAnArmedTimerUntilItIsDisabled) {
+  RealTimeHost host;
+  TimedForm form;
+  int ticks = 0;
+  form.timer.onTimer = [&] {
+    if (++ticks == 3) form.timer.setEnabled(false);
+  };
+  form.timer.setInterval(10);
+  EXPECT_TRUE(host.realClock.armed(form.timer));
+  runUntil([&] { return ticks >= 3; });
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(host.realClock.armed(form.timer));
+  QEventLoop().processEvents();
+  EXPECT_EQ(ticks, 3);
+
+  // Enabling it again re-arms it.
+  form.timer.setEnabled(true);
+  EXPECT_TRUE(host.realClock.armed(form.timer));
+  runUntil([&] { return ticks >= 4; });
+  EXPECT_GE(ticks, 4);
+}
+
+TEST(QtClockTest, ATimerWhoseFormGoesInsideItsOwnTickIsForgotten) {
+  RealTimeHost host;
+  auto form = std::make_unique<TimedForm>();
+  auto other = std::make_unique<TimedForm>();
+  int ticks = 0, otherTicks = 0;
+  form->timer.onTimer = [&] {
+    ++ticks;
+    form.reset();
+  };
+  other->timer.onTimer = [&] { ++otherTicks; };
+  form->timer.setInterval(5);
+  other->timer.setInterval(5);
+  runUntil([&] { return ticks > 0 && otherTicks > 2; });
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(form, nullptr);
+  EXPECT_GT(otherTicks, 2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {
+  struct Case {
+    QSystemTrayIcon::ActivationReason reason;
+    int32_t message;
+  };
+  const Case cases[] = {
+      {QSystemTrayIcon::Trigger, WM_LBUTTONUP},       {QSystemTrayIcon::Context, WM_RBUTTONUP},
+      {QSystemTrayIcon::MiddleClick, WM_RBUTTONUP},   {QSystemTrayIcon::DoubleClick, WM_LBUTTONDBLCLK},
+      {QSystemTrayIcon::Unknown, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QtHost::trayMessage(c.reason), c.message) << c.reason;
+}
+
+TEST(QtHostTest, SystemColoursComeFromTheApplicationPalette) {
+  QPalette palette;
+  const QColor button(10, 20, 30), dark(40, 50, 60), light(70, 80, 90), shadow(1, 2, 3), midlight(4, 5, 6),
+      base(7, 8, 9), text(11, 12, 13), buttonText(14, 15, 16);
+  palette.setColor(QPalette::Button, button);
+  palette.setColor(QPalette::Dark, dark);
+  palette.setColor(QPalette::Light, light);
+  palette.setColor(QPalette::Shadow, shadow);
+  palette.setColor(QPalette::Midlight, midlight);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::ButtonText, buttonText);
+  fillSystemPalette(palette);
+  struct Case {
+    OLE_COLOR system;
+    QColor expected;
+  };
+  const Case cases[] = {
+      {SystemColor::ButtonFace, button},      {SystemColor::ButtonShadow, dark},
+      {SystemColor::Highlight3D, light},      {SystemColor::DarkShadow3D, shadow},
+      {SystemColor::Light3D, midlight},       {SystemColor::WindowBackground, base},
+      {SystemColor::WindowText, text},        {SystemColor::ButtonText, buttonText},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(resolveColor(c.system), rgb(c.expected.red(), c.expected.green(), c.expected.blue()))
+        << std::hex << c.system;
+  resetSystemPalette();
+}
+
+TEST(QtHostTest, TakesTheScreenFromThePrimaryScreenAndMakesQtViews) {
+  QtHost host;
+  setHost(&host);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(host.screen().widthPx, screen->geometry().width());
+  EXPECT_DOUBLE_EQ(host.screen().dpiY, screen->logicalDotsPerInchY());
+  EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+  {
+    Form form("Shown");
+    form.setCaption("Shown");
+    form.setClientSize(300, 300);
+    form.Show();
+    ASSERT_NE(form.view(), nullptr);
+    host.setTopmost(form, true);
+    auto* view = dynamic_cast<QtFormView*>(form.view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->topmost());
+  }
+  setHost(nullptr);
+  resetSystemPalette();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace qv::test
