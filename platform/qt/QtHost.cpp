@@ -108,6 +108,8 @@ QtHost::QtHost() {
 }
 
 QtHost::~QtHost() {
+  // Forms that outlive the host must not reach a destroyed clock or tray.
+  if (&host() == this) setHost(nullptr);
   for (auto& [id, tray] : m_trays) {
     delete tray.icon;
     delete tray.menu;

@@ -98,6 +98,10 @@ TEST_F(QtFormViewTest, ShowsATopLevelWindowOfTheClientSizeWithControlsAtTheirPix
   EXPECT_FALSE(widgetOf(form, form.inner).isVisible());
   form.setCaption("Renamed");
   EXPECT_EQ(window->windowTitle(), "Renamed");
+  form.setIcon(makePicture(Surface(16, 16, rgb(255, 0, 0))));
+  const QImage icon = window->windowIcon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(fromQColor(QColor(icon.pixel(8, 8))), rgb(255, 0, 0));
 }
 
 TEST_F(QtFormViewTest, WindowKindFollowsBorderStyleAndControlBox) {
@@ -416,12 +420,12 @@ TEST_F(QtFormViewTest, ScrollBarActionsStepTheValueAndRaiseChangeOncePerChange) 
   }
 }
 
-TEST_F(QtFormViewTest, DraggingTheScrollBoxSetsTheValue) {
+TEST_F(QtFormViewTest, DraggingTheScrollBoxSetsTheValueAndTheBarShowsWhatTheRuntimeKept) {
   OptionsForm form;
   form.scroll.setMin(1);
   form.scroll.setMax(60);
-  int changes = 0;
-  form.scroll.onChange = [&] { ++changes; };
+  std::vector<int16_t> changes;
+  form.scroll.onChange = [&] { changes.push_back(form.scroll.Value()); };
   form.Show();
   auto& bar = static_cast<QScrollBar&>(widgetOf(form, form.scroll));
   bar.setSliderDown(true);
@@ -429,7 +433,23 @@ TEST_F(QtFormViewTest, DraggingTheScrollBoxSetsTheValue) {
   bar.setSliderDown(false);
   EXPECT_EQ(form.scroll.Value(), 30);
   EXPECT_EQ(bar.value(), 30);
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes, std::vector<int16_t>{30});
+
+  // A handler that puts the value elsewhere wins over where the user left the box or arrow.
+  form.scroll.onChange = [&] {
+    changes.push_back(form.scroll.Value());
+    if (form.scroll.Value() % 5 != 0) form.scroll.setValue(static_cast<int16_t>(form.scroll.Value() / 5 * 5 + 5));
+  };
+  changes.clear();
+  bar.setSliderDown(true);
+  bar.setSliderPosition(33);
+  bar.setSliderDown(false);
+  EXPECT_EQ(form.scroll.Value(), 35);
+  EXPECT_EQ(bar.value(), 35);
+  bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form.scroll.Value(), 40);
+  EXPECT_EQ(bar.value(), 40);
+  EXPECT_EQ(changes, (std::vector<int16_t>{33, 35, 36, 40}));
 }
 
 TEST_F(QtFormViewTest, CheckBoxesAndOptionButtonsFollowTheRuntime) {
