@@ -131,7 +131,14 @@ void QtFormView::applyFormGeometry() {
   }
   // A window's position is that of its frame, as the form's Left and Top are.
   const QPoint pos(toPixels(m_form.Left(), Screen::TwipsPerPixelX()), toPixels(m_form.Top(), Screen::TwipsPerPixelY()));
-  if (m_window->pos() != pos || !m_placedPos) {
+  QWindow* handle = m_window->windowHandle();
+  if (handle && !m_window->isVisible()) {
+    // Unmapped, the window has no frame; QWidget::move would put the client area at pos when the
+    // window comes back, so ask the window system for the frame's place itself.
+    m_placedPos = pos;
+    m_window->move(pos);
+    handle->setFramePosition(pos);
+  } else if (m_window->pos() != pos || !m_placedPos) {
     m_placedPos = pos;
     m_window->move(pos);
   }
@@ -149,13 +156,15 @@ void QtFormView::formChanged() {
 
 void QtFormView::show() {
   applyFormGeometry();
+  const bool wasVisible = m_window->isVisible();
   m_window->show();
   if (QWindow* handle = m_window->windowHandle();
       handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != m_topmost)
     handle->setFlag(Qt::WindowStaysOnTopHint, m_topmost);
   if (!isBareBox(m_form)) {
-    // Showing a form activates it, also when it comes back from being hidden.
-    m_window->raise();
+    // Showing a form activates it, also when it comes back from being hidden; a window that was
+    // already on screen comes to the front first (a newly mapped one is there already).
+    if (wasVisible) m_window->raise();
     m_window->activateWindow();
   }
 }

@@ -336,6 +336,13 @@ TEST_F(QtFormViewTest, WindowSitsAtTheFormsPlaceAndReportsMoves) {
   window->move(310, 420);  // as the user dragging it would
   EXPECT_DOUBLE_EQ(form.Left(), 310 * 15.0);
   EXPECT_DOUBLE_EQ(form.Top(), 420 * 15.0);
+  // Moved while hidden, it comes back at the new place.
+  form.Hide();
+  form.Move(4500, 6000);
+  form.Show();
+  EXPECT_EQ(window->pos(), QPoint(300, 400));
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(300, 400));
+  EXPECT_DOUBLE_EQ(form.Left(), 4500);
   // Width and Height are the outer size: the client area plus whatever frame the platform reports.
   const FrameMargins m = form.frameMargins();
   EXPECT_DOUBLE_EQ(form.Width(), 1500 + (m.left + m.right) * 15.0);
