@@ -2,7 +2,11 @@
 // colours it takes from the application palette.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QMessageBox>
 #include <QEventLoop>
 #include <QPalette>
 #include <QScreen>
@@ -89,6 +93,113 @@ TEST(QtClockTest, ATimerWhoseFormGoesInsideItsOwnTickIsForgotten) {
   EXPECT_EQ(form, nullptr);
   EXPECT_GT(otherTicks, 2);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs answer on the modal dialog of type D once it is up (bounded to about a second), from inside its
+// event loop.
+template <typename D>
+void whenModal(std::function<void(D&)> answer) {
+  auto* poll = new QTimer;
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, tries, answer] {
+    if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(*dialog);
+    } else if (++*tries > 100) {
+      poll->stop();
+      poll->deleteLater();
+      ADD_FAILURE() << "no modal dialog came up";
+    }
+  });
+  poll->start(10);
+}
+
+class QtHostDialogs : public ::testing::Test {
+ protected:
+  ~QtHostDialogs() override {
+    setHost(nullptr);
+    resetSystemPalette();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QtHost host;
+};
+
+TEST_F(QtHostDialogs, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
+  struct Case {
+    int style;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {{16, QMessageBox::Critical},
+                        {32, QMessageBox::Question},
+                        {48, QMessageBox::Warning},
+                        {64, QMessageBox::Information},
+                        {0, QMessageBox::NoIcon}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+      title = box.windowTitle();
+      text = box.text();
+      icon = box.icon();
+      buttons = static_cast<int>(box.buttons().size());
+      box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(host.messageBox("Something went wrong", c.style, "Quorvane 95 Pro"), 1);
+    EXPECT_EQ(title, "Quorvane 95 Pro");
+    EXPECT_EQ(text, "Something went wrong");
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(buttons, 1);
+  }
+}
+
+TEST_F(QtHostDialogs, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
+  QColor opened;
+  QString title;
+  whenModal<QColorDialog>([&](QColorDialog& dialog) {
+    opened = dialog.currentColor();
+    title = dialog.windowTitle();
+    dialog.setCurrentColor(QColor(1, 2, 3));
+    dialog.accept();
+  });
+  EXPECT_EQ(host.chooseColor(rgb(200, 100, 50), "Select Color"), std::optional<OLE_COLOR>(rgb(1, 2, 3)));
+  EXPECT_EQ(opened, QColor(200, 100, 50));
+  EXPECT_EQ(title, "Select Color");
+
+  // A system colour opens on what it stands for.
+  whenModal<QColorDialog>([&](QColorDialog& dialog) {
+    opened = dialog.currentColor();
+    dialog.reject();
+  });
+  EXPECT_EQ(host.chooseColor(SystemColor::ButtonFace, "Select Color"), std::nullopt);
+  EXPECT_EQ(fromQColor(opened), resolveColor(SystemColor::ButtonFace));
+}
+
+TEST_F(QtHostDialogs, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
+  FontChoice initial{"DejaVu Sans", 12, true, false, false, false, rgb(9, 8, 7)};
+  QFont opened;
+  whenModal<QFontDialog>([&](QFontDialog& dialog) {
+    opened = dialog.currentFont();
+    QFont chosen = opened;
+    chosen.setPointSize(14);
+    dialog.setCurrentFont(chosen);
+    dialog.accept();
+  });
+  const std::optional<FontChoice> chosen = host.chooseFont(initial, "Font");
+  EXPECT_EQ(opened.family(), "DejaVu Sans");
+  EXPECT_DOUBLE_EQ(opened.pointSizeF(), 12);
+  EXPECT_TRUE(opened.bold());
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->name, "DejaVu Sans");
+  EXPECT_DOUBLE_EQ(chosen->size, 14);
+  EXPECT_TRUE(chosen->bold);
+  EXPECT_FALSE(chosen->italic);
+  EXPECT_EQ(chosen->color, rgb(9, 8, 7));
+
+  whenModal<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(host.chooseFont(initial, "Font"), std::nullopt);
 }
 
 TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {
