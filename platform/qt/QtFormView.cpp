@@ -133,7 +133,7 @@ void QtFormView::applyFormGeometry() {
   const QPoint pos(toPixels(m_form.Left(), Screen::TwipsPerPixelX()), toPixels(m_form.Top(), Screen::TwipsPerPixelY()));
   QWindow* handle = m_window->windowHandle();
   if (handle && !m_window->isVisible()) {
-    // Unmapped, the window has no frame; QWidget::move would put the client area at pos when the
+    // Unmapped, the window has no frame; QWidget::move alone would put the client area at pos when the
     // window comes back, so ask the window system for the frame's place itself.
     m_placedPos = pos;
     m_window->move(pos);

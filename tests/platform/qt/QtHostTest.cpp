@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QEventLoop>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "platform/Form.h"
+#include "platform/Picture.h"
 #include "platform/controls/Timer.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtConvert.h"
@@ -115,9 +117,9 @@ void whenModal(std::function<void(D&)> answer) {
   poll->start(10);
 }
 
-class QtHostDialogs : public ::testing::Test {
+class QtHostServices : public ::testing::Test {
  protected:
-  ~QtHostDialogs() override {
+  ~QtHostServices() override {
     setHost(nullptr);
     resetSystemPalette();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -125,7 +127,7 @@ class QtHostDialogs : public ::testing::Test {
   QtHost host;
 };
 
-TEST_F(QtHostDialogs, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
+TEST_F(QtHostServices, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
   struct Case {
     int style;
     QMessageBox::Icon icon;
@@ -155,7 +157,7 @@ TEST_F(QtHostDialogs, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
   }
 }
 
-TEST_F(QtHostDialogs, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
+TEST_F(QtHostServices, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
   QColor opened;
   QString title;
   whenModal<QColorDialog>([&](QColorDialog& dialog) {
@@ -177,7 +179,7 @@ TEST_F(QtHostDialogs, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
   EXPECT_EQ(fromQColor(opened), resolveColor(SystemColor::ButtonFace));
 }
 
-TEST_F(QtHostDialogs, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
+TEST_F(QtHostServices, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
   FontChoice initial{"DejaVu Sans", 12, true, false, false, false, rgb(9, 8, 7)};
   QFont opened;
   whenModal<QFontDialog>([&](QFontDialog& dialog) {
@@ -200,6 +202,25 @@ TEST_F(QtHostDialogs, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
 
   whenModal<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(host.chooseFont(initial, "Font"), std::nullopt);
+}
+
+TEST_F(QtHostServices, TrayIconPassesActivationsOnAndMayBeRemovedByItsOwnHandler) {
+  std::vector<int32_t> messages;
+  const Picture picture(Surface(16, 16, rgb(255, 0, 0)));
+  host.trayAdd(1, picture, "Quorvane 95 Pro", [&](int32_t message) {
+    messages.push_back(message);
+    if (message == WM_LBUTTONUP) host.trayRemove(1);
+  });
+  QPointer<QSystemTrayIcon> icon = host.trayIcon(1);
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon->toolTip(), "Quorvane 95 Pro");
+  EXPECT_FALSE(icon->icon().isNull());
+  emit icon->activated(QSystemTrayIcon::Context);
+  emit icon->activated(QSystemTrayIcon::Trigger);
+  EXPECT_EQ(messages, (std::vector<int32_t>{WM_RBUTTONUP, WM_LBUTTONUP}));
+  EXPECT_EQ(host.trayIcon(1), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(icon.isNull());
 }
 
 TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {
