@@ -12,6 +12,7 @@
 #include "app/Main.h"
 #include "app/SystemProbes.h"
 #include "app/modGraph.h"
+#include "platform/winapi/SystemFacts.h"
 #include "support/ScriptedHost.h"
 
 namespace qv::test {
@@ -45,6 +46,31 @@ class FakeProbes : public SystemProbes {
     if (onMemoryProbe) onMemoryProbe();
     return figure;
   }
+};
+
+// A machine of fixed facts behind the Windows stand-ins, for what calls modSysInfo itself: 32 MiB of
+// physical memory with availPhys free, no swap, a 128 TiB address space with 1 GiB mapped.
+class FixedMachine : public SystemFacts {
+ public:
+  explicit FixedMachine(uint64_t availPhys = 8388608) : m_availPhys(availPhys) {}
+  MemoryFacts memory() const override {
+    MemoryFacts m;
+    m.memTotal = 33554432;
+    m.memAvailable = m_availPhys;
+    m.swapTotal = 0;
+    m.swapFree = 0;
+    m.mappedSize = uint64_t{1} << 30;
+    m.addressSpace = uint64_t{1} << 47;
+    return m;
+  }
+  std::optional<KernelFacts> kernel() const override { return KernelFacts{"Linux", "6.1.0", "x86_64"}; }
+  uint32_t processorsOnline() const override { return 2; }
+  std::optional<UserFacts> user() const override { return UserFacts{"ada", "Ada Owner,,,", "/home/ada"}; }
+  std::optional<std::string> environment(const std::string&) const override { return std::nullopt; }
+  std::string thousandsSeparator() const override { return ","; }
+
+ private:
+  uint64_t m_availPhys;
 };
 
 class AppTest : public ::testing::Test {

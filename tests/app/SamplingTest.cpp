@@ -174,33 +174,12 @@ TEST_F(AppTest, ReadoutsShowTheirSlots) {
 }  // namespace
 }  // namespace qv::test
 
-#include "platform/winapi/SystemFacts.h"
-
 namespace qv::test {
 namespace {
 
-// The whole chain on a machine of fixed facts: modSysInfo's byte texts read back into MemStats.
-class FixedMachine : public SystemFacts {
- public:
-  MemoryFacts memory() const override {
-    MemoryFacts m;
-    m.memTotal = 33554432;
-    m.memAvailable = 8388608;
-    m.swapTotal = 0;  // no swap
-    m.swapFree = 0;
-    m.mappedSize = uint64_t{1} << 30;
-    m.addressSpace = uint64_t{1} << 47;
-    return m;
-  }
-  std::optional<KernelFacts> kernel() const override { return KernelFacts{"Linux", "6.1.0", "x86_64"}; }
-  uint32_t processorsOnline() const override { return 2; }
-  std::optional<UserFacts> user() const override { return UserFacts{"ada", "Ada Owner,,,", "/home/ada"}; }
-  std::optional<std::string> environment(const std::string&) const override { return std::nullopt; }
-  std::string thousandsSeparator() const override { return ","; }
-};
-
 TEST_F(AppTest, RefreshThroughTheSystemProbes) {
   setSystemProbes(nullptr);  // modSysInfo itself
+  // The whole chain on a machine of fixed facts: modSysInfo's byte texts read back into MemStats.
   ScopedSystemFacts machine(std::make_shared<FixedMachine>());
   Main& form = start();
   EXPECT_EQ(MemStats[0], 33554432);

@@ -128,6 +128,25 @@ TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
   EXPECT_EQ(form.meterWindow(), meter);
   EXPECT_FALSE(form.Visible());  // the main window stays in the tray
 }
+
+TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  // The meter window asks modSysInfo itself: 20 % of the fixed machine in use, then 95 %.
+  auto machine = std::make_unique<ScopedSystemFacts>(std::make_shared<FixedMachine>(26843546));
+  host().clickTray(1, WM_RBUTTONUP);
+  EXPECT_EQ(MemStats[6], 20);
+  ASSERT_NE(form.meterWindow(), nullptr);
+  form.meterWindow()->raiseClick();
+  EXPECT_FALSE(isTrue(MeterShown));
+  EXPECT_EQ(form.meterWindow(), nullptr);
+  machine.reset();
+  machine = std::make_unique<ScopedSystemFacts>(std::make_shared<FixedMachine>(1677722));
+  host().clickTray(1, WM_RBUTTONUP);
+  ASSERT_NE(form.meterWindow(), nullptr);
+  EXPECT_TRUE(form.meterWindow()->Visible());
+  EXPECT_EQ(MemStats[6], 95);  // the new window's Load took the load of this moment
+}
 #endif
 
 }  // namespace
