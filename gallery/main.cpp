@@ -1,6 +1,7 @@
 // The widget gallery: one window per widget family, side by side, each driving every feature of its
 // widget. Closing any page ends the gallery.
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,11 +35,19 @@ int main(int argc, char** argv) {
     pages.push_back(std::make_unique<GalleryPage<LcdPage>>());
     pages.push_back(std::make_unique<GalleryPage<qv::Effects3DPage>>());
     pages.push_back(std::make_unique<GalleryPage<ElectronicDisplayPage>>());
-    double left = 300;
+    // Lay the pages out in rows across the screen, 20 pixels apart.
+    const double gapX = 20 * qv::Screen::TwipsPerPixelX(), gapY = 20 * qv::Screen::TwipsPerPixelY();
+    double left = gapX, top = gapY, rowHeight = 0;
     for (auto& page : pages) {
-      page->Move(left, 600);
+      if (left > gapX && left + page->Width() > qv::Screen::Width()) {
+        left = gapX;
+        top += rowHeight + gapY;
+        rowHeight = 0;
+      }
+      page->Move(left, top);
       page->Show();
-      left += page->Width() + 300;
+      left += page->Width() + gapX;
+      rowHeight = std::max(rowHeight, page->Height());
     }
     app.exec();
   }
