@@ -33,10 +33,6 @@ const PicturePtr& busyPicture() {
   return picture;
 }
 
-// The labels' font size in whole points, as the 3D captions round it: the longest titles then fit
-// the layout's widths in the runtime's face.
-constexpr double kLabelFontSize = 7;
-
 struct Place {
   int index;
   double left, top, width, height;
@@ -113,7 +109,6 @@ void Main::layOut() {
   for (const Title& t : kTitles) {
     Label& title = add<Label>("Label1", static_cast<int16_t>(t.index));
     title.place(t.left, t.top, t.width, t.height);
-    title.setFontSize(kLabelFontSize);
     title.setCaption(t.caption);
     Label1.add(t.index, title);
   }
@@ -121,7 +116,6 @@ void Main::layOut() {
     Label& line = add<Label>("Label2", static_cast<int16_t>(p.index));
     line.place(p.left, p.top, p.width, p.height);
     line.setBorderStyle(1);
-    line.setFontSize(kLabelFontSize);
     Label2.add(p.index, line);
   }
   for (const Place& p : kReadouts) {
