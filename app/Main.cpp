@@ -11,13 +11,11 @@
 #include "platform/RuntimeError.h"
 #include "platform/winapi/User32.h"
 
-#if __has_include("modSettings.h")
+#ifdef QV_HAVE_MODSETTINGS
 #include "modSettings.h"
-#define QV_HAVE_SETTINGS 1
 #endif
-#if __has_include("modApi.h")
+#ifdef QV_HAVE_MODAPI
 #include "modApi.h"
-#define QV_HAVE_MODAPI 1
 #endif
 
 namespace qv {
@@ -209,7 +207,7 @@ void Main::applyGraphOption() {
 
 void Main::Form_Load() {
   makeDisplays();
-#ifdef QV_HAVE_SETTINGS
+#ifdef QV_HAVE_MODSETTINGS
   LoadSettings(*this);
 #else
   // TODO(appparts): LoadSettings of modSettings; until then the layout position and no options.
@@ -250,7 +248,7 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
-#ifdef QV_HAVE_SETTINGS
+#ifdef QV_HAVE_MODSETTINGS
   SaveSettings(*this);
 #endif
   // Other windows, the compact meter among them, go with the program and run no handlers.

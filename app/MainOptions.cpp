@@ -3,9 +3,8 @@
 #include "Main.h"
 #include "platform/Host.h"
 
-#if __has_include("modApi.h")
+#ifdef QV_HAVE_MODAPI
 #include "modApi.h"
-#define QV_HAVE_MODAPI 1
 #endif
 
 namespace qv {

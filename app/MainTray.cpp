@@ -8,9 +8,8 @@
 #include "platform/App.h"
 #include "platform/Host.h"
 
-#if __has_include("Form1.h")
+#ifdef QV_HAVE_FORM1
 #include "Form1.h"
-#define QV_HAVE_FORM1 1
 #endif
 
 namespace qv {

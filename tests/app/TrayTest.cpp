@@ -115,7 +115,7 @@ TEST_F(AppTest, StartMinimizedWithoutATrayStaysOnScreen) {
   EXPECT_TRUE(isTrue(MainShown));
 }
 
-#if __has_include("app/Form1.h")
+#ifdef QV_HAVE_FORM1
 TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
   Main& form = start();
   form.ScanView.raiseClick();
