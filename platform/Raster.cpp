@@ -42,31 +42,66 @@ Span clipSpan(int n, int dst, int dstSize, int src, int srcSize, bool usesSource
 
 }  // namespace
 
+namespace {
+
+// One row of an operation; the switch stands outside the loop so that each loop is a plain one.
+void applyRow(RasterOp op, const uint32_t* s, uint32_t* d, int n) {
+  switch (op) {
+    case RasterOp::SrcCopy:
+      for (int c = 0; c < n; ++c) d[c] = s[c] | 0xFF000000u;
+      break;
+    case RasterOp::NotSrcCopy:
+      for (int c = 0; c < n; ++c) d[c] = ~s[c] | 0xFF000000u;
+      break;
+    case RasterOp::SrcAnd:
+      for (int c = 0; c < n; ++c) d[c] = (d[c] & s[c]) | 0xFF000000u;
+      break;
+    case RasterOp::SrcPaint:
+      for (int c = 0; c < n; ++c) d[c] = d[c] | s[c] | 0xFF000000u;
+      break;
+    case RasterOp::Xor:
+      for (int c = 0; c < n; ++c) d[c] = (d[c] ^ s[c]) | 0xFF000000u;
+      break;
+    case RasterOp::Blackness:
+      for (int c = 0; c < n; ++c) d[c] = 0xFF000000u;
+      break;
+    case RasterOp::Whiteness:
+      for (int c = 0; c < n; ++c) d[c] = 0xFFFFFFFFu;
+      break;
+    case RasterOp::Invert:
+      for (int c = 0; c < n; ++c) d[c] = ~d[c] | 0xFF000000u;
+      break;
+  }
+}
+
+}  // namespace
+
 void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
   if (w <= 0 || h <= 0) return;
   const bool usesSource = rasterOpUsesSource(op);
   const Span cols = clipSpan(w, x, dst.width(), sx, src.width(), usesSource);
   const Span rows = clipSpan(h, y, dst.height(), sy, src.height(), usesSource);
   if (cols.begin >= cols.end || rows.begin >= rows.end) return;
-
-  // A copy onto itself reads from a snapshot of the clipped source rectangle.
   const int cw = cols.end - cols.begin, ch = rows.end - rows.begin;
-  std::vector<uint32_t> snapshot;
+
+  // A copy onto itself must behave as if the source were read whole first: walk the rows away from
+  // the side being written, and take each source row into a buffer before writing its destination.
   const bool sameSurface = usesSource && &dst == &src;
-  if (sameSurface) {
-    snapshot.resize(static_cast<size_t>(cw) * ch);
-    for (int r = 0; r < ch; ++r) {
-      const uint32_t* s = src.row(sy + rows.begin + r) + sx + cols.begin;
-      std::copy(s, s + cw, snapshot.begin() + static_cast<ptrdiff_t>(r) * cw);
-    }
-  }
+  const bool bottomUp = sameSurface && y > sy;
+  std::vector<uint32_t> rowBuffer(sameSurface ? static_cast<size_t>(cw) : 0);
   // Inner loop: every index below is inside both surfaces.
-  for (int r = 0; r < ch; ++r) {
+  for (int k = 0; k < ch; ++k) {
+    const int r = bottomUp ? ch - 1 - k : k;
     uint32_t* d = dst.row(y + rows.begin + r) + x + cols.begin;
     const uint32_t* s = nullptr;
-    if (sameSurface) s = snapshot.data() + static_cast<ptrdiff_t>(r) * cw;
-    else if (usesSource) s = src.row(sy + rows.begin + r) + sx + cols.begin;
-    for (int c = 0; c < cw; ++c) d[c] = applyRasterOp(op, s ? s[c] : 0u, d[c]);
+    if (usesSource) {
+      s = src.row(sy + rows.begin + r) + sx + cols.begin;
+      if (sameSurface) {
+        std::copy(s, s + cw, rowBuffer.begin());
+        s = rowBuffer.data();
+      }
+    }
+    applyRow(op, s, d, cw);
   }
 }
 

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/Raster.h"
+
+namespace qv {
+namespace {
+
+// A 2 x 2 fixture holding every pair of source and destination bits in each channel byte.
+Surface twoByTwo(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  Surface s(2, 2);
+  s.setPixel(0, 0, a);
+  s.setPixel(1, 0, b);
+  s.setPixel(0, 1, c);
+  s.setPixel(1, 1, d);
+  return s;
+}
+
+TEST(Raster, EveryOperationFollowsItsTruthTable) {
+  // Source bits 1100, destination bits 1010 in every channel: the four pixel pairs cover (s, d) =
+  // (1,1), (1,0), (0,1), (0,0) bit by bit.
+  const uint32_t S = 0xCCCCCC, D = 0xAAAAAA;
+  struct Case {
+    uint32_t code;
+    uint32_t expected;
+  } cases[] = {
+      {SRCCOPY, 0xCCCCCC},    {NOTSRCCOPY, 0x333333}, {SRCAND, 0x888888}, {SRCPAINT, 0xEEEEEE},
+      {BLACKNESS, 0x000000},  {WHITENESS, 0xFFFFFF},  {SRCINVERT, 0x666666}, {DSTINVERT, 0x555555},
+  };
+  for (const auto& c : cases) {
+    Surface src = twoByTwo(S, S, S, S);
+    Surface dst = twoByTwo(D, D, D, D);
+    bitBlt(dst, 0, 0, 2, 2, src, 0, 0, *rasterOpFromCode(c.code));
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) EXPECT_EQ(dst.pixel(x, y), c.expected) << std::hex << c.code;
+  }
+  EXPECT_FALSE(rasterOpFromCode(0x12345678).has_value());
+}
+
+TEST(Raster, OperationsActOnEachPixelAlone) {
+  Surface src = twoByTwo(0xFFFFFF, 0x000000, 0xC0C0C0, 0x123456);
+  Surface dst = twoByTwo(0x00FF00, 0x00FF00, 0x3F3F3F, 0xFFFFFF);
+  bitBlt(dst, 0, 0, 2, 2, src, 0, 0, RasterOp::SrcAnd);
+  EXPECT_EQ(dst.pixel(0, 0), 0x00FF00u);
+  EXPECT_EQ(dst.pixel(1, 0), 0x000000u);
+  EXPECT_EQ(dst.pixel(0, 1), 0x000000u);
+  EXPECT_EQ(dst.pixel(1, 1), 0x123456u);
+}
+
+struct ClipCase {
+  const char* name;
+  int x, y, w, h, sx, sy;
+};
+
+// Copies a numbered 6 x 5 source into a 5 x 4 destination and checks every destination pixel against
+// the clipping rule: written only where the destination point lies in the destination and the source
+// point in the source.
+TEST(Raster, ClipsToBothPicturesAtEveryEdge) {
+  const ClipCase cases[] = {
+      {"inside", 1, 1, 2, 2, 1, 1},          {"past dst left", -2, 0, 4, 2, 0, 0},
+      {"past dst right", 3, 0, 4, 2, 0, 0},  {"past dst top", 0, -2, 2, 4, 0, 0},
+      {"past dst bottom", 0, 2, 2, 4, 0, 0}, {"past src left", 0, 0, 4, 2, -2, 0},
+      {"past src right", 0, 0, 4, 2, 4, 0},  {"past src top", 0, 0, 2, 4, 0, -3},
+      {"past src bottom", 0, 0, 2, 4, 0, 3}, {"both sides", -1, -1, 9, 9, -1, -1},
+      {"nothing overlaps", 6, 0, 2, 2, 0, 0}, {"zero size", 0, 0, 0, 3, 0, 0},
+  };
+  Surface src(6, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) src.setPixel(x, y, static_cast<uint32_t>(0x010000 * (x + 1) + 0x100 * (y + 1)));
+  for (const auto& c : cases) {
+    Surface dst(5, 4, 0x0000FF);
+    bitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, RasterOp::SrcCopy);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        const int i = x - c.x, j = y - c.y;
+        const bool inRect = i >= 0 && j >= 0 && i < c.w && j < c.h;
+        const bool sourceInside = src.contains(c.sx + i, c.sy + j);
+        const uint32_t expected = inRect && sourceInside ? src.pixel(c.sx + i, c.sy + j) : 0x0000FFu;
+        EXPECT_EQ(dst.pixel(x, y), expected) << c.name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(Raster, BlacknessIgnoresTheSource) {
+  Surface dst(4, 3, 0xFFFFFF);
+  Surface tiny(1, 1);
+  bitBlt(dst, 2, 0, 2, 3, tiny, 50, 50, RasterOp::Blackness);
+  EXPECT_EQ(dst.pixel(1, 2), 0xFFFFFFu);
+  EXPECT_EQ(dst.pixel(2, 0), 0u);
+  EXPECT_EQ(dst.pixel(3, 2), 0u);
+}
+
+// A copy of a picture onto itself equals the same copy through a scratch picture.
+TEST(Raster, CopyOntoItselfReadsTheSourceWholeFirst) {
+  struct Shift {
+    const char* name;
+    int dx, dy;
+  } shifts[] = {{"left", -2, 0}, {"right", 2, 0}, {"up", 0, -1}, {"down", 0, 1}, {"diagonal", 3, -2}};
+  for (const auto& s : shifts) {
+    Surface picture(7, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x) picture.setPixel(x, y, static_cast<uint32_t>(x * 31 + y * 7 + 1));
+    Surface scratch = picture;
+    Surface expected = picture;
+    bitBlt(expected, s.dx, s.dy, 7, 5, scratch, 0, 0, RasterOp::SrcCopy);
+    bitBlt(picture, s.dx, s.dy, 7, 5, picture, 0, 0, RasterOp::SrcCopy);
+    EXPECT_TRUE(picture == expected) << s.name;
+  }
+}
+
+TEST(Raster, StretchSamplesTheNearestSourcePixel) {
+  Surface src = twoByTwo(0x000001, 0x000002, 0x000003, 0x000004);
+  Surface up(4, 4);
+  stretchBlt(up, 0, 0, 4, 4, src, 0, 0, 2, 2, RasterOp::SrcCopy);
+  const uint32_t expectedUp[4][4] = {{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(up.pixel(x, y), expectedUp[y][x]) << x << "," << y;
+
+  Surface wide(6, 1);
+  for (int x = 0; x < 6; ++x) wide.setPixel(x, 0, static_cast<uint32_t>(x + 10));
+  Surface down(3, 1);
+  stretchBlt(down, 0, 0, 3, 1, wide, 0, 0, 6, 1, RasterOp::SrcCopy);
+  EXPECT_EQ(down.pixel(0, 0), 10u);
+  EXPECT_EQ(down.pixel(1, 0), 12u);
+  EXPECT_EQ(down.pixel(2, 0), 14u);
+
+  // Clipped like a block transfer: a destination partly outside keeps the visible part's mapping.
+  Surface clipped(2, 2, 0xFF);
+  stretchBlt(clipped, -2, 0, 4, 4, src, 0, 0, 2, 2, RasterOp::SrcCopy);
+  EXPECT_EQ(clipped.pixel(0, 0), 2u);
+  EXPECT_EQ(clipped.pixel(1, 1), 2u);
+}
+
+TEST(Raster, LinesStopShortOfTheirEndPoint) {
+  Surface s(6, 6, 0);
+  drawLine(s, 1, 1, 4, 1, 0xFF);
+  EXPECT_EQ(s.pixel(1, 1), 0xFFu);
+  EXPECT_EQ(s.pixel(3, 1), 0xFFu);
+  EXPECT_EQ(s.pixel(4, 1), 0u);
+  drawLine(s, 5, 0, 5, 6, 0xFF00);  // reaches the last row, as a full-height line does
+  EXPECT_EQ(s.pixel(5, 5), 0xFF00u);
+  drawLine(s, 0, 5, 0, 5, 0xFF0000);  // a zero-length line draws nothing
+  EXPECT_EQ(s.pixel(0, 5), 0u);
+  drawLine(s, -3, 3, 9, 3, 0x7F);  // clipped, no crash
+  EXPECT_EQ(s.pixel(0, 3), 0x7Fu);
+}
+
+}  // namespace
+}  // namespace qv

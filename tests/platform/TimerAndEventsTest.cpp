@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/Form.h"
+#include "platform/controls/InputControls.h"
+#include "platform/controls/Frame.h"
+#include "platform/RuntimeError.h"
+#include "platform/controls/Timer.h"
+#include "support/ScriptedHost.h"
+
+namespace qv {
+namespace {
+
+class Clockwork : public Form {
+ public:
+  Clockwork() : Form("frmClock") {
+    fast = &add<Timer>("Fast");
+    slow = &add<Timer>("Slow");
+    fast->onTimer = [this] { log.push_back("fast@" + std::to_string(clock().elapsedMs())); };
+    slow->onTimer = [this] {
+      log.push_back("slow@" + std::to_string(clock().elapsedMs()));
+      if (slowChangesFast) fast->setInterval(50);
+    };
+  }
+  static VirtualClock& clock() { return static_cast<VirtualClock&>(host().clock()); }
+  Timer* fast;
+  Timer* slow;
+  bool slowChangesFast = false;
+  std::vector<std::string> log;
+};
+
+TEST(VirtualClock, FiresTimersInOrderOfTheirDueTimes) {
+  test::HostFixtureGuard guard;
+  Clockwork form;
+  form.fast->setInterval(100);
+  form.slow->setInterval(250);
+  guard.host().virtualClock.advance(500);
+  // Both fall due at 500; the slow one was armed first (at 250, the fast one at 400), so it fires first.
+  EXPECT_EQ(form.log, (std::vector<std::string>{"fast@100", "fast@200", "slow@250", "fast@300", "fast@400",
+                                                "slow@500", "fast@500"}));
+}
+
+TEST(VirtualClock, AHandlerThatChangesAnIntervalStartsItsCountAgain) {
+  test::HostFixtureGuard guard;
+  Clockwork form;
+  form.slowChangesFast = true;
+  form.fast->setInterval(100);
+  form.slow->setInterval(150);
+  guard.host().virtualClock.advance(300);
+  // At 150 the fast timer is re-armed for 50 ms: 200, 250, then slow at 300 re-arms it again.
+  EXPECT_EQ(form.log, (std::vector<std::string>{"fast@100", "slow@150", "fast@200", "fast@250", "slow@300"}));
+  form.log.clear();
+  form.fast->setEnabled(false);
+  form.slow->setInterval(0);
+  guard.host().virtualClock.advance(1000);
+  EXPECT_TRUE(form.log.empty());
+}
+
+TEST(VirtualClock, KeepsTheLocalTimeAcrossMidnightAndMonthEnds) {
+  test::HostFixtureGuard guard;
+  auto& clock = guard.host().virtualClock;
+  clock.setLocalTime({1996, 2, 29, 23, 59, 59, 500});
+  clock.advance(600);
+  EXPECT_EQ(clock.localNow(), (LocalDateTime{1996, 3, 1, 0, 0, 0, 100}));
+  clock.setLocalTime({1999, 12, 31, 23, 59, 59, 0});
+  clock.advance(1000);
+  EXPECT_EQ(clock.localNow(), (LocalDateTime{2000, 1, 1, 0, 0, 0, 0}));
+}
+
+class Controls : public Form {
+ public:
+  Controls() : Form("frmControls") {
+    scroll = &add<VScrollBar>("VScroll1");
+    scroll->setMin(1);
+    scroll->setMax(60);
+    scroll->setValue(1);
+    check = &add<CheckBox>("Check1");
+    text = &add<TextBox>("Text1");
+    frame = &add<Frame>("Frame1");
+    for (int i = 0; i < 3; ++i) {
+      options[i] = &add<OptionButton>("Option" + std::to_string(i + 1));
+      options[i]->setContainer(*frame);
+      options[i]->onClick = [this, i] { events.push_back("option" + std::to_string(i + 1)); };
+    }
+    outsider = &add<OptionButton>("Option9");
+    outsider->setValue(true);
+    scroll->onChange = [this] { events.push_back("scroll"); };
+    check->onClick = [this] { events.push_back("check"); };
+    text->onChange = [this] { events.push_back("text"); };
+  }
+  VScrollBar* scroll;
+  CheckBox* check;
+  TextBox* text;
+  Frame* frame;
+  OptionButton* options[3];
+  OptionButton* outsider;
+  std::vector<std::string> events;
+};
+
+TEST(ControlEvents, SettingAValueRaisesItsEventOnlyWhenItChanges) {
+  test::HostFixtureGuard guard;
+  Controls form;
+  form.scroll->setValue(1);
+  form.check->setValue(0);
+  form.text->setText("");
+  form.options[0]->setValue(false);
+  EXPECT_TRUE(form.events.empty());
+
+  form.scroll->setValue(2);
+  form.check->setValue(1);
+  form.text->setText("2");
+  form.options[1]->setValue(true);
+  form.options[1]->setValue(true);
+  EXPECT_EQ(form.events, (std::vector<std::string>{"scroll", "check", "text", "option2"}));
+
+  // Choosing one option clears the others of its container only.
+  form.options[2]->setValue(true);
+  EXPECT_FALSE(form.options[1]->Value());
+  EXPECT_TRUE(form.outsider->Value());
+}
+
+TEST(ControlEvents, ScrollArrowsStayInRangeAndReadOnlyTextRefusesTyping) {
+  test::HostFixtureGuard guard;
+  Controls form;
+  form.scroll->setValue(60);
+  form.events.clear();
+  form.scroll->userStep(+1);
+  EXPECT_EQ(form.scroll->Value(), 60);
+  EXPECT_TRUE(form.events.empty());
+  EXPECT_THROW(form.scroll->setValue(61), RuntimeError);
+
+  form.text->setText("2");
+  form.text->setReadOnly(true);
+  EXPECT_FALSE(form.text->userEdit("9"));
+  EXPECT_EQ(form.text->Text(), "2");
+  form.text->setReadOnly(false);
+  EXPECT_TRUE(form.text->userEdit("9"));
+  EXPECT_EQ(form.text->Text(), "9");
+}
+
+}  // namespace
+}  // namespace qv
