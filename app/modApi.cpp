@@ -1,7 +1,7 @@
 #include "modApi.h"
 
 #include "platform/Form.h"
-#include "platform/winapi/User32.h"
+#include "platform/winapi/User32WindowPos.h"
 
 namespace qv {
 

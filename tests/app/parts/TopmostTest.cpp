@@ -4,7 +4,7 @@
 #include "app/modApi.h"
 #include "platform/Form.h"
 #include "platform/controls/Label.h"
-#include "platform/winapi/User32.h"
+#include "platform/winapi/User32WindowPos.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {

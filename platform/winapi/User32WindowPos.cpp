@@ -1,4 +1,4 @@
-#include "User32.h"
+#include "User32WindowPos.h"
 
 #include "../Control.h"
 #include "../Form.h"
