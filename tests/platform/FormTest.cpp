@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "support/ScriptedHost.h"
+
+namespace qv {
+namespace {
+
+class Window : public Form {
+ public:
+  Window() : Form("frmWindow") {
+    setClientSize(5460, 6105);
+    for (int i = 0; i < 3; ++i) {
+      Label& l = add<Label>("Label1", static_cast<int16_t>(i));
+      l.place(45, 15 + 555.0 * i, 1365, 195);
+      Label1.add(i, l);
+    }
+    box = &add<PictureBox>("Picture1");
+    box->place(45, 2550, 1695, 320);
+  }
+  void Form_Load() override { events.push_back("Load"); }
+  void Form_Activate() override { events.push_back("Activate"); }
+  void Form_Unload(int16_t& cancel) override {
+    events.push_back("Unload");
+    cancel = cancelUnload;
+  }
+  ControlArray<Label> Label1;
+  PictureBox* box;
+  std::vector<std::string> events;
+  int16_t cancelUnload = 0;
+};
+
+TEST(Form, LoadsOnceActivatesWhenShownAndUnloadsUnlessCancelled) {
+  test::HostFixtureGuard guard;
+  Window form;
+  form.Show();
+  form.Show();
+  EXPECT_EQ(form.events, (std::vector<std::string>{"Load", "Activate"}));
+  form.Hide();
+  form.Show();  // shown again after being hidden: active once more
+  EXPECT_EQ(form.events.back(), "Activate");
+  form.cancelUnload = 1;
+  form.Unload();
+  EXPECT_TRUE(form.Loaded());
+  form.cancelUnload = 0;
+  form.closeRequested();
+  EXPECT_FALSE(form.Loaded());
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(form.events, (std::vector<std::string>{"Load", "Activate", "Activate", "Unload", "Unload"}));
+}
+
+TEST(Form, PlacesControlsInPixelsAtTheScreensTwipsPerPixel) {
+  test::HostFixtureGuard guard;
+  struct Case {
+    double dpi;
+    PixelRect label2, box;
+    int clientWidth;
+  } cases[] = {
+      {96, {3, 75, 91, 13}, {3, 170, 113, 21}, 364},
+      {120, {4, 94, 114, 16}, {4, 212, 141, 27}, 455},
+  };
+  for (const auto& c : cases) {
+    guard.host().screenInfo.dpiX = guard.host().screenInfo.dpiY = c.dpi;
+    Window form;
+    EXPECT_EQ(form.Label1[2].pixelRect(), c.label2) << c.dpi;
+    EXPECT_EQ(form.box->pixelRect(), c.box) << c.dpi;
+    EXPECT_EQ(form.pixelWidth(), c.clientWidth) << c.dpi;
+  }
+}
+
+TEST(Form, ControlsReportTheirPlaceInTheContainersScale) {
+  test::HostFixtureGuard guard;
+  Window form;
+  EXPECT_EQ(form.box->Left(), 45);
+  form.setScaleMode(vbPixels);
+  EXPECT_EQ(form.box->Left(), 3);
+  EXPECT_EQ(form.box->Top(), 170);
+  form.box->setHeight(29);
+  form.setScaleMode(vbTwips);
+  EXPECT_EQ(form.box->Height(), 29 * 15);
+  EXPECT_EQ(form.Width(), 5460);  // no window frame while headless
+  form.Move(100, 200);
+  EXPECT_EQ(form.Left(), 100);
+  EXPECT_EQ(form.Top(), 200);
+  EXPECT_EQ(form.Height(), 6105);
+}
+
+TEST(Form, ControlArraysAndTheControlsCollection) {
+  test::HostFixtureGuard guard;
+  Window form;
+  EXPECT_EQ(form.Label1.Count(), 3);
+  EXPECT_EQ(form.Label1.UBound(), 2);
+  EXPECT_EQ(form.Label1[1].Index(), 1);
+  EXPECT_THROW(form.Label1[7], RuntimeError);
+  EXPECT_EQ(form.ControlsCount(), 4);
+  EXPECT_EQ(&form.Controls(3), form.box);
+  EXPECT_THROW(form.Controls(4), RuntimeError);
+  EXPECT_EQ(objectFromWindowHandle(form.box->hWnd()), form.box);
+  EXPECT_EQ(objectFromWindowHandle(form.hWnd()), &form);
+}
+
+TEST(Colors, SystemColoursResolveThroughThePalette) {
+  test::HostFixtureGuard guard;
+  EXPECT_EQ(resolveColor(0x00FF00), 0x00FF00u);
+  EXPECT_EQ(resolveColor(0xFF00FF00), 0u);  // an unknown system colour index
+  EXPECT_EQ(resolveColor(SystemColor::ButtonShadow), rgb(128, 128, 128));
+  systemPalette()[16] = rgb(1, 2, 3);
+  EXPECT_EQ(resolveColor(SystemColor::ButtonShadow), rgb(1, 2, 3));
+  resetSystemPalette();
+}
+
+}  // namespace
+}  // namespace qv
