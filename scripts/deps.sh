@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool x11-utils trayer
+  xvfb xauth xdotool x11-utils trayer time bc
 )
 
 missing=()

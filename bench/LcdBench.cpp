@@ -1,0 +1,89 @@
+// The cost of the LCD readout's two jobs: a caption set of an 11-digit memory figure on the monitor's
+// 113 x 21 readout box, and a recolouring of the glyph strip.
+#include <benchmark/benchmark.h>
+
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/FormView.h"
+#include "platform/Host.h"
+#include "platform/controls/PictureBox.h"
+#include "widgets/lcd/CLCD.h"
+
+namespace {
+
+// A host without a desktop: no windows, dialogs that cancel, a clock that stands still.
+class HeadlessHost : public qv::Host {
+ public:
+  int messageBox(const std::string&, int, const std::string&) override { return 1; }
+  std::optional<qv::OLE_COLOR> chooseColor(qv::OLE_COLOR, const std::string&) override { return std::nullopt; }
+  std::optional<qv::FontChoice> chooseFont(const qv::FontChoice&, const std::string&) override {
+    return std::nullopt;
+  }
+  bool trayAvailable() override { return false; }
+  void trayAdd(uint32_t, const qv::Picture&, const std::string&, std::function<void(int32_t)>) override {}
+  void trayRemove(uint32_t) override {}
+  void setTopmost(qv::Form&, bool) override {}
+  void setTaskVisible(bool) override {}
+  qv::ScreenInfo screen() override { return {}; }
+  qv::Clock& clock() override { return m_clock; }
+  std::unique_ptr<qv::FormView> createView(qv::Form&) override { return nullptr; }
+  void quit() override {}
+
+ private:
+  qv::VirtualClock m_clock;
+};
+
+// A form with one readout box as the monitor has them: 113 x 21 pixels with a 3D border.
+class BenchForm : public qv::Form {
+ public:
+  BenchForm() : Form("frmBench"), picReadout(add<qv::PictureBox>("picReadout")) {
+    setClientSize(200 * 15.0, 100 * 15.0);
+    picReadout.place(0, 0, 113 * 15.0, 21 * 15.0);
+  }
+  qv::PictureBox& picReadout;
+};
+
+struct Setup {
+  Setup() {
+    qv::setHost(&host);
+    lcd = std::make_unique<qv::CLCD>();
+    form = std::make_unique<BenchForm>();
+    lcd->setForeColor(qv::rgb(0, 255, 0));
+    lcd->setAutoSize(1);
+    lcd->setContainer(&form->picReadout);
+  }
+  ~Setup() {
+    lcd.reset();
+    form.reset();
+    qv::setHost(nullptr);
+  }
+  HeadlessHost host;
+  std::unique_ptr<qv::CLCD> lcd;
+  std::unique_ptr<BenchForm> form;
+};
+
+void BM_CaptionSet11Digits(benchmark::State& state) {
+  Setup s;
+  s.lcd->setFitToContainer(static_cast<qv::VBool>(state.range(0) ? qv::vbTrue : qv::vbFalse));
+  const std::string figure = "25769803776";
+  for (auto _ : state) {
+    s.lcd->setCaption(figure);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CaptionSet11Digits)->Arg(0)->Arg(1)->ArgName("fit");
+
+void BM_ColorizeGlyphsThroughForeColor(benchmark::State& state) {
+  Setup s;
+  bool flip = false;
+  for (auto _ : state) {
+    s.lcd->setForeColor(flip ? qv::rgb(0, 255, 0) : qv::rgb(255, 0, 0));
+    flip = !flip;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ColorizeGlyphsThroughForeColor);
+
+}  // namespace
+
+BENCHMARK_MAIN();

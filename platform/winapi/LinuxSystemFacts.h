@@ -1,0 +1,34 @@
+#pragma once
+// The facts of the machine we run on, read from /proc, uname, sysconf, the password database and
+// the environment on every call.
+#include <optional>
+#include <string>
+
+#include "ProcMemory.h"
+#include "SystemFacts.h"
+
+namespace qv {
+
+// The user address space of this process: the RLIMIT_AS limit when finite (never more than the
+// architecture offers), else the architecture's user address space.
+uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit);
+// The architecture's user address space for a process of this build: 2^47 bytes on x86_64.
+uint64_t architectureUserAddressSpace();
+
+class LinuxSystemFacts : public SystemFacts {
+ public:
+  // procRoot is the folder that holds meminfo and self/statm, "/proc" on a real machine.
+  explicit LinuxSystemFacts(std::string procRoot = "/proc") : m_proc(std::move(procRoot)) {}
+
+  MemoryFacts memory() const override;
+  std::optional<KernelFacts> kernel() const override;
+  uint32_t processorsOnline() const override;
+  std::optional<UserFacts> user() const override;
+  std::optional<std::string> environment(const std::string& name) const override;
+  std::string thousandsSeparator() const override;
+
+ private:
+  ProcMemoryReader m_proc;
+};
+
+}  // namespace qv

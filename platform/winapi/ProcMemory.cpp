@@ -1,0 +1,103 @@
+#include "ProcMemory.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+namespace qv {
+namespace {
+
+// /proc files report a size of 0, so read until the end rather than by their size.
+std::optional<std::string> readWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::optional<uint64_t> procField(std::string_view text, std::string_view name) {
+  size_t lineStart = 0;
+  while (lineStart < text.size()) {
+    size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
+    if (line.size() <= name.size() || line.substr(0, name.size()) != name || line[name.size()] != ':') continue;
+
+    size_t i = name.size() + 1;
+    while (i < line.size() && isBlank(line[i])) ++i;
+    if (i == line.size() || line[i] < '0' || line[i] > '9') return std::nullopt;
+    uint64_t value = 0;
+    constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+      const auto digit = static_cast<uint64_t>(line[i] - '0');
+      if (value > (max - digit) / 10) return std::nullopt;
+      value = value * 10 + digit;
+    }
+    while (i < line.size() && isBlank(line[i])) ++i;
+    const std::string_view unit = line.substr(i);
+    if (unit == "kB") {
+      if (value > max / 1024) return std::nullopt;
+      value *= 1024;
+    } else if (!unit.empty()) {
+      return std::nullopt;
+    }
+    return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<uint64_t> statmSizePages(std::string_view text) {
+  size_t i = 0;
+  if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+  uint64_t pages = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    const auto digit = static_cast<uint64_t>(text[i] - '0');
+    if (pages > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
+    pages = pages * 10 + digit;
+  }
+  if (i < text.size() && text[i] != ' ' && text[i] != '\n') return std::nullopt;
+  return pages;
+}
+
+ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize) : m_root(std::move(root)), m_pageSize(pageSize) {
+  if (m_pageSize == 0) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    m_pageSize = page > 0 ? static_cast<uint64_t>(page) : 4096;
+  }
+}
+
+ProcMemory ProcMemoryReader::read() const {
+  ProcMemory figures;
+  if (const auto meminfo = readWholeFile(m_root + "/meminfo")) {
+    figures.memTotal = procField(*meminfo, "MemTotal");
+    figures.memAvailable = procField(*meminfo, "MemAvailable");
+    figures.swapTotal = procField(*meminfo, "SwapTotal");
+    figures.swapFree = procField(*meminfo, "SwapFree");
+  }
+  if (const auto statm = readWholeFile(m_root + "/self/statm")) {
+    const auto pages = statmSizePages(*statm);
+    if (pages && *pages <= std::numeric_limits<uint64_t>::max() / m_pageSize) figures.vmSize = *pages * m_pageSize;
+  }
+  return figures;
+}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+#pragma once
+// Reads the memory figures of /proc/meminfo and the process's mapped size from /proc/self/statm
+// (its first field, in pages; cheaper for the kernel to produce than /proc/self/status).
+// The root folder is given, so tests read fixture folders; every read opens the files afresh.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct ProcMemory {
+  std::optional<uint64_t> memTotal;
+  std::optional<uint64_t> memAvailable;
+  std::optional<uint64_t> swapTotal;
+  std::optional<uint64_t> swapFree;
+  std::optional<uint64_t> vmSize;
+};
+
+class ProcMemoryReader {
+ public:
+  // pageSize converts statm's pages to bytes; 0 asks the system for its page size.
+  explicit ProcMemoryReader(std::string root, uint64_t pageSize = 0);
+  const std::string& root() const { return m_root; }
+  // Figures in bytes; a missing file, field or unreadable number leaves its figure empty.
+  ProcMemory read() const;
+
+ private:
+  std::string m_root;
+  uint64_t m_pageSize;
+};
+
+// The value of one "Name:   123 kB" line in the text of a /proc file, in bytes; empty when the field
+// is missing or its number is unreadable or too large.
+std::optional<uint64_t> procField(std::string_view text, std::string_view name);
+
+// The first field of /proc/self/statm, the process's mapped size in pages; empty when unreadable.
+std::optional<uint64_t> statmSizePages(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,65 @@
+#pragma once
+// The Linux facts behind the Windows stand-ins, behind one interface so that tests can replace the
+// machine: memory figures, the kernel's name and release, the processors, the user and the
+// environment. Every call asks afresh; nothing here caches.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// Memory figures in bytes, as the host reported them; empty where a file or field was missing.
+struct MemoryFacts {
+  std::optional<uint64_t> memTotal;      // MemTotal
+  std::optional<uint64_t> memAvailable;  // MemAvailable
+  std::optional<uint64_t> swapTotal;     // SwapTotal
+  std::optional<uint64_t> swapFree;      // SwapFree
+  std::optional<uint64_t> mappedSize;    // the process's VmSize
+  uint64_t addressSpace = 0;             // the process's user address space
+};
+
+// What uname reports.
+struct KernelFacts {
+  std::string sysname;  // e.g. "Linux"
+  std::string release;  // e.g. "6.1.0-18-amd64"
+  std::string machine;  // e.g. "x86_64"
+};
+
+// The user's entry in the password database.
+struct UserFacts {
+  std::string login;
+  std::string gecos;  // full name, then comma-separated office and phone fields
+  std::string home;
+};
+
+class SystemFacts {
+ public:
+  virtual ~SystemFacts() = default;
+  virtual MemoryFacts memory() const = 0;
+  virtual std::optional<KernelFacts> kernel() const = 0;
+  virtual uint32_t processorsOnline() const = 0;
+  virtual std::optional<UserFacts> user() const = 0;
+  virtual std::optional<std::string> environment(const std::string& name) const = 0;
+  // The user's locale thousands separator, as UTF-8 text (may be empty).
+  virtual std::string thousandsSeparator() const = 0;
+};
+
+// The facts the stand-ins use: the real machine unless a test installed others.
+const SystemFacts& systemFacts();
+// Installs facts (nullptr restores the real machine) and returns the ones in use before.
+std::shared_ptr<const SystemFacts> setSystemFacts(std::shared_ptr<const SystemFacts> facts);
+
+// Installs facts for the length of a scope.
+class ScopedSystemFacts {
+ public:
+  explicit ScopedSystemFacts(std::shared_ptr<const SystemFacts> facts) : m_previous(setSystemFacts(std::move(facts))) {}
+  ~ScopedSystemFacts() { setSystemFacts(std::move(m_previous)); }
+  ScopedSystemFacts(const ScopedSystemFacts&) = delete;
+  ScopedSystemFacts& operator=(const ScopedSystemFacts&) = delete;
+
+ private:
+  std::shared_ptr<const SystemFacts> m_previous;
+};
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#include "Win32Api.h"
+
+#include "SystemFacts.h"
+
+namespace qv {
+namespace {
+
+Win32Api*& installedApi() {
+  static Win32Api* api = nullptr;
+  return api;
+}
+
+}  // namespace
+
+void Win32Api::GlobalMemoryStatus(MEMORYSTATUS& status) { qv::GlobalMemoryStatus(status); }
+int32_t Win32Api::GetVersionExA(OSVERSIONINFO& info) { return qv::GetVersionExA(info); }
+void Win32Api::GetSystemInfo(SYSTEM_INFO& info) { qv::GetSystemInfo(info); }
+int32_t Win32Api::GetLocaleInfoA(uint32_t locale, uint32_t lcType, char* lpLCData, int32_t cchData) {
+  return qv::GetLocaleInfoA(locale, lcType, lpLCData, cchData);
+}
+int32_t Win32Api::RegOpenKeyExA(HKEY key, const char* subKey, uint32_t options, uint32_t samDesired, HKEY* result) {
+  return qv::RegOpenKeyExA(key, subKey, options, samDesired, result);
+}
+int32_t Win32Api::RegQueryValueExA(HKEY key, const char* valueName, uint32_t* reserved, uint32_t* type, uint8_t* data,
+                                   uint32_t* cbData) {
+  return qv::RegQueryValueExA(key, valueName, reserved, type, data, cbData);
+}
+int32_t Win32Api::RegCloseKey(HKEY key) { return qv::RegCloseKey(key); }
+
+std::string Win32Api::hostSystemName() {
+  const auto kernel = systemFacts().kernel();
+  return kernel ? kernel->sysname : std::string();
+}
+
+Win32Api& win32() {
+  static Win32Api standIns;
+  Win32Api* installed = installedApi();
+  return installed ? *installed : standIns;
+}
+
+Win32Api* setWin32Api(Win32Api* api) {
+  Win32Api* previous = installedApi();
+  installedApi() = api;
+  return previous;
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+// The Windows calls of the system probes, behind one replaceable table. By default each forwards to
+// its stand-in; a test of the probes installs a fake Windows here, with the records of machines
+// that Linux facts cannot describe (a Windows 95 version record, a registry value of another type).
+#include <cstdint>
+#include <string>
+
+#include "Advapi32.h"
+#include "Kernel32.h"
+
+namespace qv {
+
+class Win32Api {
+ public:
+  virtual ~Win32Api() = default;
+  virtual void GlobalMemoryStatus(MEMORYSTATUS& status);
+  virtual int32_t GetVersionExA(OSVERSIONINFO& info);
+  virtual void GetSystemInfo(SYSTEM_INFO& info);
+  virtual int32_t GetLocaleInfoA(uint32_t locale, uint32_t lcType, char* lpLCData, int32_t cchData);
+  virtual int32_t RegOpenKeyExA(HKEY key, const char* subKey, uint32_t options, uint32_t samDesired, HKEY* result);
+  virtual int32_t RegQueryValueExA(HKEY key, const char* valueName, uint32_t* reserved, uint32_t* type,
+                                   uint8_t* data, uint32_t* cbData);
+  virtual int32_t RegCloseKey(HKEY key);
+  // The host system's own name (uname's, such as "Linux"), for the platform id of Unix hosts.
+  virtual std::string hostSystemName();
+};
+
+// The table in use: the stand-ins unless a test installed another.
+Win32Api& win32();
+// Installs a table (nullptr restores the stand-ins) and returns the one in use before. The caller
+// keeps ownership.
+Win32Api* setWin32Api(Win32Api* api);
+
+class ScopedWin32Api {
+ public:
+  explicit ScopedWin32Api(Win32Api& api) : m_previous(setWin32Api(&api)) {}
+  ~ScopedWin32Api() { setWin32Api(m_previous); }
+  ScopedWin32Api(const ScopedWin32Api&) = delete;
+  ScopedWin32Api& operator=(const ScopedWin32Api&) = delete;
+
+ private:
+  Win32Api* m_previous;
+};
+
+}  // namespace qv

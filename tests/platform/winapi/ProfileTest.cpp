@@ -1,0 +1,270 @@
+// The private profile calls: the integer rule, lookups, line-preserving writes, atomic replacement.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include "FakeSystemFacts.h"
+#include "platform/winapi/Profile.h"
+
+namespace qv {
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ParseProfileInt, ReadsSignAndLeadingDigits) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"2010", 2010},        {"2010.5", 2010},      {"", 0},
+      {"-1", -1},            {" 7x", 7},            {"\t-42abc", -42},
+      {"+12", 12},           {"yes", 0},            {"-", 0},
+      {"- 5", 0},            {"0x1F", 0},           {"00012", 12},
+      {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX}, {"99999999999999999999999", INT32_MAX},
+      {"-2147483648", INT32_MIN}, {"-2147483649", INT32_MIN}, {"-99999999999999999999999", INT32_MIN},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseProfileInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+class Profile : public ::testing::Test {
+ protected:
+  test::FakeMachine machine;
+  test::TempFolder folder;
+  std::string ini = folder.file("Quorvane.ini");
+};
+
+TEST_F(Profile, ReadsKeysWithDefaults) {
+  spit(ini,
+       "; Quorvane settings\n"
+       "[Other]\n"
+       "Top=1\n"
+       "\n"
+       "  [ Quorvane ]  \r\n"
+       "Top=2010\n"
+       "left = 5115\n"
+       "OnTop=-1\n"
+       "ScanRate=2010.5\n"
+       "GraphOption=\n"
+       "StartMin= 7x\n"
+       "Word=yes\n"
+       "Spaced Key = 3\n"
+       ";Comment=5\n"
+       "#Hash=6\n"
+       "no equals sign\n"
+       "Dup=1\n"
+       "Dup=2\n"
+       "[quorvane]\n"
+       "Later=9\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    int32_t fallback;
+    int32_t value;
+  } cases[] = {
+      {"Quorvane", "Top", 0, 2010},        {"QUORVANE", "TOP", 0, 2010},   {"quorvane", "Left", 0, 5115},
+      {"Quorvane", "OnTop", 0, -1},        {"Quorvane", "ScanRate", 0, 2010}, {"Quorvane", "GraphOption", 42, 0},
+      {"Quorvane", "StartMin", 0, 7},      {"Quorvane", "Word", 42, 0},    {"Quorvane", "Spaced Key", 0, 3},
+      {"Quorvane", ";Comment", 42, 42},    {"Quorvane", "#Hash", 42, 42},  {"Quorvane", "no equals sign", 42, 42},
+      {"Quorvane", "Missing", -7, -7},     {"Quorvane", "Dup", 0, 1},      {"Quorvane", "Later", 42, 42},
+      {"Other", "Top", 0, 1},              {"Nowhere", "Top", 42, 42},     {"Other", "Left", 42, 42},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetPrivateProfileIntA(c.section, c.key, c.fallback, ini.c_str()), c.value) << c.section << "/" << c.key;
+}
+
+TEST_F(Profile, MissingOrUnreadableFileGivesTheDefault) {
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 2010, folder.file("none.ini").c_str()), 2010);
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 2010, folder.path().c_str()), 2010);  // a folder
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 5, ""), 5);
+  EXPECT_EQ(GetPrivateProfileIntA(nullptr, "Top", 5, ini.c_str()), 5);
+}
+
+TEST_F(Profile, WritesChangeOnlyWhatTheyMust) {
+  struct Case {
+    const char* name;
+    const char* before;  // nullptr: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    const char* after;
+  } cases[] = {
+      {"new file", nullptr, "Quorvane", "Top", "2010", "[Quorvane]\nTop=2010\n"},
+      {"value replaced in place, all else byte for byte",
+       "; c\r\n[Other]\r\nTop=1\r\n\r\n[Quorvane]\r\nTop=1 ; old\r\nLeft=2\r\n[Tail]\r\nX=1",
+       "quorvane", "top", "2010",
+       "; c\r\n[Other]\r\nTop=1\r\n\r\n[Quorvane]\r\nTop=2010\r\nLeft=2\r\n[Tail]\r\nX=1"},
+      {"the key keeps its spelling and blanks", "[Q]\n  left =  5115\n", "q", "LEFT", "2010", "[Q]\n  left =  2010\n"},
+      {"new key at the end of its section", "[Quorvane]\nTop=1\n; note\n\n[Other]\nA=1\n", "Quorvane", "Left", "5",
+       "[Quorvane]\nTop=1\n; note\nLeft=5\n\n[Other]\nA=1\n"},
+      {"new key in an empty last section", "[Other]\nA=1\n[Quorvane]", "Quorvane", "Top", "1",
+       "[Other]\nA=1\n[Quorvane]\nTop=1\n"},
+      {"new key after a last line without a break", "[Quorvane]\nTop=1", "Quorvane", "Left", "2",
+       "[Quorvane]\nTop=1\nLeft=2\n"},
+      {"new section at the end of the file", "[Other]\r\nA=1\r\n", "Quorvane", "Top", "-1",
+       "[Other]\r\nA=1\r\n\r\n[Quorvane]\r\nTop=-1\r\n"},
+      {"new section after a blank last line", "x=1\n\n", "Quorvane", "Top", "1", "x=1\n\n[Quorvane]\nTop=1\n"},
+      {"first of two sections of one name", "[Q]\nA=1\n[q]\nB=2\n", "Q", "B", "3", "[Q]\nA=1\nB=3\n[q]\nB=2\n"},
+      {"case-insensitive section, new key", "[quorvane]\nTOP=1\n", "Quorvane", "Left", "7", "[quorvane]\nTOP=1\nLeft=7\n"},
+      {"empty value", "[Q]\nA=1\n", "Q", "A", "", "[Q]\nA=\n"},
+      {"null value removes the key", "[Q]\nA=1\nB=2\n", "Q", "A", nullptr, "[Q]\nB=2\n"},
+      {"removing a missing key changes nothing", "[Q]\nB=2", "Q", "A", nullptr, "[Q]\nB=2"},
+      {"null key removes the section", "[P]\nA=1\n[Q]\nB=2\n; q\n[R]\nC=3\n", "Q", nullptr, nullptr,
+       "[P]\nA=1\n[R]\nC=3\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(ini);
+    if (c.before) spit(ini, c.before);
+    EXPECT_NE(WritePrivateProfileStringA(c.section, c.key, c.value, ini.c_str()), 0) << c.name;
+    EXPECT_EQ(slurp(ini), c.after) << c.name;
+  }
+}
+
+TEST_F(Profile, KeysStayInTheOrderWritten) {
+  const char* keys[] = {"Top", "Left", "Height", "Width", "OnTop", "ScanRate", "GraphOption", "StartMin"};
+  const char* values[] = {"2010", "5115", "6930", "7530", "-1", "5", "4", "0"};
+  std::string expected = "[Other]\nKeep=me\n\n[Quorvane]\n";
+  for (int i = 0; i < 8; ++i) expected += std::string(keys[i]) + "=" + values[i] + "\n";
+  spit(ini, "[Other]\nKeep=me\n");
+  for (int run = 0; run < 2; ++run) {  // a second save rewrites the same bytes
+    for (int i = 0; i < 8; ++i) ASSERT_NE(WritePrivateProfileStringA("Quorvane", keys[i], values[i], ini.c_str()), 0);
+    EXPECT_EQ(slurp(ini), expected) << "run " << run;
+  }
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "ScanRate", 0, ini.c_str()), 5);
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "OnTop", 0, ini.c_str()), -1);
+}
+
+TEST_F(Profile, NamesThatCannotBeWrittenFail) {
+  spit(ini, "[Q]\nA=1\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {{nullptr, "A", "1"}, {"", "A", "1"},     {"Q]x", "A", "1"}, {"Q\n", "A", "1"}, {"Q", "", "1"},
+               {"Q", "A=B", "1"},  {"Q", "[A]", "1"},  {"Q", ";A", "1"},  {"Q", "A\r", "1"}, {"Q", "A", "1\n[X]"}};
+  for (const auto& c : cases) EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, ini.c_str()), 0);
+  EXPECT_EQ(slurp(ini), "[Q]\nA=1\n");
+}
+
+TEST_F(Profile, ReplacesTheFileWholeLeavingNoTemporaryFile) {
+  spit(ini, "[Quorvane]\nTop=1\n");
+  ASSERT_EQ(::chmod(ini.c_str(), 0640), 0);
+  struct stat before{};
+  ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  struct stat after{};
+  ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);  // a new file took the old one's name
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+}
+
+TEST_F(Profile, WritesThroughALinkToItsTarget) {
+  const std::string target = folder.file("real.ini");
+  spit(target, "[Q]\nA=1\n");
+  std::filesystem::create_symlink(target, ini);
+  ASSERT_NE(WritePrivateProfileStringA("Q", "A", "2", ini.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(ini));
+  EXPECT_EQ(slurp(target), "[Q]\nA=2\n");
+}
+
+TEST_F(Profile, CreatesMissingFolders) {
+  const std::string nested = folder.file("a/b/Quorvane.ini");
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", nested.c_str()), 0);
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 0, nested.c_str()), 1);
+}
+
+TEST_F(Profile, AFailedWriteKeepsTheOldFile) {
+  const std::string old = "[Quorvane]\nTop=1\n";
+  spit(ini, old);
+  // A disk that fills up mid-write: the file size limit stops the temporary file short.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit tight = saved;
+  tight.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  const int32_t result = WritePrivateProfileStringA("Quorvane", "Top", std::string(200, '7').c_str(), ini.c_str());
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(slurp(ini), old);
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+
+  // A folder that cannot be made, because a file stands in its place.
+  spit(folder.file("blocked"), "");
+  EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "1", folder.file("blocked/sub/Quorvane.ini").c_str()), 0);
+  // A "file" that is a folder cannot be read, so it is not replaced.
+  std::filesystem::create_directory(folder.file("dir.ini"));
+  EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "1", folder.file("dir.ini").c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file("dir.ini")));
+}
+
+TEST_F(Profile, UnwritableFolderFailsAndKeepsTheOldFile) {
+  const std::string old = "[Quorvane]\nTop=1\n";
+  spit(ini, old);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+  if (::access(folder.path().c_str(), W_OK) == 0) {
+    ::chmod(folder.path().c_str(), 0700);
+    GTEST_SKIP() << "this user may write into any folder";
+  }
+  EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  ::chmod(folder.path().c_str(), 0700);
+  EXPECT_EQ(slurp(ini), old);
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+}
+
+TEST_F(Profile, BareNamesLiveInTheConfigurationFolder) {
+  auto& facts = *machine.facts;
+  struct Case {
+    std::optional<std::string> xdg, home;
+    std::optional<UserFacts> user;
+    const char* name;
+    std::optional<std::string> path;
+  } cases[] = {
+      {"/x/cfg", "/home/ada", std::nullopt, "Quorvane.ini", "/x/cfg/Quorvane.ini"},
+      {"cfg", "/home/ada", std::nullopt, "Quorvane.ini", "/home/ada/.config/Quorvane.ini"},  // relative: ignored
+      {"", "/home/ada", std::nullopt, "Quorvane.ini", "/home/ada/.config/Quorvane.ini"},
+      {std::nullopt, std::nullopt, UserFacts{"ada", "", "/srv/ada"}, "Quorvane.ini", "/srv/ada/.config/Quorvane.ini"},
+      {std::nullopt, std::nullopt, std::nullopt, "Quorvane.ini", std::nullopt},
+      {"/x/cfg", "/home/ada", std::nullopt, "sub/Quorvane.ini", "sub/Quorvane.ini"},
+      {"/x/cfg", "/home/ada", std::nullopt, "/etc/q.ini", "/etc/q.ini"},
+      {"/x/cfg", "/home/ada", std::nullopt, "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    facts.env.clear();
+    if (c.xdg) facts.env["XDG_CONFIG_HOME"] = *c.xdg;
+    if (c.home) facts.env["HOME"] = *c.home;
+    facts.userFacts = c.user;
+    EXPECT_EQ(resolveProfilePath(c.name), c.path) << c.name << " " << c.xdg.value_or("-");
+  }
+
+  facts.env = {{"XDG_CONFIG_HOME", folder.file("config")}};
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2010", "Quorvane.ini"), 0);
+  EXPECT_EQ(slurp(folder.file("config/Quorvane.ini")), "[Quorvane]\nTop=2010\n");
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 0, "Quorvane.ini"), 2010);
+}
+
+}  // namespace
+}  // namespace qv

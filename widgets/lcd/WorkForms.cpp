@@ -1,0 +1,53 @@
+#include "widgets/lcd/WorkForms.h"
+
+#include "platform/App.h"
+#include "widgets/lcd/GlyphStrip.h"
+
+namespace qv::lcd {
+
+namespace {
+
+// The work pictures are exactly the strip's size in device pixels, whatever the screen's scale.
+void placeStripSized(PictureBox& picture) {
+  picture.place(0, 0, stripWidth * Screen::TwipsPerPixelX(), stripHeight * Screen::TwipsPerPixelY());
+}
+
+void makeBorderlessPixels(PictureBox& picture) {
+  picture.setBorderStyle(0);
+  picture.setScaleMode(vbPixels);
+  picture.setAutoRedraw(true);
+}
+
+}  // namespace
+
+frmDigits::frmDigits()
+    : Form("frmDigits"), picSource(add<PictureBox>("picSource")), CommonDialog1(add<CommonDialog>("CommonDialog1")) {
+  setBorderStyle(vbBSNone);
+  setShowInTaskbar(false);
+  placeStripSized(picSource);
+  makeBorderlessPixels(picSource);
+  CommonDialog1.setDialogTitle("Select Color");
+}
+
+lfrmWork::lfrmWork()
+    : Form("lfrmWork"),
+      picOriginal(add<PictureBox>("picOriginal")),
+      picTempImage1(add<PictureBox>("picTempImage1")),
+      picTempImage2(add<PictureBox>("picTempImage2")) {
+  setBorderStyle(vbBSNone);
+  setShowInTaskbar(false);
+  makeBorderlessPixels(picOriginal);
+  picOriginal.setAutoSize(true);
+  placeStripSized(picOriginal);
+  picOriginal.setPicture(glyphStripPicture());
+  // Borderless, so that each scratch picture's inner area holds the whole strip.
+  for (PictureBox* scratch : {&picTempImage1, &picTempImage2}) {
+    scratch->setBorderStyle(0);
+    scratch->setAutoRedraw(true);
+    placeStripSized(*scratch);
+  }
+  picTempImage1.setBackColor(stripWhite);
+  picTempImage2.setBackColor(stripBlack);
+}
+
+}  // namespace qv::lcd
