@@ -7,23 +7,21 @@
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Numbers.h"
+#include "platform/winapi/Profile.h"
 
 namespace qv {
 
 namespace {
 
-// The profile file itself.
+// The profile file itself, in the user's configuration folder.
 class PrivateProfileStore final : public ProfileStore {
  public:
   int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) override {
-    (void)section;
-    (void)key;
-    return defaultValue;
+    return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, SettingsFileName);
   }
   void writeString(const std::string& section, const std::string& key, const std::string& value) override {
-    (void)section;
-    (void)key;
-    (void)value;
+    // A failed write goes unnoticed; the file is replaced whole, so the old one stays intact.
+    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), SettingsFileName);
   }
 };
 
