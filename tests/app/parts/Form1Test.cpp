@@ -42,14 +42,15 @@ class CompactMeter : public ::testing::Test {
     MeterShown = vbTrue;
   }
 
-  // How many pixels of the meter's place have each colour.
-  std::map<uint32_t, int> meterColours() const {
+  // How many pixels of a control's place on the form have each colour.
+  std::map<uint32_t, int> coloursAt(const Control& control) const {
     std::map<uint32_t, int> counts;
-    const PixelRect r = meter->Meter.pixelRect();
+    const PixelRect r = control.pixelRect();
     for (int y = r.y; y < r.y + r.height; ++y)
       for (int x = r.x; x < r.x + r.width; ++x) ++counts[meter->image().pixel(x, y)];
     return counts;
   }
+  std::map<uint32_t, int> meterColours() const { return coloursAt(meter->Meter); }
 
   test::HostFixtureGuard guard;
   LoadWindows windows;
@@ -94,7 +95,10 @@ TEST_F(CompactMeter, MeterTakesTheColourOfTheLoad) {
       else EXPECT_EQ(colours.count(other), 0u);
     }
     EXPECT_FALSE(meter->Meter.Visible());
-    EXPECT_FALSE(meter->Label1.Visible());  // the title is painted as 3D text in its place
+    // The title is painted as text in its place, in the form's text colour.
+    EXPECT_FALSE(meter->Label1.Visible());
+    const auto title = coloursAt(meter->Label1);
+    EXPECT_GT(title.count(resolveColor(meter->ForeColor())), 0u);
   }
 }
 
