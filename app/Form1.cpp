@@ -63,6 +63,7 @@ void Form1::Form_Load() {
 void Form1::Form_Click() { closeMeter(); }
 
 void Form1::closeMeter() {
+  if (!Loaded()) return;  // a click that arrives after the window closed: the owner has let it go
   MeterShown = vbFalse;
   Unload();
   // The owner may destroy this window from the callback, so it is the last thing done here.

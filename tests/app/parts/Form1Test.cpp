@@ -141,5 +141,17 @@ TEST_F(CompactMeter, AClickOnAnyPartClosesAndReleasesIt) {
   }
 }
 
+TEST_F(CompactMeter, ALateClickOnAClosedWindowDoesNothing) {
+  Form1 window;
+  int closed = 0;
+  window.onClosed = [&] { ++closed; };
+  window.Show();
+  window.Meter.raiseClick();
+  MeterShown = vbTrue;  // a new window is open meanwhile
+  window.raiseClick();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(MeterShown, vbTrue);
+}
+
 }  // namespace
 }  // namespace qv
