@@ -3,6 +3,8 @@
 // finish notice. The transition steps live in Transitions.cpp.
 #include "CElectronicDisplay.h"
 
+#include "platform/Control.h"
+
 #include <array>
 
 #include "GlyphSheet.h"
@@ -61,7 +63,7 @@ CElectronicDisplay::CElectronicDisplay(Passkey) : moWorkForm(std::make_unique<fr
 CElectronicDisplay::~CElectronicDisplay() {
   // The work form holds no reference now (it would have kept this object alive), so no timer runs.
   StopTimers();
-  if (moContainer) {
+  if (moContainer && !forgetLostContainer()) {
     moContainer->Cls();
     moContainer = nullptr;
   }
@@ -73,6 +75,14 @@ CElectronicDisplay::~CElectronicDisplay() {
 // Properties
 
 void CElectronicDisplay::Shutdown() { StopTimers(); }
+
+bool CElectronicDisplay::forgetLostContainer() {
+  // Only the handle is looked at: the box itself may be freed memory.
+  if (!moContainer || objectFromWindowHandle(m_containerHandle) != nullptr) return false;
+  moContainer = nullptr;
+  StopTimers();
+  return true;
+}
 
 void CElectronicDisplay::setCaption(const std::string& text) {
   if (!moContainer) raiseError(edErrContainerNotSet, App::ProductName(), containerNotSetText);
@@ -86,6 +96,7 @@ void CElectronicDisplay::setContainer(Object* container) {
   PictureBox* box = asPictureBox(container);
   if (!box) raiseError(edErrNotAPictureBox, App::ProductName(), notAPictureBoxText);
   moContainer = box;
+  m_containerHandle = box->hWnd();
   box->setAutoRedraw(true);
   box->setScaleMode(vbPixels);
   box->setAlign(0);

@@ -88,9 +88,10 @@ void frmElectronicDisplay::setPauseInterval(int32_t seconds) {
 
 void frmElectronicDisplay::timScroll_Timer() {
   if (m_PauseInterval > 0 || !m_owner) return;
+  std::shared_ptr<CElectronicDisplay> owner = m_owner;
+  if (owner->forgetLostContainer()) return;
   if (m_mnTickCount < maxTickCount) ++m_mnTickCount;
   const int16_t count = m_mnTickCount;
-  std::shared_ptr<CElectronicDisplay> owner = m_owner;
   try {
     owner->Animate(count);
   } catch (const RuntimeError& error) {
@@ -107,6 +108,7 @@ void frmElectronicDisplay::timPause_Timer() {
 void frmElectronicDisplay::timNotify_Timer() {
   if (!m_owner) return;
   std::shared_ptr<CElectronicDisplay> owner = m_owner;
+  if (owner->forgetLostContainer()) return;
   try {
     owner->NotifyDisplayFinishedEvent();
   } catch (const RuntimeError& error) {

@@ -86,8 +86,13 @@ bool& recoloringInProgress() {
 
 CLCD::CLCD() : moDigits(std::make_unique<lcd::frmDigits>()) {}
 
+bool CLCD::containerAlive() {
+  if (moContainer && objectFromWindowHandle(m_containerHandle) == nullptr) moContainer = nullptr;
+  return moContainer != nullptr;
+}
+
 CLCD::~CLCD() {
-  if (moContainer) {
+  if (containerAlive()) {
     moContainer->Cls();
     moContainer = nullptr;
   }
@@ -111,6 +116,7 @@ void CLCD::setContainer(Object* roContainer) {
     return;
   }
   moContainer = box;
+  m_containerHandle = box->hWnd();
   moContainer->setAutoRedraw(true);
   moContainer->setScaleMode(vbPixels);
   ColorizeGlyphs();
@@ -195,7 +201,7 @@ CLCD::CellLayout CLCD::layout() const { return {isTrue(mbLayoutValid), mnCellHei
 const Surface& CLCD::recoloredStrip() const { return moDigits->picSource.image(); }
 
 void CLCD::captionSet(const std::string& text) {
-  if (!moContainer) {
+  if (!containerAlive()) {
     host().messageBox("The Container property has not been set!", styleExclamation, App::ProductName());
     return;
   }
@@ -215,7 +221,7 @@ void CLCD::captionSet(const std::string& text) {
 // a dim ForeColor. Five block transfers, so every pixel s becomes
 // (BackColor AND NOT s) OR (ForeColor AND s).
 void CLCD::ColorizeGlyphs() {
-  if (!moContainer) return;
+  if (!containerAlive()) return;
   if (recoloringInProgress()) return;
   struct Busy {
     Busy() { recoloringInProgress() = true; }
@@ -330,7 +336,7 @@ void CLCD::chooseDrawnWidths(const std::string& text) {
 }
 
 void CLCD::DrawCaption(const std::string& text) {
-  if (!moContainer) return;
+  if (!containerAlive()) return;
   moContainer->Cls();
   if (text.empty()) return;
   msCaption = text;

@@ -147,6 +147,11 @@ class CLCD {
   std::unique_ptr<lcd::frmDigits> moDigits;  // this object's own hidden form with its strip
   PictureBox* moContainer = nullptr;         // the bound container
 
+  // The bound box's window handle. A box that went with its form leaves the handle unregistered
+  // (handles are never reused), and the object then counts as unbound instead of touching freed memory.
+  int32_t m_containerHandle = 0;
+  bool containerAlive();
+
   // Fitting, beside the fields above: the switch and the widths of the drawing in progress.
   VBool m_fitToContainer = vbFalse;
   int16_t m_drawnWideWidth = 0;

@@ -461,5 +461,20 @@ TEST(ElectronicDisplayLifetime, ShutdownLetsADroppedDisplayGo) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST(ElectronicDisplayLifetime, ARunWhoseBoardWentStopsInsteadOfDrawing) {
+  HostFixtureGuard guard;
+  auto form = std::make_unique<BoardForm>();
+  auto d = CElectronicDisplay::create();
+  std::weak_ptr<CElectronicDisplay> watch = d;
+  d->setContainer(&form->board);
+  d->setCaption("AB");  // a marquee: it would run for ever
+  d.reset();
+  guard.host().virtualClock.advance(50);
+  EXPECT_FALSE(watch.expired());
+  form.reset();  // the board's form goes first
+  guard.host().virtualClock.advance(50);  // the next tick finds the board gone and ends the run
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace qv::test

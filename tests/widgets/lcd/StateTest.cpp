@@ -224,5 +224,18 @@ TEST_F(LcdTest, DestructionClearsTheBoundBox) {
   EXPECT_TRUE(allPixels(box(), 0, 0, 100, 25, black));
 }
 
+TEST_F(LcdTest, ABoxThatWentWithItsFormCountsAsUnbound) {
+  auto other = std::make_unique<LcdTestForm>();
+  auto readout = std::make_unique<CLCD>();
+  readout->setContainer(&other->picBox);
+  readout->setCaption("88");
+  other.reset();
+  host().messageBoxes.clear();
+  readout->setCaption("12");  // nothing left to draw on: the misuse message, not freed memory
+  ASSERT_EQ(host().messageBoxes.size(), 1u);
+  EXPECT_EQ(host().messageBoxes[0].text, "The Container property has not been set!");
+  readout.reset();  // and destruction leaves the gone box alone
+}
+
 }  // namespace
 }  // namespace qv::test

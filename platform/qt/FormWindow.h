@@ -1,0 +1,29 @@
+#pragma once
+// The top-level window of a shown form: it paints the form's surface and its line controls and passes
+// the window system's close, activation, move and click on to its view.
+#include <QWidget>
+
+namespace qv {
+
+class QtFormView;
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(QtFormView& view);
+  // The view is going away: from now on events reach nothing.
+  void detach() { m_view = nullptr; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QtFormView* m_view;
+  bool m_pressed = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "LabelWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "QtConvert.h"
+#include "RuntimeCall.h"
+#include "platform/Host.h"
+#include "platform/controls/Label.h"
+
+namespace qv {
+
+LabelWidget::LabelWidget(Label& label, QWidget* parent) : QWidget(parent), m_label(&label) {}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  if (!m_label) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  if (m_label->BackStyle() == 1) painter.fillRect(rect(), toQColor(m_label->BackColor()));
+  QRect text = rect();
+  if (m_label->BorderStyle() == 1) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    text.adjust(1, 1, -1, -1);
+  }
+  int flags = Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+  switch (m_label->Alignment()) {
+    case 1: flags |= Qt::AlignRight; break;
+    case 2: flags |= Qt::AlignHCenter; break;
+    default: flags |= Qt::AlignLeft; break;
+  }
+  painter.setFont(toQFont(m_label->font(), host().screen().dpiY));
+  painter.setPen(toQColor(m_label->ForeColor()));
+  painter.setClipRect(text);
+  painter.drawText(text, flags, QString::fromStdString(m_label->Caption()));
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  m_pressed = event->button() == Qt::LeftButton;
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  m_pressed = false;
+  if (!click || !m_label) return;
+  RuntimeCall call;
+  m_label->raiseClick();
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  m_pressed = event->button() == Qt::LeftButton;
+  if (!m_label || !m_label->onDblClick) return;
+  RuntimeCall call;
+  m_label->onDblClick();
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+// The widget of a label: its caption in the label's font and colours, aligned, with an optional flat
+// border, drawn without antialiasing like the text on the drawing surfaces.
+#include <QWidget>
+
+namespace qv {
+
+class Label;
+
+class LabelWidget : public QWidget {
+ public:
+  LabelWidget(Label& label, QWidget* parent);
+  void detach() { m_label = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  Label* m_label;
+  bool m_pressed = false;
+};
+
+}  // namespace qv

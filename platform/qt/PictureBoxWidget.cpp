@@ -1,0 +1,96 @@
+#include "PictureBoxWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "QtConvert.h"
+#include "RuntimeCall.h"
+#include "platform/Form.h"
+#include "platform/controls/PictureBox.h"
+
+namespace qv {
+
+namespace {
+// A sunken 3D edge two pixels wide: shadow and dark shadow at the top and left, highlight and light
+// at the bottom and right, each corner pixel belonging to the bottom-right colour.
+void paintSunkenBorder(QPainter& p, int w, int h) {
+  auto ring = [&](int inset, OLE_COLOR topLeft, OLE_COLOR bottomRight) {
+    const int x0 = inset, y0 = inset, x1 = w - 1 - inset, y1 = h - 1 - inset;
+    if (x1 < x0 || y1 < y0) return;
+    p.fillRect(x0, y0, x1 - x0, 1, toQColor(topLeft));
+    p.fillRect(x0, y0, 1, y1 - y0, toQColor(topLeft));
+    p.fillRect(x0, y1, x1 - x0 + 1, 1, toQColor(bottomRight));
+    p.fillRect(x1, y0, 1, y1 - y0 + 1, toQColor(bottomRight));
+  };
+  ring(0, SystemColor::ButtonShadow, SystemColor::Highlight3D);
+  ring(1, SystemColor::DarkShadow3D, SystemColor::Light3D);
+}
+}  // namespace
+
+PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), m_box(&box) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!m_box) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const int b = m_box->borderPx();
+  if (b == 1)
+    painter.fillRect(rect(), Qt::black);
+  else if (b == 2)
+    paintSunkenBorder(painter, width(), height());
+  const QImage& image = m_box->image().image();
+  const QRect inner = rect().adjusted(b, b, -b, -b);
+  painter.fillRect(inner, toQColor(m_box->BackColor()));
+  painter.setClipRect(inner);
+  if (!image.isNull()) painter.drawImage(QPoint(b, b), image);
+  paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
+}
+
+QPointF PictureBoxWidget::scalePoint(const QMouseEvent& event) const {
+  const int b = m_box->borderPx();
+  const QPointF p = event.position();
+  return {m_box->fromPixelX(p.x() - b), m_box->fromPixelY(p.y() - b)};
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  m_pressed = event->button() == Qt::LeftButton;
+  if (!m_box || !m_box->onMouseDown) return;
+  const QPointF p = scalePoint(*event);
+  RuntimeCall call;
+  m_box->onMouseDown(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  m_pressed = false;
+  if (!m_box) return;
+  RuntimeCall call;
+  if (m_box->onMouseUp) {
+    const QPointF p = scalePoint(*event);
+    m_box->onMouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+  }
+  if (click && m_box) m_box->raiseClick();
+}
+
+void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (!m_box) return;
+  const QPointF p = scalePoint(*event);
+  RuntimeCall call;
+  m_box->raiseMouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), p.x(), p.y());
+}
+
+void PictureBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  m_pressed = event->button() == Qt::LeftButton;
+  if (!m_box || !m_box->onDblClick) return;
+  RuntimeCall call;
+  m_box->onDblClick();
+}
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+// The widget of a picture box: its border, its surface inside the border, the line controls it holds,
+// and the mouse events of the box.
+#include <QWidget>
+
+namespace qv {
+
+class PictureBox;
+
+class PictureBoxWidget : public QWidget {
+ public:
+  PictureBoxWidget(PictureBox& box, QWidget* parent);
+  void detach() { m_box = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // The mouse position in the box's scale units.
+  QPointF scalePoint(const QMouseEvent& event) const;
+
+  PictureBox* m_box;
+  bool m_pressed = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// The program's clock: real local time, and one QTimer per armed runtime Timer.
+#include <QObject>
+#include <map>
+#include <memory>
+
+#include "platform/Clock.h"
+
+class QTimer;
+
+namespace qv {
+
+class QtClock : public QObject, public Clock {
+  Q_OBJECT
+ public:
+  QtClock();
+  ~QtClock() override;
+
+  LocalDateTime localNow() override;
+  void timerChanged(Timer& timer) override;
+  void timerDestroyed(Timer& timer) override;
+
+  // Whether the timer is armed, for tests and diagnostics.
+  bool armed(const Timer& timer) const;
+
+ private:
+  std::map<Timer*, std::unique_ptr<QTimer>> m_timers;
+  QTimer* m_firing = nullptr;  // the QTimer whose timeout is being handled
+};
+
+}  // namespace qv

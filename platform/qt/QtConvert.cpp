@@ -1,0 +1,53 @@
+#include "QtConvert.h"
+
+#include <QPen>
+
+#include "platform/App.h"
+#include "platform/Form.h"
+#include "platform/Numbers.h"
+#include "platform/controls/LineControl.h"
+
+namespace qv {
+
+QColor toQColor(OLE_COLOR color) {
+  const uint32_t c = resolveColor(color);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+}
+
+uint32_t fromQColor(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }
+
+int16_t buttonMask(Qt::MouseButtons buttons) {
+  int16_t mask = 0;
+  if (buttons & Qt::LeftButton) mask |= 1;
+  if (buttons & Qt::RightButton) mask |= 2;
+  if (buttons & Qt::MiddleButton) mask |= 4;
+  return mask;
+}
+
+int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
+  int16_t mask = 0;
+  if (modifiers & Qt::ShiftModifier) mask |= 1;
+  if (modifiers & Qt::ControlModifier) mask |= 2;
+  if (modifiers & Qt::AltModifier) mask |= 4;
+  return mask;
+}
+
+void paintLines(QPainter& painter, const Form& form, const Object* container, QPoint origin) {
+  const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  auto px = [](double twips, double perPixel) { return static_cast<int>(roundHalfEven(twips / perPixel)); };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  for (int i = 0; i < form.ControlsCount(); ++i) {
+    auto* line = dynamic_cast<const LineControl*>(&form.Controls(i));
+    if (!line || line->Container() != container || !line->Visible()) continue;
+    QPen pen(toQColor(line->BorderColor()));
+    pen.setWidth(std::max<int>(1, line->BorderWidth()));
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(origin + QPoint(px(line->x1Twips(), tx), px(line->y1Twips(), ty)),
+                     origin + QPoint(px(line->x2Twips(), tx), px(line->y2Twips(), ty)));
+  }
+  painter.restore();
+}
+
+}  // namespace qv

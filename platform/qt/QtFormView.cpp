@@ -1,0 +1,351 @@
+#include "QtFormView.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWindow>
+#include <memory>
+
+#include "FormWindow.h"
+#include "LabelWidget.h"
+#include "PictureBoxWidget.h"
+#include "QtConvert.h"
+#include "RuntimeCall.h"
+#include "platform/App.h"
+#include "platform/Form.h"
+#include "platform/Host.h"
+#include "platform/Numbers.h"
+#include "platform/controls/CommonDialog.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/InputControls.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/LineControl.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Timer.h"
+
+namespace qv {
+
+namespace {
+// The compact meter's kind of window: no caption and no control box make a bare floating box that
+// never takes the focus away from the program's other windows.
+bool isBareBox(const Form& form) { return !form.ControlBox() && form.Caption().empty(); }
+
+bool hasFixedSize(const Form& form) { return form.BorderStyle() != vbSizable && form.BorderStyle() != 5; }
+
+Qt::Alignment textAlignment(int16_t alignment) {
+  switch (alignment) {
+    case 1: return Qt::AlignRight | Qt::AlignVCenter;
+    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+Qt::CheckState checkState(int16_t value) {
+  switch (value) {
+    case 1: return Qt::Checked;
+    case 2: return Qt::PartiallyChecked;
+    default: return Qt::Unchecked;
+  }
+}
+
+// Qt's scroll bars need minimum <= maximum; a bar whose Min exceeds Max runs the other way, so the
+// Qt bar works on the mirrored value and always has its minimum at the top.
+struct ScrollMapping {
+  int lo, hi;
+  bool mirrored;
+  explicit ScrollMapping(const VScrollBar& bar)
+      : lo(std::min(bar.Min(), bar.Max())), hi(std::max(bar.Min(), bar.Max())), mirrored(bar.Min() > bar.Max()) {}
+  int toQt(int value) const { return mirrored ? lo + hi - value : value; }
+  int fromQt(int position) const { return mirrored ? lo + hi - position : position; }
+};
+
+int toPixels(double twips, double twipsPerPixel) { return static_cast<int>(roundHalfEven(twips / twipsPerPixel)); }
+}  // namespace
+
+QtFormView::QtFormView(Form& form)
+    : m_form(form), m_window(new FormWindow(*this)), m_alive(std::make_shared<bool>(true)) {
+  m_window->setObjectName(QString::fromStdString(form.Name()));
+  // Controls without a font of their own take the form's, as they do at design time.
+  m_window->setFont(toQFont(form.font(), host().screen().dpiY));
+  applyWindowFlags();
+  for (int i = 0; i < form.ControlsCount(); ++i) ensureWidget(form.Controls(i));
+  formChanged();
+}
+
+QtFormView::~QtFormView() {
+  *m_alive = false;
+  for (auto& [control, widget] : m_widgets) {
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(widget)) box->detach();
+    if (auto* label = dynamic_cast<LabelWidget*>(widget)) label->detach();
+  }
+  m_window->detach();
+  if (!QCoreApplication::instance()) return;  // Qt is gone already; so are its windows
+  m_window->hide();
+  RuntimeCall::dispose(m_window);
+}
+
+QWidget* QtFormView::window() const { return m_window; }
+
+QWidget* QtFormView::widgetOf(const Control& control) const {
+  auto it = m_widgets.find(&control);
+  return it == m_widgets.end() ? nullptr : it->second;
+}
+
+void QtFormView::applyWindowFlags() {
+  const int16_t style = m_form.BorderStyle();
+  const bool box = isBareBox(m_form);
+  Qt::WindowFlags flags;
+  if (box || style == vbBSNone) {
+    flags = (box || !m_form.ShowInTaskbar()) ? Qt::Tool : Qt::Window;
+    flags |= Qt::FramelessWindowHint;
+    if (box) {
+      flags |= Qt::WindowDoesNotAcceptFocus;
+      m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+  } else if (style == vbFixedDialog || style == vbFixedToolWindow || style == 5) {
+    // A dialog frame: a title and at most a close box, no minimize or maximize button.
+    flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_form.ControlBox()) flags |= Qt::WindowCloseButtonHint;
+  } else {
+    flags = m_form.ShowInTaskbar() ? Qt::Window : Qt::Tool;
+    if (!m_form.ControlBox()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    else if (style == vbFixedSingle)
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  }
+  if (m_topmost) flags |= Qt::WindowStaysOnTopHint;
+  m_window->setWindowFlags(flags);
+}
+
+void QtFormView::applyFormGeometry() {
+  const QSize client(m_form.pixelWidth(), m_form.pixelHeight());
+  if (hasFixedSize(m_form) || isBareBox(m_form)) {
+    if (m_window->minimumSize() != client || m_window->maximumSize() != client) m_window->setFixedSize(client);
+  } else if (m_window->size() != client) {
+    m_window->resize(client);
+  }
+  // A window's position is that of its frame, as the form's Left and Top are.
+  const QPoint pos(toPixels(m_form.Left(), Screen::TwipsPerPixelX()), toPixels(m_form.Top(), Screen::TwipsPerPixelY()));
+  QWindow* handle = m_window->windowHandle();
+  if (handle && !m_window->isVisible()) {
+    // Unmapped, the window has no frame; QWidget::move alone would put the client area at pos when the
+    // window comes back, so ask the window system for the frame's place itself.
+    m_placedPos = pos;
+    m_window->move(pos);
+    handle->setFramePosition(pos);
+  } else if (m_window->pos() != pos || !m_placedPos) {
+    m_placedPos = pos;
+    m_window->move(pos);
+  }
+}
+
+void QtFormView::formChanged() {
+  m_window->setWindowTitle(QString::fromStdString(m_form.Caption()));
+  if (const PicturePtr& icon = m_form.Icon())
+    m_window->setWindowIcon(QIcon(QPixmap::fromImage(icon->image().image())));
+  else
+    m_window->setWindowIcon(QIcon());
+  applyFormGeometry();
+  m_window->update();
+}
+
+void QtFormView::show() {
+  applyFormGeometry();
+  const bool wasVisible = m_window->isVisible();
+  m_window->show();
+  if (QWindow* handle = m_window->windowHandle();
+      handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != m_topmost)
+    handle->setFlag(Qt::WindowStaysOnTopHint, m_topmost);
+  if (!isBareBox(m_form)) {
+    // Showing a form activates it, also when it comes back from being hidden; a window that was
+    // already on screen comes to the front first (a newly mapped one is there already).
+    if (wasVisible) m_window->raise();
+    m_window->activateWindow();
+  }
+}
+
+void QtFormView::hide() { m_window->hide(); }
+
+void QtFormView::setTopmost(bool topmost) {
+  m_topmost = topmost;
+  QWindow* handle = m_window->windowHandle();
+  if (handle && m_window->isVisible()) {
+    // QWidget::setWindowFlag would hide and re-map the window: move, flicker and activation.
+    handle->setFlag(Qt::WindowStaysOnTopHint, topmost);
+  } else {
+    // Not on screen: the flag simply takes effect when the window is next shown.
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  }
+}
+
+FrameMargins QtFormView::frameMargins() const {
+  if (!m_window->isVisible()) return {};
+  const QRect frame = m_window->frameGeometry(), client = m_window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+QWidget* QtFormView::containerWidget(const Control& control) {
+  if (auto* container = dynamic_cast<Control*>(control.Container()); container && container != &control)
+    if (QWidget* widget = ensureWidget(*container)) return widget;
+  return m_window;
+}
+
+QPoint QtFormView::containerOrigin(const Control& control) const {
+  // A picture box's client area starts inside its border; a frame places its controls from its corner.
+  if (auto* box = dynamic_cast<const PictureBox*>(control.Container())) return {box->borderPx(), box->borderPx()};
+  return {0, 0};
+}
+
+QWidget* QtFormView::ensureWidget(Control& control) {
+  if (auto it = m_widgets.find(&control); it != m_widgets.end()) return it->second;
+  if (dynamic_cast<Timer*>(&control) || dynamic_cast<CommonDialog*>(&control) ||
+      dynamic_cast<LineControl*>(&control)) {
+    m_widgets[&control] = nullptr;
+    return nullptr;
+  }
+  m_widgets[&control] = nullptr;  // a container cycle ends here instead of recursing
+  QWidget* widget = makeWidget(control, containerWidget(control));
+  m_widgets[&control] = widget;
+  if (widget) sync(control, widget);
+  return widget;
+}
+
+QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
+  const std::shared_ptr<bool> alive = m_alive;
+  if (auto* box = dynamic_cast<PictureBox*>(&control)) return new PictureBoxWidget(*box, parent);
+  if (auto* label = dynamic_cast<Label*>(&control)) return new LabelWidget(*label, parent);
+  if (auto* text = dynamic_cast<TextBox*>(&control)) {
+    auto* edit = new QLineEdit(parent);
+    // Read-only typing is refused by Qt already; userEdit refuses it again and puts the text back.
+    QObject::connect(edit, &QLineEdit::textEdited, this, [text](const QString& value) {
+      RuntimeCall call;
+      text->userEdit(value.toStdString());
+    });
+    return edit;
+  }
+  if (auto* scroll = dynamic_cast<VScrollBar*>(&control)) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    // The runtime owns the value: each user action becomes one step or one setValue, and the bar's
+    // slider is then put where the runtime's value is, so Change fires once per change.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [scroll, bar, alive](int action) {
+      RuntimeCall call;
+      switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: scroll->userStep(scroll->SmallChange()); break;
+        case QAbstractSlider::SliderSingleStepSub: scroll->userStep(-scroll->SmallChange()); break;
+        case QAbstractSlider::SliderPageStepAdd: scroll->userStep(scroll->LargeChange()); break;
+        case QAbstractSlider::SliderPageStepSub: scroll->userStep(-scroll->LargeChange()); break;
+        case QAbstractSlider::SliderMove:
+        case QAbstractSlider::SliderToMinimum:
+        case QAbstractSlider::SliderToMaximum: {
+          const ScrollMapping map(*scroll);
+          const int position = std::clamp(bar->sliderPosition(), map.lo, map.hi);
+          scroll->setValue(static_cast<int16_t>(map.fromQt(position)));
+          break;
+        }
+        default: break;
+      }
+      if (*alive) bar->setSliderPosition(ScrollMapping(*scroll).toQt(scroll->Value()));
+    });
+    return bar;
+  }
+  if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+    auto* button = new QCheckBox(parent);
+    QObject::connect(button, &QAbstractButton::clicked, this, [check, button, alive] {
+      RuntimeCall call;
+      check->userToggle();
+      if (*alive) button->setCheckState(checkState(check->Value()));
+    });
+    return button;
+  }
+  if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+    auto* button = new QRadioButton(parent);
+    // The runtime clears the other buttons of the container; Qt's own grouping would fight it.
+    button->setAutoExclusive(false);
+    QObject::connect(button, &QAbstractButton::clicked, this, [option, button, alive] {
+      RuntimeCall call;
+      option->userSelect();
+      if (*alive) button->setChecked(option->Value());
+    });
+    return button;
+  }
+  if (dynamic_cast<Frame*>(&control)) return new QGroupBox(parent);
+  return nullptr;
+}
+
+void QtFormView::sync(Control& control, QWidget* widget) {
+  if (QWidget* parent = containerWidget(control); widget->parentWidget() != parent) widget->setParent(parent);
+  const PixelRect r = control.pixelRect();
+  widget->setGeometry(QRect(containerOrigin(control) + QPoint(r.x, r.y), QSize(r.width, r.height)));
+  widget->setEnabled(control.Enabled());
+  if (auto* text = dynamic_cast<TextBox*>(&control)) {
+    auto* edit = static_cast<QLineEdit*>(widget);
+    const QString value = QString::fromStdString(text->Text());
+    if (edit->text() != value) edit->setText(value);
+    edit->setAlignment(textAlignment(text->Alignment()));
+    edit->setReadOnly(text->ReadOnly());
+  } else if (auto* scroll = dynamic_cast<VScrollBar*>(&control)) {
+    auto* bar = static_cast<QScrollBar*>(widget);
+    const ScrollMapping map(*scroll);
+    bar->setRange(map.lo, map.hi);
+    bar->setSingleStep(std::max<int>(1, scroll->SmallChange()));
+    bar->setPageStep(std::max<int>(1, scroll->LargeChange()));
+    bar->setValue(map.toQt(scroll->Value()));
+  } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+    auto* button = static_cast<QCheckBox*>(widget);
+    button->setText(QString::fromStdString(check->Caption()));
+    button->setCheckState(checkState(check->Value()));
+  } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+    auto* button = static_cast<QRadioButton*>(widget);
+    button->setText(QString::fromStdString(option->Caption()));
+    button->setChecked(option->Value());
+  } else if (auto* frame = dynamic_cast<Frame*>(&control)) {
+    static_cast<QGroupBox*>(widget)->setTitle(QString::fromStdString(frame->Caption()));
+  }
+  widget->setVisible(control.Visible());
+  widget->update();
+}
+
+void QtFormView::controlChanged(Control& control) {
+  if (dynamic_cast<LineControl*>(&control)) {
+    containerWidget(control)->update();
+    return;
+  }
+  if (QWidget* widget = ensureWidget(control)) sync(control, widget);
+}
+
+void QtFormView::surfaceChanged(DrawingSurface& surface) {
+  if (&surface == static_cast<DrawingSurface*>(&m_form)) {
+    m_window->update();
+  } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
+    if (QWidget* widget = widgetOf(*box)) widget->update();
+  }
+}
+
+void QtFormView::windowCloseRequested() {
+  RuntimeCall call;
+  m_form.closeRequested();  // may unload the form and so end this view
+}
+
+void QtFormView::windowActivated() {
+  RuntimeCall call;
+  m_form.windowActivated();
+}
+
+void QtFormView::windowMoved(QPoint framePos) {
+  if (m_placedPos && framePos == *m_placedPos) return;  // where the runtime put it
+  m_placedPos = framePos;
+  m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
+}
+
+void QtFormView::windowClicked() {
+  RuntimeCall call;
+  m_form.raiseClick();
+}
+
+}  // namespace qv

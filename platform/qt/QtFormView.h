@@ -1,0 +1,68 @@
+#pragma once
+// The on-screen view of one form: a top-level window whose client area is the form's client size,
+// with one Qt widget per control. The runtime tells it what changed; it tells the form what the user
+// and the window system did.
+#include <QObject>
+#include <QPoint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/FormView.h"
+
+class QWidget;
+
+namespace qv {
+
+class Control;
+class Form;
+class FormWindow;
+
+class QtFormView : public QObject, public FormView {
+ public:
+  explicit QtFormView(Form& form);
+  ~QtFormView() override;
+  QtFormView(const QtFormView&) = delete;
+  QtFormView& operator=(const QtFormView&) = delete;
+
+  void show() override;
+  void hide() override;
+  void formChanged() override;
+  void controlChanged(Control& control) override;
+  void surfaceChanged(DrawingSurface& surface) override;
+  FrameMargins frameMargins() const override;
+
+  Form& form() const { return m_form; }
+  // The top-level window, and the widget that shows a control (null for those without one: timers,
+  // common dialogs, line controls).
+  QWidget* window() const;
+  QWidget* widgetOf(const Control& control) const;
+
+  // Into or out of the always-on-top band without moving or activating the window.
+  void setTopmost(bool topmost);
+  bool topmost() const { return m_topmost; }
+
+  // From the window.
+  void windowCloseRequested();
+  void windowActivated();
+  void windowMoved(QPoint framePos);
+  void windowClicked();
+
+ private:
+  void applyWindowFlags();
+  void applyFormGeometry();
+  QWidget* ensureWidget(Control& control);
+  QWidget* makeWidget(Control& control, QWidget* parent);
+  QWidget* containerWidget(const Control& control);
+  QPoint containerOrigin(const Control& control) const;
+  void sync(Control& control, QWidget* widget);
+
+  Form& m_form;
+  FormWindow* m_window;
+  std::map<const Control*, QWidget*> m_widgets;
+  bool m_topmost = false;
+  std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
+  std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart
+};
+
+}  // namespace qv

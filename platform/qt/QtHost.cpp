@@ -1,0 +1,220 @@
+#include "QtHost.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QSystemTrayIcon>
+
+#include "QtConvert.h"
+#include "QtFormView.h"
+#include "RuntimeCall.h"
+#include "platform/Form.h"
+#include "platform/Picture.h"
+
+namespace qv {
+
+namespace {
+// The button sets of a message box style (its low four bits) and what each button returns.
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton escape;
+};
+ButtonSet buttonSet(int style) {
+  switch (style & 0xF) {
+    case 1: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    case 2: return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::NoButton};
+    case 3: return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
+    case 4: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton};
+    case 5: return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
+    default: return {QMessageBox::Ok, QMessageBox::Ok};
+  }
+}
+
+int buttonResult(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Ok: return 1;
+    case QMessageBox::Cancel: return 2;
+    case QMessageBox::Abort: return 3;
+    case QMessageBox::Retry: return 4;
+    case QMessageBox::Ignore: return 5;
+    case QMessageBox::Yes: return 6;
+    case QMessageBox::No: return 7;
+    default: return 2;
+  }
+}
+
+QMessageBox::Icon messageIcon(int style) {
+  switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// Desktops whose notification area is a StatusNotifier host (the indicator hosts) open the icon's
+// menu on a click instead of passing the click on; Qt serves those through this D-Bus service.
+bool trayHostOpensMenus() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || !bus.interface()) return false;
+  return bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+}
+}  // namespace
+
+void fillSystemPalette(const QPalette& palette) {
+  auto& system = systemPalette();
+  auto set = [&](OLE_COLOR which, QPalette::ColorRole role) {
+    system[which & 0xFF] = fromQColor(palette.color(QPalette::Active, role));
+  };
+  set(SystemColor::ButtonFace, QPalette::Button);
+  set(SystemColor::ButtonShadow, QPalette::Dark);
+  set(SystemColor::Highlight3D, QPalette::Light);
+  set(SystemColor::DarkShadow3D, QPalette::Shadow);
+  set(SystemColor::Light3D, QPalette::Midlight);
+  set(SystemColor::WindowBackground, QPalette::Base);
+  set(SystemColor::WindowText, QPalette::Text);
+  set(SystemColor::ButtonText, QPalette::ButtonText);
+  system[13] = fromQColor(palette.color(QPalette::Active, QPalette::Highlight));
+  system[14] = fromQColor(palette.color(QPalette::Active, QPalette::HighlightedText));
+}
+
+QtHost::QtHost() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
+  fillSystemPalette(QApplication::palette());
+  readScreen();
+  auto follow = [this](QScreen* screen) {
+    if (!screen) return;
+    connect(screen, &QScreen::geometryChanged, this, [this] { readScreen(); });
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { readScreen(); });
+  };
+  follow(QGuiApplication::primaryScreen());
+  connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* screen) {
+    follow(screen);
+    readScreen();
+  });
+}
+
+QtHost::~QtHost() {
+  // Forms that outlive the host must not reach a destroyed clock or tray.
+  if (&host() == this) setHost(nullptr);
+  for (auto& [id, tray] : m_trays) {
+    delete tray.icon;
+    delete tray.menu;
+  }
+}
+
+void QtHost::readScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize size = screen->geometry().size();
+  m_screen = {size.width(), size.height(), screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+int QtHost::messageBox(const std::string& text, int style, const std::string& title) {
+  const ButtonSet set = buttonSet(style);
+  QMessageBox box(messageIcon(style), QString::fromStdString(title), QString::fromStdString(text), set.buttons);
+  if (set.escape != QMessageBox::NoButton) box.setEscapeButton(set.escape);
+  box.exec();
+  return buttonResult(box.standardButton(box.clickedButton()));
+}
+
+std::optional<OLE_COLOR> QtHost::chooseColor(OLE_COLOR initial, const std::string& title) {
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), nullptr, QString::fromStdString(title));
+  if (!chosen.isValid()) return std::nullopt;
+  return fromQColor(chosen);
+}
+
+std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const std::string& title) {
+  QFont font(QString::fromStdString(initial.name));
+  if (initial.size > 0) font.setPointSizeF(initial.size);
+  font.setBold(initial.bold);
+  font.setItalic(initial.italic);
+  font.setUnderline(initial.underline);
+  font.setStrikeOut(initial.strikethru);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, nullptr, QString::fromStdString(title));
+  if (!ok) return std::nullopt;
+  FontChoice result = initial;  // the dialog has no colour: it stays as it was
+  result.name = chosen.family().toStdString();
+  result.size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : initial.size;
+  result.bold = chosen.bold();
+  result.italic = chosen.italic();
+  result.underline = chosen.underline();
+  result.strikethru = chosen.strikeOut();
+  return result;
+}
+
+bool QtHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+int32_t QtHost::trayMessage(int reason) {
+  switch (static_cast<QSystemTrayIcon::ActivationReason>(reason)) {
+    case QSystemTrayIcon::Trigger: return WM_LBUTTONUP;
+    case QSystemTrayIcon::Context:
+    case QSystemTrayIcon::MiddleClick: return WM_RBUTTONUP;
+    case QSystemTrayIcon::DoubleClick: return WM_LBUTTONDBLCLK;
+    default: return 0;
+  }
+}
+
+void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
+                     std::function<void(int32_t message)> onMessage) {
+  trayRemove(id);
+  auto* tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(icon.image().image())));
+  tray->setToolTip(QString::fromStdString(tip));
+  auto send = [onMessage](int32_t message) {
+    if (!message || !onMessage) return;
+    RuntimeCall call;  // the handler may remove this very icon
+    onMessage(message);
+  };
+  connect(tray, &QSystemTrayIcon::activated, this,
+          [send](QSystemTrayIcon::ActivationReason reason) { send(trayMessage(reason)); });
+  QMenu* menu = nullptr;
+  if (trayHostOpensMenus()) {
+    menu = new QMenu;
+    connect(menu->addAction(QStringLiteral("Restore")), &QAction::triggered, this, [send] { send(WM_LBUTTONUP); });
+    connect(menu->addAction(QStringLiteral("Show Load Meter")), &QAction::triggered, this,
+            [send] { send(WM_RBUTTONUP); });
+    tray->setContextMenu(menu);
+  }
+  m_trays[id] = {tray, menu};
+  tray->show();
+}
+
+void QtHost::trayRemove(uint32_t id) {
+  auto it = m_trays.find(id);
+  if (it == m_trays.end()) return;
+  const Tray tray = it->second;
+  m_trays.erase(it);
+  tray.icon->hide();
+  tray.icon->disconnect(this);
+  RuntimeCall::dispose(tray.icon);
+  RuntimeCall::dispose(tray.menu);
+}
+
+QSystemTrayIcon* QtHost::trayIcon(uint32_t id) const {
+  auto it = m_trays.find(id);
+  return it == m_trays.end() ? nullptr : it->second.icon;
+}
+
+void QtHost::setTopmost(Form& form, bool topmost) {
+  if (auto* view = dynamic_cast<QtFormView*>(form.view())) view->setTopmost(topmost);
+}
+
+std::unique_ptr<FormView> QtHost::createView(Form& form) { return std::make_unique<QtFormView>(form); }
+
+void QtHost::quit() { QCoreApplication::quit(); }
+
+}  // namespace qv

@@ -1,0 +1,67 @@
+#pragma once
+// The program's host: Qt's message boxes, colour and font dialogs, notification-area icons, window
+// order, the primary screen, the real-time clock and one QtFormView per shown form.
+//
+// Make it after the QApplication and before any form. It turns off quit-on-last-window-closed (the
+// program ends only when its main form unloads; closing the compact meter while the main window sits
+// in the notification area must not end it), selects the classic "Windows" style and fills the
+// runtime's system colours from the application palette.
+#include <QObject>
+#include <map>
+#include <memory>
+
+#include "QtClock.h"
+#include "platform/Host.h"
+
+class QMenu;
+class QPalette;
+class QSystemTrayIcon;
+
+namespace qv {
+
+class QtHost : public QObject, public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  int messageBox(const std::string& text, int style, const std::string& title) override;
+  std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
+  std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
+
+  bool trayAvailable() override;
+  void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
+               std::function<void(int32_t message)> onMessage) override;
+  void trayRemove(uint32_t id) override;
+
+  void setTopmost(Form& form, bool topmost) override;
+  void setTaskVisible(bool visible) override { m_taskVisible = visible; }
+  bool taskVisible() const { return m_taskVisible; }
+  ScreenInfo screen() override { return m_screen; }
+  Clock& clock() override { return m_clock; }
+  std::unique_ptr<FormView> createView(Form& form) override;
+  void quit() override;
+
+  // The tray icon with this id, or null; for tests.
+  QSystemTrayIcon* trayIcon(uint32_t id) const;
+
+  // The mouse message that an activation of a tray icon stands for, or 0 for none.
+  static int32_t trayMessage(int reason);
+
+ private:
+  void readScreen();
+
+  struct Tray {
+    QSystemTrayIcon* icon;
+    QMenu* menu;
+  };
+  QtClock m_clock;
+  ScreenInfo m_screen;
+  std::map<uint32_t, Tray> m_trays;
+  bool m_taskVisible = true;
+};
+
+// Fills the runtime's system colours from a palette: button face, shadows, highlights, window and
+// text colours.
+void fillSystemPalette(const QPalette& palette);
+
+}  // namespace qv

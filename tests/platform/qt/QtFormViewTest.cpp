@@ -1,0 +1,500 @@
+// The Qt view of a form: the window, the control widgets in their places, the pixels they show, and
+// the user's input going back to the runtime.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "ViewFixture.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/InputControls.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/LineControl.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/qt/QtConvert.h"
+
+namespace qv::test {
+namespace {
+
+// 100 × 60 pixels of client area; every place is a whole number of 15-twip pixels.
+class SampleForm : public Form {
+ public:
+  SampleForm() : Form("SampleForm") {
+    setCaption("Sample");
+    setBorderStyle(vbFixedDialog);
+    setClientSize(1500, 900);
+    pic.place(150, 150, 600, 450);          // 10, 10, 40 × 30
+    label.place(900, 150, 450, 195);        // 60, 10, 30 × 13
+    label.setCaption("Hi");
+    inner.setContainer(pic);
+    inner.place(30, 45, 150, 150);          // 2, 3 inside the picture's client area
+    text.place(900, 450, 450, 240);         // 60, 30, 30 × 16
+    frame.place(150, 600, 1200, 270);       // 10, 40, 80 × 18
+    option.setContainer(frame);
+    option.place(75, 90, 600, 150);         // 5, 6 from the frame's corner
+  }
+  int unloads = 0;
+  int activations = 0;
+  int clicks = 0;
+  bool cancelUnload = false;
+
+  PictureBox& pic = add<PictureBox>("Pic");
+  Label& label = add<Label>("Label");
+  Label& inner = add<Label>("Inner");
+  TextBox& text = add<TextBox>("Text");
+  Frame& frame = add<Frame>("Frame");
+  OptionButton& option = add<OptionButton>("Option");
+
+ protected:
+  void Form_Unload(int16_t& cancel) override {
+    ++unloads;
+    if (cancelUnload) cancel = -1;
+  }
+  void Form_Activate() override { ++activations; }
+  void Form_Click() override { ++clicks; }
+};
+
+using QtFormViewTest = ViewFixture;
+
+TEST_F(QtFormViewTest, ShowsATopLevelWindowOfTheClientSizeWithControlsAtTheirPixelRects) {
+  SampleForm form;
+  form.Show();
+  QWidget* window = viewOf(form).window();
+  ASSERT_TRUE(window->isWindow());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->size(), QSize(100, 60));
+  EXPECT_EQ(window->windowTitle(), "Sample");
+
+  struct Case {
+    const Control* control;
+    const QWidget* parent;
+    QRect geometry;
+  };
+  QWidget* pic = &widgetOf(form, form.pic);
+  QWidget* frame = &widgetOf(form, form.frame);
+  const Case cases[] = {
+      {&form.pic, window, {10, 10, 40, 30}},
+      {&form.label, window, {60, 10, 30, 13}},
+      {&form.inner, pic, {2 + 2, 3 + 2, 10, 10}},  // inside the picture box's 2-pixel 3D border
+      {&form.text, window, {60, 30, 30, 16}},
+      {&form.frame, window, {10, 40, 80, 18}},
+      {&form.option, frame, {5, 6, 40, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control->Name());
+    const QWidget& widget = widgetOf(form, *c.control);
+    EXPECT_EQ(widget.parentWidget(), c.parent);
+    EXPECT_EQ(widget.geometry(), c.geometry);
+    EXPECT_TRUE(widget.isVisible());
+  }
+
+  // Changes in code reach the widgets.
+  form.label.Move(1500, 300);
+  form.inner.setVisible(false);
+  EXPECT_EQ(widgetOf(form, form.label).pos(), QPoint(100, 20));
+  EXPECT_FALSE(widgetOf(form, form.inner).isVisible());
+  form.setCaption("Renamed");
+  EXPECT_EQ(window->windowTitle(), "Renamed");
+  form.setIcon(makePicture(Surface(16, 16, rgb(255, 0, 0))));
+  const QImage icon = window->windowIcon().pixmap(16, 16).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(fromQColor(QColor(icon.pixel(8, 8))), rgb(255, 0, 0));
+}
+
+TEST_F(QtFormViewTest, WindowKindFollowsBorderStyleAndControlBox) {
+  struct Case {
+    const char* name;
+    int16_t borderStyle;
+    bool controlBox;
+    const char* caption;
+    Qt::WindowType type;
+    Qt::WindowFlags present;  // hints the window must have
+    Qt::WindowFlags absent;   // and must not have
+    bool fixed;
+    bool takesFocus;
+  };
+  const Case cases[] = {
+      {"fixed dialog", vbFixedDialog, true, "Main", Qt::Tool,
+       Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint, true, true},
+      {"bare box", vbFixedDialog, false, "", Qt::Tool, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus,
+       Qt::WindowTitleHint, true, false},
+      {"no border", vbBSNone, true, "Plain", Qt::Window, Qt::FramelessWindowHint, Qt::WindowDoesNotAcceptFocus, true, true},
+      {"sizable", vbSizable, true, "Big", Qt::Window, {}, Qt::FramelessWindowHint | Qt::CustomizeWindowHint, false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form form("Kind");
+    form.setBorderStyle(c.borderStyle);
+    form.setControlBox(c.controlBox);
+    form.setCaption(c.caption);
+    form.setClientSize(600, 300);
+    form.Show();
+    QWidget* window = viewOf(form).window();
+    EXPECT_EQ(window->windowType(), c.type);
+    EXPECT_EQ(window->windowFlags() & c.present, c.present);
+    EXPECT_EQ(window->windowFlags() & c.absent, Qt::WindowFlags());
+    EXPECT_EQ(window->minimumSize() == QSize(40, 20) && window->maximumSize() == QSize(40, 20), c.fixed);
+    EXPECT_EQ(window->size(), QSize(40, 20));
+    EXPECT_EQ(window->testAttribute(Qt::WA_ShowWithoutActivating), !c.takesFocus);
+    form.Unload();
+  }
+}
+
+TEST_F(QtFormViewTest, PictureBoxShowsItsSurfaceInsideItsBorder) {
+  const uint32_t red = rgb(255, 0, 0), blue = rgb(0, 0, 255);
+  struct Case {
+    const char* name;
+    int16_t appearance;
+    int border;
+    uint32_t topLeft[2], bottomRight[2];  // outer ring then inner ring
+  };
+  const Case cases[] = {
+      {"3D", 1, 2, {resolveColor(SystemColor::ButtonShadow), resolveColor(SystemColor::DarkShadow3D)},
+       {resolveColor(SystemColor::Highlight3D), resolveColor(SystemColor::Light3D)}},
+      {"flat", 0, 1, {0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleForm form;
+    form.inner.setVisible(false);  // the grab shows child widgets too
+    form.pic.setAppearance(c.appearance);
+    form.pic.setBackColor(blue);
+    form.pic.setScaleMode(vbPixels);
+    form.Show();
+    form.pic.Line(0, 0, 2, 1, red, LineShape::FilledBox);  // the surface's corner, 3 × 2 pixels
+    form.pic.Refresh();
+    QWidget& widget = widgetOf(form, form.pic);
+    const QImage shot = widget.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(40, 30));
+    auto at = [&](int x, int y) { return fromQColor(QColor(shot.pixel(x, y))); };
+    const int b = c.border;
+    for (int ring = 0; ring < b; ++ring) {
+      EXPECT_EQ(at(ring, ring + 5), c.topLeft[ring]) << "left edge, ring " << ring;
+      EXPECT_EQ(at(ring + 5, ring), c.topLeft[ring]) << "top edge, ring " << ring;
+      EXPECT_EQ(at(39 - ring, 15), c.bottomRight[ring]) << "right edge, ring " << ring;
+      EXPECT_EQ(at(15, 29 - ring), c.bottomRight[ring]) << "bottom edge, ring " << ring;
+    }
+    // The surface starts just inside the border, pixel for pixel.
+    EXPECT_EQ(at(b, b), red);
+    EXPECT_EQ(at(b + 2, b + 1), red);
+    EXPECT_EQ(at(b + 3, b), blue);
+    EXPECT_EQ(at(b, b + 2), blue);
+    EXPECT_EQ(at(39 - b, 29 - b), blue);
+    for (int y = 0; y < form.pic.pixelHeight(); y += 7)
+      for (int x = 0; x < form.pic.pixelWidth(); x += 5)
+        EXPECT_EQ(at(x + b, y + b), form.pic.image().pixel(x, y)) << x << "," << y;
+    form.Unload();
+  }
+}
+
+class LinedForm : public SampleForm {
+ public:
+  LineControl& line = add<LineControl>("Line1");
+};
+
+TEST_F(QtFormViewTest, FormWindowShowsTheFormSurfaceAndItsLines) {
+  LinedForm form;
+  form.setBackColor(rgb(0, 128, 0));
+  form.setScaleMode(vbPixels);
+  form.line.placeLine(15 * 20, 15 * 58, 15 * 90, 15 * 58);  // 20,58 to 90,58, below the frame
+  form.line.setBorderColor(rgb(255, 0, 255));
+  form.Show();
+  form.PSet(3, 50, rgb(255, 255, 0));
+  const QImage shot = viewOf(form).window()->grab().toImage();
+  auto at = [&](int x, int y) { return fromQColor(QColor(shot.pixel(x, y))); };
+  EXPECT_EQ(at(3, 50), rgb(255, 255, 0));
+  EXPECT_EQ(at(4, 50), rgb(0, 128, 0));
+  EXPECT_EQ(at(20, 58), rgb(255, 0, 255));
+  EXPECT_EQ(at(60, 58), rgb(255, 0, 255));
+  EXPECT_EQ(at(90, 58), rgb(255, 0, 255));
+  EXPECT_EQ(at(60, 59), rgb(0, 128, 0));
+  EXPECT_EQ(at(19, 58), rgb(0, 128, 0));
+  EXPECT_EQ(at(91, 58), rgb(0, 128, 0));
+}
+
+TEST_F(QtFormViewTest, ReadOnlyTextBoxRefusesTypingAndAnEditableOneTakesIt) {
+  SampleForm form;
+  int changes = 0;
+  form.text.onChange = [&] { ++changes; };
+  form.text.setText("2");
+  form.text.setReadOnly(true);
+  changes = 0;
+  form.Show();
+  auto& edit = static_cast<QLineEdit&>(widgetOf(form, form.text));
+  EXPECT_EQ(edit.text(), "2");
+  EXPECT_TRUE(edit.isReadOnly());
+
+  QTest::keyClicks(&edit, "5");
+  EXPECT_EQ(edit.text(), "2");
+  EXPECT_EQ(form.text.Text(), "2");
+
+  // Even if the line edit lets a key through, the runtime refuses the edit and puts the text back.
+  edit.setReadOnly(false);
+  QTest::keyClicks(&edit, "7");
+  EXPECT_EQ(form.text.Text(), "2");
+  EXPECT_EQ(edit.text(), "2");
+  EXPECT_TRUE(edit.isReadOnly());
+  EXPECT_EQ(changes, 0);
+
+  form.text.setReadOnly(false);
+  edit.end(false);
+  QTest::keyClicks(&edit, "5");
+  EXPECT_EQ(form.text.Text(), "25");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(QtFormViewTest, ClicksAndMovesReachTheControlUnderThePointer) {
+  SampleForm form;
+  int picClicks = 0, labelClicks = 0;
+  form.pic.onClick = [&] { ++picClicks; };
+  form.label.onClick = [&] { ++labelClicks; };
+  form.Show();
+  QWidget* window = viewOf(form).window();
+
+  QTest::mouseClick(&widgetOf(form, form.pic), Qt::LeftButton, {}, QPoint(20, 15));
+  QTest::mouseClick(&widgetOf(form, form.label), Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(95, 5));  // bare background
+  EXPECT_EQ(picClicks, 1);
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(form.clicks, 1);
+
+  struct Move {
+    int16_t scaleMode;
+    double expected;  // of widget pixel 7, which is surface pixel 5 inside the 2-pixel border
+  };
+  for (const Move m : {Move{vbTwips, 75.0}, Move{vbPixels, 5.0}}) {
+    form.pic.setScaleMode(m.scaleMode);
+    std::vector<std::array<double, 4>> moves;
+    form.pic.onMouseMove = [&](int16_t button, int16_t shift, double x, double y) {
+      moves.push_back({double(button), double(shift), x, y});
+    };
+    QWidget& pic = widgetOf(form, form.pic);
+    QMouseEvent event(QEvent::MouseMove, QPointF(7, 7), pic.mapToGlobal(QPointF(7, 7)), Qt::NoButton,
+                      Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&pic, &event);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], (std::array<double, 4>{1, 1, m.expected, m.expected}));
+  }
+}
+
+TEST_F(QtFormViewTest, ClosingTheWindowAsksTheFormToUnload) {
+  for (const bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "unloaded");
+    SampleForm form;
+    form.cancelUnload = cancel;
+    form.Show();
+    QPointer<QWidget> window = viewOf(form).window();
+    EXPECT_FALSE(window->close());  // the runtime decides, not Qt
+    EXPECT_EQ(form.unloads, 1);
+    EXPECT_EQ(form.Loaded(), cancel);
+    EXPECT_EQ(form.view() != nullptr, cancel);
+    flushDeletes();
+    EXPECT_EQ(!window.isNull(), cancel);
+    if (cancel) {
+      EXPECT_TRUE(window->isVisible());
+    }
+  }
+}
+
+TEST_F(QtFormViewTest, AFormUnloadedFromItsOwnClickHandlerGoesQuietly) {
+  auto form = std::make_unique<SampleForm>();
+  form->label.onClick = [&] { form.reset(); };  // unloads and destroys the form inside the click
+  form->Show();
+  QPointer<QWidget> window = viewOf(*form).window();
+  QPointer<QWidget> label = &widgetOf(*form, form->label);
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(form, nullptr);
+  ASSERT_FALSE(window.isNull());  // deleted only once Qt is done with the event
+  EXPECT_FALSE(window->isVisible());
+  flushDeletes();
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(label.isNull());
+}
+
+TEST_F(QtFormViewTest, ShowingActivatesTheFormOnce) {
+  SampleForm form;
+  form.Show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.activations > 0; }, 1000));
+  form.Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.activations, 1);
+}
+
+TEST_F(QtFormViewTest, WindowSitsAtTheFormsPlaceAndReportsMoves) {
+  SampleForm form;
+  form.Move(1500, 3000);
+  form.Show();
+  QWidget* window = viewOf(form).window();
+  EXPECT_EQ(window->pos(), QPoint(100, 200));
+  form.Move(3000, 4500);
+  EXPECT_EQ(window->pos(), QPoint(200, 300));
+  window->move(310, 420);  // as the user dragging it would
+  EXPECT_DOUBLE_EQ(form.Left(), 310 * 15.0);
+  EXPECT_DOUBLE_EQ(form.Top(), 420 * 15.0);
+  // Moved while hidden, it comes back at the new place.
+  form.Hide();
+  form.Move(4500, 6000);
+  form.Show();
+  EXPECT_EQ(window->pos(), QPoint(300, 400));
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(300, 400));
+  EXPECT_DOUBLE_EQ(form.Left(), 4500);
+  // Width and Height are the outer size: the client area plus whatever frame the platform reports.
+  const FrameMargins m = form.frameMargins();
+  EXPECT_DOUBLE_EQ(form.Width(), 1500 + (m.left + m.right) * 15.0);
+  EXPECT_DOUBLE_EQ(form.Height(), 900 + (m.top + m.bottom) * 15.0);
+}
+
+TEST_F(QtFormViewTest, TopmostSetsTheFlagOnTheShownWindowWithoutRemappingIt) {
+  SampleForm form;
+  form.Move(1500, 1500);
+  form.Show();
+  QtFormView& view = viewOf(form);
+  QWidget* window = view.window();
+  const WId id = window->winId();
+  view.setTopmost(true);
+  EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->winId(), id);
+  EXPECT_EQ(window->pos(), QPoint(100, 100));
+  view.setTopmost(false);
+  EXPECT_FALSE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+  // Set while hidden, it applies when the window is next shown.
+  form.Hide();
+  view.setTopmost(true);
+  form.Show();
+  EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+class OptionsForm : public Form {
+ public:
+  OptionsForm() : Form("OptionsForm") {
+    setClientSize(1500, 1500);
+    scroll.place(0, 0, 195, 900);
+    check.place(300, 0, 900, 225);
+    one.place(300, 300, 900, 225);
+    two.place(300, 600, 900, 225);
+    check.setCaption("Check");
+    one.setCaption("One");
+    two.setCaption("Two");
+  }
+  VScrollBar& scroll = add<VScrollBar>("Scroll");
+  CheckBox& check = add<CheckBox>("Check");
+  OptionButton& one = add<OptionButton>("One");
+  OptionButton& two = add<OptionButton>("Two");
+};
+
+TEST_F(QtFormViewTest, ScrollBarActionsStepTheValueAndRaiseChangeOncePerChange) {
+  struct Case {
+    const char* name;
+    int16_t min, max, value, small, large;
+    QAbstractSlider::SliderAction action;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {"lower arrow", 1, 60, 1, 1, 5, QAbstractSlider::SliderSingleStepAdd, 2},
+      {"upper arrow", 1, 60, 7, 1, 5, QAbstractSlider::SliderSingleStepSub, 6},
+      {"track below", 1, 60, 7, 1, 5, QAbstractSlider::SliderPageStepAdd, 12},
+      {"lower arrow at Max", 1, 60, 60, 1, 5, QAbstractSlider::SliderSingleStepAdd, 60},
+      {"upper arrow at Min", 1, 60, 1, 1, 5, QAbstractSlider::SliderSingleStepSub, 1},
+      {"lower arrow, Min above Max", 10, 0, 5, 1, 3, QAbstractSlider::SliderSingleStepAdd, 4},
+      {"track above, Min above Max", 10, 0, 5, 1, 3, QAbstractSlider::SliderPageStepSub, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptionsForm form;
+    form.scroll.setMin(c.min);
+    form.scroll.setMax(c.max);
+    form.scroll.setValue(c.value);
+    form.scroll.setSmallChange(c.small);
+    form.scroll.setLargeChange(c.large);
+    int changes = 0;
+    form.scroll.onChange = [&] { ++changes; };
+    form.Show();
+    auto& bar = static_cast<QScrollBar&>(widgetOf(form, form.scroll));
+    bar.triggerAction(c.action);
+    EXPECT_EQ(form.scroll.Value(), c.expected);
+    EXPECT_EQ(changes, c.expected == c.value ? 0 : 1);
+    // The bar shows the value with Min at the top.
+    const bool mirrored = c.min > c.max;
+    EXPECT_EQ(bar.value(), mirrored ? c.min + c.max - c.expected : c.expected);
+    form.Unload();
+  }
+}
+
+TEST_F(QtFormViewTest, DraggingTheScrollBoxSetsTheValueAndTheBarShowsWhatTheRuntimeKept) {
+  OptionsForm form;
+  form.scroll.setMin(1);
+  form.scroll.setMax(60);
+  std::vector<int16_t> changes;
+  form.scroll.onChange = [&] { changes.push_back(form.scroll.Value()); };
+  form.Show();
+  auto& bar = static_cast<QScrollBar&>(widgetOf(form, form.scroll));
+  bar.setSliderDown(true);
+  bar.setSliderPosition(30);
+  bar.setSliderDown(false);
+  EXPECT_EQ(form.scroll.Value(), 30);
+  EXPECT_EQ(bar.value(), 30);
+  EXPECT_EQ(changes, std::vector<int16_t>{30});
+
+  // A handler that puts the value elsewhere wins over where the user left the box or arrow.
+  form.scroll.onChange = [&] {
+    changes.push_back(form.scroll.Value());
+    if (form.scroll.Value() % 5 != 0) form.scroll.setValue(static_cast<int16_t>(form.scroll.Value() / 5 * 5 + 5));
+  };
+  changes.clear();
+  bar.setSliderDown(true);
+  bar.setSliderPosition(33);
+  bar.setSliderDown(false);
+  EXPECT_EQ(form.scroll.Value(), 35);
+  EXPECT_EQ(bar.value(), 35);
+  bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form.scroll.Value(), 40);
+  EXPECT_EQ(bar.value(), 40);
+  EXPECT_EQ(changes, (std::vector<int16_t>{33, 35, 36, 40}));
+}
+
+TEST_F(QtFormViewTest, CheckBoxesAndOptionButtonsFollowTheRuntime) {
+  OptionsForm form;
+  int checkClicks = 0, optionClicks = 0;
+  form.check.onClick = [&] { ++checkClicks; };
+  form.one.onClick = [&] { ++optionClicks; };
+  form.two.onClick = [&] { ++optionClicks; };
+  form.one.setValue(true);
+  optionClicks = 0;
+  form.Show();
+  auto& check = static_cast<QCheckBox&>(widgetOf(form, form.check));
+  auto& one = static_cast<QRadioButton&>(widgetOf(form, form.one));
+  auto& two = static_cast<QRadioButton&>(widgetOf(form, form.two));
+  EXPECT_TRUE(one.isChecked());
+
+  // Clicks land on the indicator, at the buttons' left.
+  const QPoint indicator(6, 7);
+  QTest::mouseClick(&check, Qt::LeftButton, {}, indicator);
+  EXPECT_EQ(form.check.Value(), 1);
+  EXPECT_EQ(check.checkState(), Qt::Checked);
+  EXPECT_EQ(checkClicks, 1);
+
+  QTest::mouseClick(&two, Qt::LeftButton, {}, indicator);
+  EXPECT_TRUE(form.two.Value());
+  EXPECT_FALSE(form.one.Value());
+  EXPECT_TRUE(two.isChecked());
+  EXPECT_FALSE(one.isChecked());
+  EXPECT_EQ(optionClicks, 1);
+
+  // A second click on the chosen button changes nothing, and Qt's own toggle is undone.
+  QTest::mouseClick(&two, Qt::LeftButton, {}, indicator);
+  EXPECT_TRUE(two.isChecked());
+  EXPECT_EQ(optionClicks, 1);
+
+  form.check.setValue(2);
+  EXPECT_EQ(check.checkState(), Qt::PartiallyChecked);
+}
+
+}  // namespace
+}  // namespace qv::test
