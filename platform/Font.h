@@ -17,8 +17,9 @@ struct FontSpec {
   bool strikethru = false;
 
   bool operator==(const FontSpec&) const = default;
-  // The face used where a form or control names none of its own.
-  static std::string defaultFontName() { return "DejaVu Sans"; }
+  // The face used where a form or control names none of its own. Its widths are close to those the
+  // layouts were drawn for, so captions fit their boxes (DejaVu Sans runs about a tenth wider).
+  static std::string defaultFontName() { return "Liberation Sans"; }
 };
 
 // The Qt font for a spec at the screen's dots per inch, drawn without antialiasing so that text
