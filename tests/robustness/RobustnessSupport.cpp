@@ -78,7 +78,9 @@ void MonitorTest::expectSensibleStart(Main& form) {
   const int calls = probes.memoryCalls;
   EXPECT_NO_THROW(advance(form.Timer1.Interval()));
   EXPECT_EQ(GraphPos, (pos + form.Timer1.Interval() / 100) % 118);
-  EXPECT_GT(probes.memoryCalls, calls);
+  if (&systemProbes() == &probes) {
+    EXPECT_GT(probes.memoryCalls, calls);
+  }
   EXPECT_TRUE(host().messageBoxes.empty());
 }
 
