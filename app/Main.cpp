@@ -216,11 +216,13 @@ void Main::Form_Load() {
   WindowLeft = CInt(Left());
   WindowTop = CInt(Top());
 #endif
+  adaptToSession();
   // Where the desktop has no notification area the window stays on screen, or it would be lost.
   if (!(isTrue(StartMinimized) && sendToTray())) {
     Move(WindowLeft, WindowTop);
     MainShown = vbTrue;
   }
+  awaitTray();
   picGraph1.setScaleMode(vbPixels);
   applyScanRate();
   applyGraphOption();
@@ -250,6 +252,7 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
+  keepSavedPosition();
 #ifdef QV_HAVE_SETTINGS
   SaveSettings(*this);
 #endif
