@@ -5,17 +5,19 @@
 # two runs: the ScanView icon, the date readout, the three readouts of totals, the edges of the graph
 # and of the first meter. Where the figures change (the graph, the time, the other readouts) the
 # picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
-# control fails.
+# control fails. With a gallery executable as second argument, the same for its electronic display.
+# QV_E2E_KEEP=folder keeps the pictures there.
 set -uo pipefail
 
-program=${1:?usage: hidpi.sh path/to/quorvane}
+program=${1:?usage: hidpi.sh path/to/quorvane [path/to/quorvane-gallery]}
+gallery=${2:-}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
   for tool in xvfb-run Xvfb xwininfo convert compare import timeout; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
   done
   export QV_E2E_INNER=1
-  exec timeout -k 2 40 xvfb-run -a -s "-screen 0 1600x1200x24 -dpi 96" "$0" "$program"
+  exec timeout -k 2 40 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
 fi
 
 work=$(mktemp -d)
@@ -38,34 +40,35 @@ fail() { echo "FAIL: $*"; exit 1; }
 export HOME=$work
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 
-# Runs the monitor at scale $1 with an empty settings folder and takes a picture of its window.
+# Runs a program ($2) at scale $1 with an empty settings folder and takes a picture of its window
+# titled $3 into $4.
 shoot() {
-  local scale=$1 info= id
-  export XDG_CONFIG_HOME=$work/config$scale
+  local scale=$1 exe=$2 title=$3 out=$4 info= id
+  export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
   mkdir -p "$XDG_CONFIG_HOME"
-  QT_SCALE_FACTOR=$scale "$program" >"$work/out$scale.txt" 2>&1 &
+  QT_SCALE_FACTOR=$scale "$exe" >"$work/out.txt" 2>&1 &
   program_pid=$!
   for _ in $(seq 1 100); do
-    info=$(xwininfo -name "Quorvane 95 Pro" 2>/dev/null) && break
+    info=$(xwininfo -name "$title" 2>/dev/null) && break
     info=
     sleep 0.1
   done
-  [ -n "$info" ] || { cat "$work/out$scale.txt"; fail "no window at scale $scale"; }
+  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title at scale $scale"; }
   id=$(echo "$info" | awk '/Window id:/ {print $4}')
   sleep 1.5  # let the start-up drawing reach the screen
-  import -window "$id" "$work/shot$scale.png" || fail "screenshot at scale $scale failed"
+  import -window "$id" "$out" || fail "screenshot at scale $scale failed"
   stop_program
-  # The window may be gone only once no other program of the same name answers.
+  # The next run starts once this window has gone.
   for _ in $(seq 1 50); do
-    xwininfo -name "Quorvane 95 Pro" >/dev/null 2>&1 || break
+    xwininfo -name "$title" >/dev/null 2>&1 || break
     sleep 0.1
   done
 }
 
 size() { identify -format "%w %h" "$1"; }
 
-shoot 1
-shoot 2
+shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png"
+shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png"
 read -r w1 h1 < <(size "$work/shot1.png")
 read -r w2 h2 < <(size "$work/shot2.png")
 echo "scale 1: ${w1}x${h1}, scale 2: ${w2}x${h2}"
@@ -125,4 +128,21 @@ EOF
 # The regions are not blank: the comparison looked at real pixel art.
 colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
 [ "$colours" -gt 1 ] || fail "the readout of the total shows nothing"
+
+# The gallery's electronic display: its window twice the size, its running board whole 2 x 2 blocks.
+if [ -n "$gallery" ]; then
+  shoot 1 "$gallery" "Electronic display" "$work/gallery1.png"
+  shoot 2 "$gallery" "Electronic display" "$work/gallery2.png"
+  read -r g1w g1h < <(size "$work/gallery1.png")
+  read -r g2w g2h < <(size "$work/gallery2.png")
+  echo "gallery display page: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
+  [ "$g2w" = $((2 * g1w)) ] && [ "$g2h" = $((2 * g1h)) ] || fail "the display page at scale 2 is not twice the size"
+  cp "$work/gallery2.png" "$work/shot2.png"
+  n=$(blocky board 10 10 620 32)
+  echo "electronic display board: $n pixels off the 2 x 2 grid"
+  [ "$n" = 0 ] || fail "the electronic display at scale 2 is smoothed or drawn finer"
+  colours=$(convert "$work/board.2.png" -format "%k" info:)
+  [ "$colours" -gt 1 ] || fail "the electronic display shows nothing"
+fi
+[ -n "${QV_E2E_KEEP:-}" ] && cp "$work"/*.png "$QV_E2E_KEEP"/
 echo "PASS"
