@@ -100,6 +100,18 @@ bool ownMountNamespace() {
   return ok;
 }
 
+// Whether 100 bytes can be written to a new file in the folder (the file goes again).
+bool canWriteInto(const std::string& folder) {
+  const std::string path = folder + "/probe";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const std::string bytes(100, 'x');
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fclose(file) == 0 && ok;
+  ::unlink(path.c_str());
+  return ok;
+}
+
 // A fault on the settings folder for the length of a scope; skip() says why it cannot be made here.
 class Fault {
  public:
@@ -134,7 +146,7 @@ class ReadOnlyFolder : public Fault {
       ::setfsuid(65534);
       m_changedUser = true;
     }
-    if (::access(m_folder.c_str(), W_OK) == 0) skip = "no way to make a folder read-only here";
+    if (canWriteInto(m_folder)) skip = "no way to make a folder read-only here";
   }
   void end() override {
     if (m_changedUser) ::setfsuid(0);
@@ -208,18 +220,6 @@ class FileSizeLimit : public Fault {
   rlimit m_saved{};
   void (*m_handler)(int) = SIG_DFL;
 };
-
-// Whether 100 bytes can be written to a new file in the folder (the file goes again).
-bool canWriteInto(const std::string& folder) {
-  const std::string path = folder + "/probe";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const std::string bytes(100, 'x');
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fclose(file) == 0 && ok;
-  ::unlink(path.c_str());
-  return ok;
-}
 
 struct FailedSaveCase {
   const char* name;
