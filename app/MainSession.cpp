@@ -47,8 +47,9 @@ void Main::awaitTray() {
 
 void Main::trayWait_Timer() {
   ++m_trayPolls;
-  // The user brought the window to the tray or gave up on starting minimized meanwhile: nothing to do.
-  bool done = !isTrue(MainShown) || !isTrue(StartMinimized);
+  // Nothing to do once the window has been in the notification area (its record is filled then, and
+  // the user may have brought it back since) or the user gave up on starting minimized.
+  bool done = mTray.cbSize != 0 || !isTrue(MainShown) || !isTrue(StartMinimized);
   if (!done && host().trayAvailable()) done = sendToTray();
   if (m_trayPolls >= TrayPolls) done = true;
   if (done) static_cast<TrayWaitForm&>(*m_trayWait).timTray.setEnabled(false);

@@ -148,5 +148,22 @@ TEST_F(SessionTest, StartedMinimizedWaitsOnScreenForTheNotificationArea) {
   }
 }
 
+TEST_F(SessionTest, AWindowTheUserBroughtBackFromTheNotificationAreaStaysWhereItIs) {
+  host().trayIsAvailable = false;
+  writeSettings("[Quorvane]\nStartMin=-1\n");
+  Main& form = start();
+  ASSERT_TRUE(form.Visible());
+  advance(TrayPollMs * 5 + 500);
+  // The area appears between two looks; the user sends the window there and brings it back at once.
+  host().trayIsAvailable = true;
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(form.Visible());
+  host().clickTray(1, WM_LBUTTONUP);
+  ASSERT_TRUE(form.Visible());
+  advance(TrayPollMs * 3);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(host().trayIcons.empty());
+}
+
 }  // namespace
 }  // namespace qv::test
