@@ -11,12 +11,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/winapi/User32.h"
 
-#ifdef QV_HAVE_MODSETTINGS
-#include "modSettings.h"
-#endif
-#ifdef QV_HAVE_MODAPI
 #include "modApi.h"
-#endif
+#include "modSettings.h"
 
 namespace qv {
 
@@ -207,18 +203,14 @@ void Main::applyGraphOption() {
 
 void Main::Form_Load() {
   makeDisplays();
-#ifdef QV_HAVE_MODSETTINGS
   LoadSettings(*this);
-#else
-  // TODO(appparts): LoadSettings of modSettings; until then the layout position and no options.
-  WindowLeft = CInt(Left());
-  WindowTop = CInt(Top());
-#endif
+  adaptToSession();
   // Where the desktop has no notification area the window stays on screen, or it would be lost.
   if (!(isTrue(StartMinimized) && sendToTray())) {
     Move(WindowLeft, WindowTop);
     MainShown = vbTrue;
   }
+  awaitTray();
   picGraph1.setScaleMode(vbPixels);
   applyScanRate();
   applyGraphOption();
@@ -235,11 +227,7 @@ void Main::Form_Load() {
 
 void Main::Form_Activate() {
   Move(WindowLeft, WindowTop);
-#ifdef QV_HAVE_MODAPI
   SetTopmost(*this, StayOnTop);
-#else
-  if (StayOnTop == vbTrue || StayOnTop == vbFalse) host().setTopmost(*this, isTrue(StayOnTop));
-#endif
   Check1.setValue(isTrue(StayOnTop) ? 1 : 0);
   Check2.setValue(isTrue(StartMinimized) ? 1 : 0);
   applyScanRate();
@@ -248,9 +236,8 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
-#ifdef QV_HAVE_MODSETTINGS
+  keepSavedPosition();
   SaveSettings(*this);
-#endif
   // Other windows, the compact meter among them, go with the program and run no handlers.
   host().quit();
 }

@@ -7,6 +7,8 @@
 // MainCycle.cpp (the timers), MainOptions.cpp (the option handlers), MainTray.cpp (the notification
 // area), MainDisplay.cpp (the display objects m3D, mLCD, mDateLCD, mTimeLCD).
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
@@ -98,6 +100,15 @@ class Main : public Form {
   void drawReadouts();
   void setUpMeters();
   void drawMeters();
+
+  // The desktop session (MainSession.cpp).
+  void adaptToSession();
+  void keepSavedPosition();
+  void awaitTray();
+  void trayWait_Timer();
+  std::optional<std::pair<int16_t, int16_t>> m_savedPosition;  // left, top from the file, without X11
+  std::unique_ptr<Form> m_trayWait;  // watches for the notification area while started minimized
+  int m_trayPolls = 0;
 
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<Form> m_form1;        // the compact meter window, while open

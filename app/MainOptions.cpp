@@ -3,22 +3,10 @@
 #include "Main.h"
 #include "platform/Host.h"
 
-#ifdef QV_HAVE_MODAPI
 #include "modApi.h"
-#endif
 
 namespace qv {
 
-namespace {
-void applyTopmost(Form& form, VBool flag) {
-#ifdef QV_HAVE_MODAPI
-  SetTopmost(form, flag);
-#else
-  // TODO(appparts): SetTopmost of modApi; until then the host's window order directly.
-  if (flag == vbTrue || flag == vbFalse) host().setTopmost(form, isTrue(flag));
-#endif
-}
-}  // namespace
 
 void Main::VScroll1_Change() {
   Text1.setText(formatNumber(VScroll1.Value()));
@@ -33,7 +21,7 @@ void Main::Option_Click(int16_t option) {
 
 void Main::Check1_Click() {
   StayOnTop = Check1.Value() == 0 ? vbFalse : vbTrue;
-  applyTopmost(*this, StayOnTop);
+  SetTopmost(*this, StayOnTop);
 }
 
 void Main::Check2_Click() {

@@ -8,9 +8,7 @@
 #include "platform/App.h"
 #include "platform/Host.h"
 
-#ifdef QV_HAVE_FORM1
 #include "Form1.h"
-#endif
 
 namespace qv {
 
@@ -69,7 +67,6 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
       Show();
       break;
     case WM_RBUTTONUP:
-#ifdef QV_HAVE_FORM1
       if (!isTrue(MeterShown)) {
         // A fresh window at every opening, so its Load shows the load of this moment.
         auto meter = std::make_unique<Form1>();
@@ -82,7 +79,6 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
         m_form1->Show();
         MeterShown = vbTrue;
       }
-#endif
       break;
     default:
       break;  // presses, double clicks and mere pointer moves

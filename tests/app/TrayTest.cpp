@@ -115,7 +115,6 @@ TEST_F(AppTest, StartMinimizedWithoutATrayStaysOnScreen) {
   EXPECT_TRUE(isTrue(MainShown));
 }
 
-#ifdef QV_HAVE_FORM1
 TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
   Main& form = start();
   form.ScanView.raiseClick();
@@ -147,7 +146,6 @@ TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
   EXPECT_TRUE(form.meterWindow()->Visible());
   EXPECT_EQ(MemStats[6], 95);  // the new window's Load took the load of this moment
 }
-#endif
 
 }  // namespace
 }  // namespace qv::test
