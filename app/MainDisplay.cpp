@@ -4,6 +4,7 @@
 
 #include "Globals.h"
 #include "MainDisplays.h"
+#include "MeterColors.h"
 #include "MemoryFigures.h"
 #include "SystemProbes.h"
 #include "platform/Host.h"
@@ -111,7 +112,7 @@ void Main::drawMeters() {
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i < 4; ++i) {
     const int64_t load = MemStats[static_cast<size_t>(6 + i)];
-    const OLE_COLOR color = meterColor(load);
+    const OLE_COLOR color = meterFillColor(load);
     if (color != m3D.FillColor()) m3D.setFillColor(color);
     int16_t percent = checkedInt16(load);
     m3D.PercentMeter(Meter[i], percent);

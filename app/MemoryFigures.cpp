@@ -14,12 +14,6 @@ int32_t loadPercent(int64_t total, int64_t free) {
   return CLng(static_cast<double>(used) / static_cast<double>(total) * 100.0);
 }
 
-OLE_COLOR meterColor(int64_t load) {
-  if (load >= 90) return kRed;
-  if (load > 70) return kYellow;
-  return kGreen;
-}
-
 std::string dateText(const LocalDateTime& t) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d-%02d-%02d", t.month % 100, t.day % 100, t.year % 100);

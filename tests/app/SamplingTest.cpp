@@ -31,14 +31,6 @@ TEST(MemoryFigures, LoadsRoundHalvesToEven) {
   EXPECT_EQ(readFigure("13.5"), 14);
 }
 
-TEST(MemoryFigures, ColourRuleBoundaries) {
-  struct Case {
-    int64_t load;
-    OLE_COLOR color;
-  } cases[] = {{0, kGreen}, {70, kGreen}, {71, kYellow}, {89, kYellow}, {90, kRed}, {100, kRed}};
-  for (const Case& c : cases) EXPECT_EQ(meterColor(c.load), c.color) << c.load;
-}
-
 TEST(MemoryFigures, DateAndTimeTexts) {
   EXPECT_EQ(dateText({1996, 9, 11, 15, 7, 9}), "09-11-96");
   EXPECT_EQ(dateText({2000, 1, 2, 0, 0, 0}), "01-02-00");
