@@ -144,8 +144,10 @@ void CElectronicDisplay::SelectBackColor() { selectColor(mlBackColor, &CElectron
 int16_t CElectronicDisplay::Interval() const { return static_cast<int16_t>(moWorkForm->timScroll.Interval()); }
 
 void CElectronicDisplay::setInterval(int16_t ms) {
-  mnInterval = ms;
+  // The timer refuses negative values; keep such a value out of mnInterval too, or every later
+  // marquee start would raise the same error again.
   moWorkForm->timScroll.setInterval(ms);
+  mnInterval = ms;
 }
 
 void CElectronicDisplay::setShowGrid(VBool value) {
