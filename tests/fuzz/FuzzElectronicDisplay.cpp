@@ -132,6 +132,7 @@ class Run {
         // Timer steps report their errors in a message box; none may reach the clock's caller.
         call("the clock", [&] { m_guard.host().virtualClock.advance(m_in.ConsumeIntegralInRange<int64_t>(0, 3000)); },
              none);
+        checkReportedErrors(longCaption);
         break;
       case 9:
         call("ShowGrid", [&] { m_display->setShowGrid(m_in.ConsumeBool() ? qv::vbTrue : qv::vbFalse); },
@@ -190,6 +191,18 @@ class Run {
     }
   }
 
+  // What a timer step reported: an overlong caption, or the finish notice without its routine.
+  void checkReportedErrors(bool longCaption) {
+    const auto& boxes = m_guard.host().messageBoxes;
+    for (; m_reported < boxes.size(); ++m_reported) {
+      const std::string& text = boxes[m_reported].text;
+      const bool overflow = text.rfind("Run-time error '6':", 0) == 0 && longCaption;
+      const bool noRoutine =
+          text.rfind("Run-time error '" + std::to_string(qv::edErrNoFinishedRoutine) + "':", 0) == 0 && !m_hasRoutine;
+      if (!overflow && !noRoutine) fail("a timer step reported " + text);
+    }
+  }
+
   // Lit dots, dark dots and the grid marks on the dark dots, coloured as the display colours its sheet.
   void checkColours() const {
     const uint32_t fore = m_display->ForeColor() & 0xFFFFFF, back = m_display->BackColor() & 0xFFFFFF;
@@ -213,6 +226,7 @@ class Run {
   BoardForm m_form;
   std::shared_ptr<CElectronicDisplay> m_display;
   bool m_hasRoutine = false;
+  size_t m_reported = 0;  // message boxes looked at
   int m_finished = 0;
 };
 
