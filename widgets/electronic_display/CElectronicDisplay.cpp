@@ -376,7 +376,8 @@ void CElectronicDisplay::FlashStep() {
     return;
   }
   DrawCentered();
-  mnFlashCount = checkedInt16(static_cast<int32_t>(mnFlashCount) - 1);
+  // A count at the 16-bit floor is past its last lit phase already; stepping it down would overflow.
+  if (mnFlashCount > INT16_MIN) --mnFlashCount;
   if (mnFlashCount <= 0) {
     mnEffect = 1;
     // Like a transition that ends, the flash gives timScroll back its Interval.
