@@ -199,20 +199,30 @@ void checkEveryKey(const Model& model, const char* when) {
   }
 }
 
-// The lines for comparing old and new files. A last line without a line break gets one when a line
-// goes after it; when it ended in "\r", that "\r" then reads as part of the new "\r\n". Its bytes
-// are kept, so the comparison drops a trailing "\r" everywhere.
-std::vector<std::string> comparable(std::vector<std::string> lines) {
-  for (std::string& line : lines)
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// The lines of a file as bytes between "\n"s, "\r"s included.
+std::vector<std::string> rawLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    const size_t newline = bytes.find('\n');
+    lines.emplace_back(bytes.substr(0, newline));
+    if (newline == std::string_view::npos) break;
+    bytes.remove_prefix(newline + 1);
+  }
   return lines;
 }
 
-// True when every line of a appears in b in the same order.
-bool isSubsequence(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+// True when the old file's lines all appear in the new one in the same order, byte for byte. A last
+// line without a line break gets the file's own break when a line goes after it: "\r\n" adds a
+// "\r" to its bytes before the "\n".
+bool keptInOrder(const std::string& oldBytes, const std::string& newBytes) {
+  const std::vector<std::string> a = rawLines(oldBytes), b = rawLines(newBytes);
+  const bool lastOpen = !oldBytes.empty() && oldBytes.back() != '\n';
   size_t j = 0;
-  for (const std::string& line : a) {
-    while (j < b.size() && b[j] != line) ++j;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto same = [&](const std::string& line) {
+      return line == a[i] || (lastOpen && i + 1 == a.size() && line == a[i] + "\r");
+    };
+    while (j < b.size() && !same(b[j])) ++j;
     if (j == b.size()) return false;
     ++j;
   }
@@ -304,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (s)
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(before.sections[*s].second),
                      expected.begin() + static_cast<std::ptrdiff_t>(before.sectionEnd(*s)));
-    check(comparable(after.lines) == comparable(expected), "removing a section changed other lines");
+    check(after.lines == expected, "removing a section changed other lines");
     if (!s) check(written == original, "removing a missing section changed the file");
     return 0;
   }
@@ -313,7 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (removeKey) {
     std::vector<std::string> expected = before.lines;
     if (old) expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(old->line));
-    check(comparable(after.lines) == comparable(expected), "removing a key changed other lines");
+    check(after.lines == expected, "removing a key changed other lines");
     if (!old) check(written == original, "removing a missing key changed the file");
     checkEveryKey(after, "after removing a key");
     return 0;
@@ -329,7 +339,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A new key line, or a new section (maybe after one blank line): inserted, nothing else touched.
     const size_t added = after.lines.size() - before.lines.size();
     check(after.lines.size() > before.lines.size() && added <= (s ? 1u : 3u), "a new key added too many lines");
-    check(isSubsequence(comparable(before.lines), comparable(after.lines)), "a new key reordered or changed old lines");
+    check(keptInOrder(original, written), "a new key reordered or changed old lines");
   }
   // Every other key reads as before.
   for (const Entry& e : before.entries) {
