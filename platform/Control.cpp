@@ -100,6 +100,11 @@ void Control::setEnabled(bool value) {
   changed();
 }
 
+void Control::setToolTipText(const std::string& value) {
+  m_toolTipText = value;
+  changed();
+}
+
 void Control::place(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
   m_left = leftTwips;
   m_top = topTwips;

@@ -48,6 +48,9 @@ class Control : public virtual Object {
   void setEnabled(bool value) override;
   std::string Tag() const override { return m_tag; }
   void setTag(const std::string& value) override { m_tag = value; }
+  // The text shown when the pointer rests on the control; empty for none.
+  const std::string& ToolTipText() const { return m_toolTipText; }
+  void setToolTipText(const std::string& value);
   int32_t hWnd() const { return m_hWnd; }
 
   // Placement in twips relative to the container's client area, as a form's layout gives it.
@@ -90,6 +93,7 @@ class Control : public virtual Object {
   bool m_visible = true;
   bool m_enabled = true;
   std::string m_tag;
+  std::string m_toolTipText;
   int32_t m_hWnd;
 };
 

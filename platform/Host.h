@@ -63,6 +63,9 @@ class Host {
 
   // Window order: into or out of the always-on-top band, neither moved nor activated.
   virtual void setTopmost(Form& form, bool topmost) = 0;
+  // Whether the desktop lets a program keep a window on top and place it itself: an X11 session
+  // does, a Wayland compositor places windows itself and keeps none on top for a program.
+  virtual bool windowOrderSupported() { return true; }
   // Whether the program shows on the task list.
   virtual void setTaskVisible(bool visible) = 0;
   virtual ScreenInfo screen() = 0;

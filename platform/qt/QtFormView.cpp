@@ -283,6 +283,7 @@ void QtFormView::sync(Control& control, QWidget* widget) {
   const PixelRect r = control.pixelRect();
   widget->setGeometry(QRect(containerOrigin(control) + QPoint(r.x, r.y), QSize(r.width, r.height)));
   widget->setEnabled(control.Enabled());
+  widget->setToolTip(QString::fromStdString(control.ToolTipText()));
   if (auto* text = dynamic_cast<TextBox*>(&control)) {
     auto* edit = static_cast<QLineEdit*>(widget);
     const QString value = QString::fromStdString(text->Text());

@@ -159,6 +159,8 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const st
 
 bool QtHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
+bool QtHost::windowOrderSupported() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 int32_t QtHost::trayMessage(int reason) {
   switch (static_cast<QSystemTrayIcon::ActivationReason>(reason)) {
     case QSystemTrayIcon::Trigger: return WM_LBUTTONUP;

@@ -34,6 +34,8 @@ class QtHost : public QObject, public Host {
   void trayRemove(uint32_t id) override;
 
   void setTopmost(Form& form, bool topmost) override;
+  // False on a Wayland session without X11 (Qt's wayland platform).
+  bool windowOrderSupported() override;
   void setTaskVisible(bool visible) override { m_taskVisible = visible; }
   bool taskVisible() const { return m_taskVisible; }
   ScreenInfo screen() override { return m_screen; }

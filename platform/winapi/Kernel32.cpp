@@ -36,11 +36,13 @@ void GlobalMemoryStatus(MEMORYSTATUS& status) {
   status = MEMORYSTATUS{};
   status.dwLength = sizeof(MEMORYSTATUS);
   status.dwTotalPhys = facts.memTotal.value_or(0);
-  status.dwAvailPhys = facts.memAvailable.value_or(0);
+  // A host that reports more free than there is (some container views do) is taken at its total,
+  // so that no load comes out below 0 percent.
+  status.dwAvailPhys = std::min(facts.memAvailable.value_or(0), status.dwTotalPhys);
   // Without MemAvailable the load cannot be known; 0 rather than a false 100 percent.
   status.dwMemoryLoad = facts.memAvailable ? memoryLoadPercent(status.dwTotalPhys, status.dwAvailPhys) : 0;
   status.dwTotalPageFile = facts.swapTotal.value_or(0);
-  status.dwAvailPageFile = facts.swapFree.value_or(0);
+  status.dwAvailPageFile = std::min(facts.swapFree.value_or(0), status.dwTotalPageFile);
   status.dwTotalVirtual = facts.addressSpace;
   if (facts.mappedSize) {
     status.dwAvailVirtual = facts.addressSpace > *facts.mappedSize ? facts.addressSpace - *facts.mappedSize : 0;

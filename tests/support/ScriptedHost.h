@@ -38,6 +38,7 @@ class ScriptedHost : public Host {
                std::function<void(int32_t)> onMessage) override;
   void trayRemove(uint32_t id) override;
   void setTopmost(Form& form, bool topmost) override;
+  bool windowOrderSupported() override { return windowOrderIsSupported; }
   void setTaskVisible(bool visible) override { taskVisibleCalls.push_back(visible); }
   ScreenInfo screen() override { return screenInfo; }
   Clock& clock() override { return virtualClock; }
@@ -58,6 +59,7 @@ class ScriptedHost : public Host {
   std::vector<std::pair<OLE_COLOR, std::string>> colorRequests;
   std::vector<std::pair<FontChoice, std::string>> fontRequests;
   bool trayIsAvailable = true;
+  bool windowOrderIsSupported = true;  // false: a Wayland session without X11
   std::vector<TrayIcon> trayIcons;
   std::vector<std::pair<Form*, bool>> topmostCalls;
   std::vector<bool> taskVisibleCalls;

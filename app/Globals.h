@@ -1,0 +1,25 @@
+#pragma once
+// The program's global variables, shared by Main, Form1 and the modules. All start at 0 (false);
+// Booleans hold -1 for true.
+#include <array>
+#include <cstdint>
+
+#include "platform/Numbers.h"
+
+namespace qv {
+
+extern int16_t WindowTop, WindowLeft;  // the main window's place in twips, as read at start-up
+extern VBool StayOnTop;                // the "Stay On Top" option
+extern int32_t ScanRate;               // scan period in seconds, 1 to 60
+extern int16_t GraphOption;            // the graph's figure, 1 to 4
+extern VBool StartMinimized;           // the "Start Minimized" option
+extern VBool MainShown;                // the main window is on screen, not in the notification area
+extern VBool ScanBusy;                 // a memory refresh is under way
+extern VBool MeterShown;               // the compact meter window is shown
+extern std::array<int64_t, 13> MemStats;  // the memory figures; 64-bit, as today's sizes need
+extern int32_t GraphPos, GraphY;       // the graph's position counter and its newest y
+
+// Puts every global back to its start value, so that each test begins as the program does.
+void resetGlobals();
+
+}  // namespace qv

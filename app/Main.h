@@ -1,0 +1,120 @@
+#pragma once
+// Main: the monitor's start-up form and working window. It lays out the meters, readouts, options and
+// graph, runs the start-up, activation and shutdown sequences, the three timers of the sampling cycle,
+// the option handlers and the switch to and from the notification area.
+//
+// The work is split by job: Main.cpp (layout, start-up, activation, shutdown, RefreshForm),
+// MainCycle.cpp (the timers), MainOptions.cpp (the option handlers), MainTray.cpp (the notification
+// area), MainDisplay.cpp (the display objects m3D, mLCD, mDateLCD, mTimeLCD).
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/controls/Frame.h"
+#include "platform/controls/InputControls.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Timer.h"
+#include "platform/winapi/Shell32.h"
+
+namespace qv {
+
+class Main : public Form {
+ public:
+  Main();
+  ~Main() override;
+
+  // Calls Refresh on every control of mForm, passing over those without one.
+  void RefreshForm(Form& mForm);
+
+  // The controls of the layout.
+  ControlArray<Label> Label1;  // titles, 0 to 17
+  ControlArray<Label> Label2;  // the six identification lines
+  ControlArray<Label> Meter;   // places of the four percent meters
+  ControlArray<PictureBox> Scan;  // the nine memory readouts
+  TextBox& Text1 = add<TextBox>("Text1");
+  VScrollBar& VScroll1 = add<VScrollBar>("VScroll1");
+  PictureBox& ScanView = add<PictureBox>("ScanView");
+  PictureBox& picDate = add<PictureBox>("picDate");
+  PictureBox& pictime = add<PictureBox>("pictime");
+  CheckBox& Check1 = add<CheckBox>("Check1");
+  CheckBox& Check2 = add<CheckBox>("Check2");
+  PictureBox& picGraph1 = add<PictureBox>("picGraph1");
+  Frame& Frame1 = add<Frame>("Frame1");
+  OptionButton& Option1 = add<OptionButton>("Option1");
+  OptionButton& Option2 = add<OptionButton>("Option2");
+  OptionButton& Option3 = add<OptionButton>("Option3");
+  OptionButton& Option4 = add<OptionButton>("Option4");
+  Timer& Timer1 = add<Timer>("Timer1");
+  Timer& Timer2 = add<Timer>("Timer2");
+  Timer& Timer3 = add<Timer>("Timer3");
+  PictureBox& pichook = add<PictureBox>("pichook");
+  PictureBox& Picture1 = add<PictureBox>("Picture1");
+  PictureBox& Picture2 = add<PictureBox>("Picture2");
+
+  NOTIFYICONDATA mTray;  // the notification-area icon's record
+  // The compact meter window while it is open, else null.
+  Form* meterWindow() const { return m_form1.get(); }
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(int16_t& cancel) override;
+
+ private:
+  struct Displays;
+
+  void layOut();
+  void wireEvents();
+  // Start-up and activation steps shared by both.
+  void applyScanRate();
+  void applyGraphOption();
+
+  // The sampling cycle.
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer3_Timer();
+  void fillMemStats();
+
+  // The option handlers.
+  void VScroll1_Change();
+  void Option_Click(int16_t option);
+  void Check1_Click();
+  void Check2_Click();
+
+  // The notification area.
+  void ScanView_Click();
+  void pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
+  bool sendToTray();
+  void fillTrayRecord();
+
+  // The display objects and what they draw.
+  void makeDisplays();
+  void drawTitles();
+  void drawIdentification();
+  void startDateTime();
+  void showDateTime();
+  void setUpReadouts();
+  void drawReadouts();
+  void setUpMeters();
+  void drawMeters();
+
+  // The desktop session (MainSession.cpp).
+  void adaptToSession();
+  void keepSavedPosition();
+  void awaitTray();
+  void trayWait_Timer();
+  std::optional<std::pair<int16_t, int16_t>> m_savedPosition;  // left, top from the file, without X11
+  std::unique_ptr<Form> m_trayWait;  // watches for the notification area while started minimized
+  int m_trayPolls = 0;
+
+  std::unique_ptr<Displays> m_displays;
+  std::unique_ptr<Form> m_form1;        // the compact meter window, while open
+  std::unique_ptr<Form> m_closedForm1;  // the last one closed, kept until the next opening
+  bool m_handling = false;  // a tray message is being handled
+  int32_t m_trayMsg = 0;    // the last tray message
+};
+
+}  // namespace qv

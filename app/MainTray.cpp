@@ -1,0 +1,88 @@
+// The notification area: ScanView's click hides the window behind an icon; the icon's messages reach
+// pichook, whose MouseMove brings the window back (left button) or opens the compact meter (right).
+#include <algorithm>
+#include <string_view>
+
+#include "Globals.h"
+#include "Main.h"
+#include "platform/App.h"
+#include "platform/Host.h"
+
+#include "Form1.h"
+
+namespace qv {
+
+namespace {
+constexpr std::string_view kTip = "Quorvane 95 Pro";
+constexpr int32_t kTrayRecordSize = 88;
+constexpr int32_t kTrayId = 1;
+}  // namespace
+
+void Main::fillTrayRecord() {
+  mTray.cbSize = kTrayRecordSize;
+  mTray.hWnd = pichook.hWnd();
+  mTray.uID = kTrayId;
+  mTray.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  mTray.uCallbackMessage = WM_MOUSEMOVE;
+  mTray.hIcon = Icon() ? Icon()->Handle() : 0;
+  mTray.szTip.fill(' ');
+  std::copy(kTip.begin(), kTip.end(), mTray.szTip.begin());
+  mTray.szTip[kTip.size()] = '\0';
+}
+
+bool Main::sendToTray() {
+  // The window is never lost: where the desktop has no notification area, or the icon cannot be
+  // added, it stays on screen.
+  if (!host().trayAvailable()) return false;
+  fillTrayRecord();
+  if (Shell_NotifyIconA(NIM_ADD, mTray) == 0) return false;
+  Hide();
+  App::setTaskVisible(false);
+  MainShown = vbFalse;
+  return true;
+}
+
+void Main::ScanView_Click() { sendToTray(); }
+
+void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) {
+  (void)Button;
+  (void)Shift;
+  (void)Y;
+  m_trayMsg = CLng(X / Screen::TwipsPerPixelX());
+  // Showing a window runs the message loop; a message arriving meanwhile is dropped.
+  if (m_handling) return;
+  m_handling = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{m_handling};
+  switch (m_trayMsg) {
+    case WM_LBUTTONUP:
+      MainShown = vbTrue;
+      mTray.cbSize = kTrayRecordSize;
+      mTray.hWnd = pichook.hWnd();
+      mTray.uID = kTrayId;
+      Shell_NotifyIconA(NIM_DELETE, mTray);
+      Move(WindowLeft, WindowTop);
+      Show();
+      break;
+    case WM_RBUTTONUP:
+      if (!isTrue(MeterShown)) {
+        // A fresh window at every opening, so its Load shows the load of this moment.
+        auto meter = std::make_unique<Form1>();
+        // A click closes it; the program lets go of it then, and the next opening makes a new one.
+        // The closed window is kept until that next opening, as it is still running its handler.
+        meter->onClosed = [this] { m_closedForm1 = std::move(m_form1); };
+        m_closedForm1.reset();
+        m_form1 = std::move(meter);
+        m_form1->Load();
+        m_form1->Show();
+        MeterShown = vbTrue;
+      }
+      break;
+    default:
+      break;  // presses, double clicks and mere pointer moves
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#pragma once
+// What the desktop session allows: which Qt platform to run on, and what to say where the window
+// order cannot be had.
+namespace qv {
+
+// On a Wayland session with XWayland (both WAYLAND_DISPLAY and DISPLAY set) the monitor runs through
+// X11, where it can keep its window on top and put it back where it was; a platform the user chose
+// (QT_QPA_PLATFORM set and not empty) is left alone. Arguments are the variables' values, null when
+// unset.
+bool preferX11Platform(const char* waylandDisplay, const char* display, const char* qpaPlatform);
+
+// Why "Stay On Top" is unavailable on a desktop without X11.
+inline constexpr const char* NeedsX11Tip =
+    "Needs an X11 session: this desktop does not let programs keep a window on top";
+
+// How long a window started minimized waits for a notification area to appear: a look every
+// TrayPollMs, TrayPolls times (2 minutes).
+inline constexpr int TrayPollMs = 2000;
+inline constexpr int TrayPolls = 60;
+
+}  // namespace qv

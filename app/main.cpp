@@ -1,0 +1,32 @@
+// The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
+#include <QApplication>
+#include <cstdlib>
+
+#include "Globals.h"
+#include "Main.h"
+#include "Session.h"
+#include "platform/App.h"
+#include "platform/Host.h"
+#include "platform/qt/QtHost.h"
+
+int main(int argc, char** argv) {
+  // On a Wayland session with XWayland, run through X11: only there can the window stay on top and
+  // come back where it was.
+  if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  // The program ends when Main unloads, not when its last window closes: closing the compact meter
+  // while Main is in the notification area must not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  qv::QtHost host;
+  qv::setHost(&host);
+  qv::App::setProductName("Quorvane 95 Pro");
+
+  qv::Main main;
+  main.Load();
+  // Started minimized, the window waits in the notification area.
+  if (qv::isTrue(qv::MainShown)) main.Show();
+  const int result = app.exec();
+  qv::setHost(nullptr);
+  return result;
+}

@@ -1,0 +1,99 @@
+#include "modSettings.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Globals.h"
+#include "platform/App.h"
+#include "platform/Form.h"
+#include "platform/Numbers.h"
+#include "platform/winapi/Profile.h"
+
+namespace qv {
+
+namespace {
+
+// The profile file itself, in the user's configuration folder.
+class PrivateProfileStore final : public ProfileStore {
+ public:
+  int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) override {
+    return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, SettingsFileName);
+  }
+  void writeString(const std::string& section, const std::string& key, const std::string& value) override {
+    // A failed write goes unnoticed; the file is replaced whole, so the old one stays intact.
+    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), SettingsFileName);
+  }
+};
+
+ProfileStore*& currentStore() {
+  static ProfileStore* store = nullptr;
+  return store;
+}
+
+int16_t clampToInt16(int64_t value) {
+  return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
+                                                  std::numeric_limits<int16_t>::max()));
+}
+
+// The file holds -1 for true, but any non-zero value reads as true; keeping -1 means the flag
+// compares equal to true wherever the program tests it against -1.
+VBool toFlag(int64_t value) { return value != 0 ? vbTrue : vbFalse; }
+
+// 0 is left for start-up to turn into its default of 2 seconds.
+int32_t scanRateInRange(int64_t value) {
+  if (value == 0) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(value, 1, 60));
+}
+
+// The title bar must stay where the user can take hold of it: at least a grip of it (32 by 8
+// pixels, or the whole window when it is narrower) inside the screen.
+constexpr double titleBarPx = 20, gripWidthPx = 32, gripHeightPx = 8;
+
+bool titleBarOnScreen(double left, double top, double width) {
+  const double tppX = Screen::TwipsPerPixelX(), tppY = Screen::TwipsPerPixelY();
+  const double visibleWidth = std::min(left + width, Screen::Width()) - std::max(left, 0.0);
+  const double visibleHeight = std::min(top + titleBarPx * tppY, Screen::Height()) - std::max(top, 0.0);
+  return visibleWidth >= std::min(width, gripWidthPx * tppX) && visibleHeight >= gripHeightPx * tppY;
+}
+
+}  // namespace
+
+ProfileStore& settingsStore() {
+  static PrivateProfileStore profileFile;
+  return currentStore() ? *currentStore() : profileFile;
+}
+
+void setSettingsStore(ProfileStore* store) { currentStore() = store; }
+
+void LoadSettings(Form& frm) {
+  ProfileStore& store = settingsStore();
+  const int16_t layoutTop = clampToInt16(static_cast<int64_t>(roundHalfEven(frm.Top())));
+  const int16_t layoutLeft = clampToInt16(static_cast<int64_t>(roundHalfEven(frm.Left())));
+
+  WindowTop = clampToInt16(store.getInt(frm.Tag(), "Top", layoutTop));
+  WindowLeft = clampToInt16(store.getInt(frm.Tag(), "Left", layoutLeft));
+  StayOnTop = toFlag(store.getInt(frm.Tag(), "OnTop", StayOnTop));
+  ScanRate = scanRateInRange(store.getInt(frm.Tag(), "ScanRate", ScanRate));
+  // A graph choice outside 1 to 4 is kept: it selects no option button and the graph holds its line.
+  GraphOption = clampToInt16(store.getInt(frm.Tag(), "GraphOption", GraphOption));
+  StartMinimized = toFlag(store.getInt(frm.Tag(), "StartMin", StartMinimized));
+
+  if (!titleBarOnScreen(WindowLeft, WindowTop, frm.Width())) {
+    WindowTop = layoutTop;
+    WindowLeft = layoutLeft;
+  }
+}
+
+void SaveSettings(Form& frm) {
+  ProfileStore& store = settingsStore();
+  store.writeString(frm.Tag(), "Top", formatNumber(frm.Top()));
+  store.writeString(frm.Tag(), "Left", formatNumber(frm.Left()));
+  store.writeString(frm.Tag(), "Height", formatNumber(frm.Height()));
+  store.writeString(frm.Tag(), "Width", formatNumber(frm.Width()));
+  store.writeString(frm.Tag(), "OnTop", formatNumber(StayOnTop));
+  store.writeString(frm.Tag(), "ScanRate", formatNumber(ScanRate));
+  store.writeString(frm.Tag(), "GraphOption", formatNumber(GraphOption));
+  store.writeString(frm.Tag(), "StartMin", formatNumber(StartMinimized));
+}
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+// The main window's position and the four user options, kept between runs in the private profile
+// file "Quorvane.ini", in the section named by the form's Tag.
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+class Form;
+
+inline constexpr const char* SettingsFileName = "Quorvane.ini";
+
+// Where the settings live: the profile file through the kernel32 profile calls, or a store a test
+// puts in their place.
+class ProfileStore {
+ public:
+  virtual ~ProfileStore() = default;
+  // The key's integer value, or defaultValue when the file, the section or the key is missing.
+  virtual int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) = 0;
+  // Sets the key to value, keeping every other key and section.
+  virtual void writeString(const std::string& section, const std::string& key, const std::string& value) = 0;
+};
+
+// The store LoadSettings and SaveSettings use; null puts the profile file back.
+ProfileStore& settingsStore();
+void setSettingsStore(ProfileStore* store);
+
+// Reads WindowTop, WindowLeft, StayOnTop, ScanRate, GraphOption and StartMinimized. A missing key
+// leaves what the program has (the form's layout position, 0 for the options). Values the window
+// and its controls cannot take are brought into range: positions into 16 bits, and back to the
+// layout position when the window's title bar would be off the screen; a scan rate other than 0
+// into 1 to 60; any non-zero flag to -1.
+void LoadSettings(Form& frm);
+// Writes Top, Left, Height, Width, OnTop, ScanRate, GraphOption and StartMin, in that order.
+void SaveSettings(Form& frm);
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
+# scratch root, and starts the unpacked monitor under Xvfb until its window appears. The programs
+# find the unpacked widget library through their RPATH, so no LD_LIBRARY_PATH is set: that is part
+# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
+# Usage: packaging/check-deb.sh [BUILD_DIR]
+set -uo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build}
+
+for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (packages dpkg-dev, xvfb, x11-utils)"; exit 77; }
+done
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --build "$build" --target package >"$build/check-deb.log" 2>&1 || { cat "$build/check-deb.log"; fail "cpack"; }
+deb=$(ls -t "$build"/quorvane_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no quorvane_*.deb in $build"
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+dpkg-deb -I "$deb" | grep -E '^ (Package|Version|Section|Maintainer|Depends|Recommends|Installed-Size):'
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT
+
+dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
+for f in usr/bin/quorvane usr/bin/quorvane-gallery \
+         usr/share/applications/quorvane.desktop usr/share/applications/quorvane-gallery.desktop \
+         usr/share/icons/hicolor/scalable/apps/quorvane.svg; do
+  [ -e "$work/root/$f" ] || fail "the package lacks /$f"
+done
+for size in 16 22 32 48 64 128; do
+  [ -e "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/quorvane.png" ] || fail "no ${size}x${size} icon"
+done
+[ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
+  fail "the package lacks the widget library"
+ldd "$work/root/usr/bin/quorvane" | grep -q "libquorvane_widgets.*$work/root" ||
+  fail "the unpacked monitor does not find the unpacked widget library: $(ldd "$work/root/usr/bin/quorvane" | grep quorvane)"
+
+# The unpacked monitor on a fresh X server with an empty settings folder.
+mkdir -p "$work/config"
+cat >"$work/run.sh" <<'INNER'
+#!/usr/bin/env bash
+"$1" >"$2/out.txt" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+  if xwininfo -name "Quorvane 95 Pro" >/dev/null 2>&1; then
+    echo "window: $(xwininfo -name "Quorvane 95 Pro" | awk -F: '/Width|Height/ {gsub(/ /, "", $2); printf "%s ", $2}')"
+    kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+  fi
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+cat "$2/out.txt"; exit 1
+INNER
+chmod +x "$work/run.sh"
+env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH HOME="$work" XDG_CONFIG_HOME="$work/config" \
+  timeout -k 2 40 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  "$work/run.sh" "$work/root/usr/bin/quorvane" "$work" || fail "the unpacked monitor showed no window titled Quorvane 95 Pro"
+echo "PASS: the package unpacks and its monitor starts"

@@ -1,0 +1,88 @@
+// What the main window draws with its display objects: the meters in the colours of the rule and the
+// date and time readouts on the virtual clock.
+#include "AppTestSupport.h"
+#include "app/MemoryFigures.h"
+
+#include "widgets/lcd/CLCD.h"
+
+namespace qv::test {
+namespace {
+
+// Pixels of one colour inside a control's rectangle on the form.
+int countInside(const Form& form, const Control& control, uint32_t color) {
+  const PixelRect r = control.pixelRect();
+  int n = 0;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x) n += form.image().pixel(x, y) == color;
+  return n;
+}
+
+TEST_F(AppTest, MetersFollowTheColourRule) {
+  probes.memoryLoad = "70";        // total: green
+  probes.totalPhys = "100";
+  probes.availPhys = "11";         // physical 89: yellow
+  probes.totalVirtual = "100";
+  probes.availVirtual = "10";      // virtual 90: red
+  probes.totalPage = "100";
+  probes.availPage = "29";         // paging 71: yellow
+  Main& form = start();
+  const struct {
+    int meter;
+    OLE_COLOR color;
+  } cases[] = {{0, kGreen}, {1, kYellow}, {2, kRed}, {3, kYellow}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.meter);
+    EXPECT_GT(countInside(form, form.Meter[c.meter], c.color), 0);
+    for (OLE_COLOR other : {kGreen, kYellow, kRed}) {
+      if (other == c.color) continue;
+      EXPECT_EQ(countInside(form, form.Meter[c.meter], other), 0);
+    }
+  }
+  // The next refresh recolours: the total load turns red.
+  probes.memoryLoad = "95";
+  advance(2000);
+  EXPECT_GT(countInside(form, form.Meter[0], kRed), 0);
+  EXPECT_EQ(countInside(form, form.Meter[0], kGreen), 0);
+}
+
+// The time readout as a fresh readout with the monitor's settings draws text after sets caption
+// sets (the colon blinks with each).
+Surface expectedTime(const PictureBox& like, const std::string& text, int sets) {
+  struct Scratch : Form {
+    Scratch() : Form("Scratch") {}
+    PictureBox& box = add<PictureBox>("box");
+  } scratch;
+  scratch.box.place(like.leftTwips(), like.topTwips(), like.widthTwips(), like.heightTwips());
+  CLCD lcd;
+  lcd.setShowUnlitSegments(vbFalse);
+  lcd.setBlinkColon(vbTrue);
+  lcd.setAlignment(2);
+  lcd.setForeColor(kGreen);
+  lcd.setAutoSize(1);
+  lcd.setContainer(&scratch.box);
+  for (int i = 0; i < sets; ++i) lcd.setCaption(text);
+  return scratch.box.image();
+}
+
+TEST_F(AppTest, TimeReadoutFiveMinutesAfterMidnight) {
+  host().virtualClock.setLocalTime({2026, 1, 1, 0, 4, 59});
+  Main& form = start();
+  advance(1000);
+  // Start-up drew the first caption, this tick the second: the colon is lit again.
+  EXPECT_EQ(form.pictime.image(), expectedTime(form.pictime, "12:05:00 AM", 2));
+  EXPECT_NE(form.pictime.image(), expectedTime(form.pictime, "12:05:00 AM", 1));
+}
+
+TEST_F(AppTest, DateAndTimeWaitWhileARefreshRuns) {
+  Main& form = start();
+  const Surface before = form.pictime.image();
+  ScanBusy = vbTrue;  // as inside a refresh that waits in a message box
+  advance(1000);
+  EXPECT_EQ(form.pictime.image(), before);
+  ScanBusy = vbFalse;
+  advance(1000);
+  EXPECT_NE(form.pictime.image(), before);
+}
+
+}  // namespace
+}  // namespace qv::test

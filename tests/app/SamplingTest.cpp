@@ -1,0 +1,197 @@
+// The sampling cycle against fixed figures: MemStats, the readouts, the meters' colours, the busy
+// image, the date and time texts and the graph feed.
+#include "AppTestSupport.h"
+#include "app/MemoryFigures.h"
+
+#include "widgets/lcd/CLCD.h"
+
+namespace qv::test {
+namespace {
+
+TEST(MemoryFigures, LoadsRoundHalvesToEven) {
+  struct Case {
+    int64_t total, free;
+    int32_t load;
+  } cases[] = {
+      {33554432, 8388608, 75},
+      {400, 110, 72},  // 72.5
+      {400, 106, 74},  // 73.5
+      {400, 0, 100},
+      {400, 400, 0},
+      {0, 0, 0},  // no paging file: no load, shown as 0
+      {int64_t{24} << 30, int64_t{6} << 30, 75},  // beyond 32 bits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + " " + std::to_string(c.free));
+    EXPECT_EQ(loadPercent(c.total, c.free), c.load);
+  }
+  EXPECT_EQ(readFigure(""), 0);
+  EXPECT_EQ(readFigure("25769803776"), int64_t{25769803776});
+  EXPECT_EQ(readFigure("12.5"), 12);
+  EXPECT_EQ(readFigure("13.5"), 14);
+}
+
+TEST(MemoryFigures, ColourRuleBoundaries) {
+  struct Case {
+    int64_t load;
+    OLE_COLOR color;
+  } cases[] = {{0, kGreen}, {70, kGreen}, {71, kYellow}, {89, kYellow}, {90, kRed}, {100, kRed}};
+  for (const Case& c : cases) EXPECT_EQ(meterColor(c.load), c.color) << c.load;
+}
+
+TEST(MemoryFigures, DateAndTimeTexts) {
+  EXPECT_EQ(dateText({1996, 9, 11, 15, 7, 9}), "09-11-96");
+  EXPECT_EQ(dateText({2000, 1, 2, 0, 0, 0}), "01-02-00");
+  struct Case {
+    int hour, minute, second;
+    const char* text;
+  } cases[] = {{0, 5, 0, "12:05:00 AM"}, {12, 0, 0, "12:00:00 PM"}, {15, 7, 9, "03:07:09 PM"},
+               {11, 59, 59, "11:59:59 AM"}, {23, 0, 1, "11:00:01 PM"}};
+  for (const Case& c : cases) EXPECT_EQ(timeText({2026, 1, 1, c.hour, c.minute, c.second}), c.text);
+}
+
+TEST_F(AppTest, RefreshFillsMemStatsFromTheProbes) {
+  start();
+  probes.availPhys = "8388608";
+  probes.totalPhys = "33554432";
+  probes.totalVirtual = "400";
+  probes.availVirtual = "110";
+  probes.memoryLoad = "37";
+  advance(2000);  // one scan period
+  EXPECT_EQ(MemStats[0], 33554432);
+  EXPECT_EQ(MemStats[1], 8388608);
+  EXPECT_EQ(MemStats[6], 37);
+  EXPECT_EQ(MemStats[7], 75);
+  EXPECT_EQ(MemStats[8], 72);
+  EXPECT_EQ(MemStats[9], 0);  // no paging file
+  EXPECT_EQ(MemStats[10], 25165824);
+  EXPECT_EQ(MemStats[11], 290);
+  EXPECT_EQ(MemStats[12], 0);
+}
+
+TEST_F(AppTest, BusyImageOnlyDuringTheRefresh) {
+  Main& form = start();
+  int busySeen = 0, idleSeen = 0;
+  probes.onMemoryProbe = [&] {
+    (form.ScanView.Picture() == form.Picture1.Picture() ? busySeen : idleSeen)++;
+    EXPECT_TRUE(isTrue(ScanBusy) || form.ScanView.Picture() == form.Picture2.Picture());
+  };
+  advance(2000);
+  probes.onMemoryProbe = nullptr;
+  EXPECT_EQ(busySeen, 7);  // Timer1's seven probes
+  EXPECT_GT(idleSeen, 0);  // the graph's probes run between refreshes
+  EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
+  EXPECT_FALSE(isTrue(ScanBusy));
+}
+
+TEST_F(AppTest, HiddenWindowProbesNothingAndKeepsTheIdleImage) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(isTrue(MainShown));
+  const auto before = MemStats;
+  const int32_t pos = GraphPos;
+  probes.memoryCalls = 0;
+  advance(10000);
+  EXPECT_EQ(probes.memoryCalls, 0);
+  EXPECT_EQ(MemStats, before);
+  EXPECT_EQ(GraphPos, pos);
+  EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
+}
+
+TEST_F(AppTest, GraphPositionCyclesThrough118) {
+  start();
+  advance(1100);
+  EXPECT_EQ(GraphPos, 11);
+  advance(10700);
+  EXPECT_EQ(GraphPos, 0);
+  advance(100);
+  EXPECT_EQ(GraphPos, 1);
+}
+
+TEST_F(AppTest, GraphYFromTheLoadAndScaleHeight) {
+  Main& form = start();
+  ASSERT_EQ(form.picGraph1.ScaleHeight(), 76);
+  probes.memoryLoad = "37";
+  advance(100);
+  EXPECT_EQ(GraphY, 48);  // 63 * 0.76 = 47.88
+  probes.memoryLoad = "100";
+  advance(100);
+  EXPECT_EQ(GraphY, 0);
+}
+
+TEST_F(AppTest, GraphLeavesMemStatsAlone) {
+  Main& form = start();
+  const auto before = MemStats;
+  form.Option2.userSelect();
+  probes.availPhys = "0";
+  advance(100);
+  EXPECT_EQ(GraphY, 0);  // physical load 100
+  EXPECT_EQ(MemStats, before);
+}
+
+TEST_F(AppTest, NoPagingFileKeepsTheProgramRunning) {
+  Main& form = start();
+  form.Option4.userSelect();
+  advance(2000);
+  EXPECT_EQ(MemStats[9], 0);
+  EXPECT_EQ(MemStats[12], 0);
+  EXPECT_EQ(GraphY, 76);  // a load of 0 plots at the bottom
+}
+
+// The pixels of a readout box showing text, drawn by a fresh readout with the monitor's settings.
+Surface expectedReadout(Form& form, const PictureBox& like, const std::string& text) {
+  (void)form;
+  struct Scratch : Form {
+    Scratch() : Form("Scratch") {}
+    PictureBox& box = add<PictureBox>("box");
+  } scratch;
+  scratch.box.place(like.leftTwips(), like.topTwips(), like.widthTwips(), like.heightTwips());
+  CLCD lcd;
+  lcd.setForeColor(kGreen);
+  lcd.setShowUnlitSegments(vbFalse);
+  lcd.setAutoSize(1);
+  lcd.setFitToContainer(vbTrue);
+  lcd.setContainer(&scratch.box);
+  lcd.setCaption(text);
+  return scratch.box.image();
+}
+
+TEST_F(AppTest, ReadoutsShowTheirSlots) {
+  Main& form = start();
+  advance(2000);
+  const struct {
+    int box;
+    const char* text;
+  } cases[] = {{6, "25165824"}, {3, "33554432"}, {0, "8388608"}, {4, "2147352576"}, {5, "0"}, {8, "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    EXPECT_EQ(form.Scan[c.box].image(), expectedReadout(form, form.Scan[c.box], c.text));
+  }
+  // Different figures draw differently, so the comparison above means something.
+  EXPECT_NE(form.Scan[6].image(), expectedReadout(form, form.Scan[6], "25165825"));
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(AppTest, RefreshThroughTheSystemProbes) {
+  setSystemProbes(nullptr);  // modSysInfo itself
+  // The whole chain on a machine of fixed facts: modSysInfo's byte texts read back into MemStats.
+  ScopedSystemFacts machine(std::make_shared<FixedMachine>());
+  Main& form = start();
+  EXPECT_EQ(MemStats[0], 33554432);
+  EXPECT_EQ(MemStats[7], 75);
+  EXPECT_EQ(MemStats[10], 25165824);
+  EXPECT_EQ(MemStats[4], 0);
+  EXPECT_EQ(MemStats[9], 0);
+  EXPECT_EQ(MemStats[2], int64_t{1} << 47);
+  EXPECT_EQ(MemStats[11], int64_t{1} << 30);
+  EXPECT_EQ(form.Scan[6].image(), expectedReadout(form, form.Scan[6], "25165824"));
+  EXPECT_EQ(form.Label2[3].Caption(), "Linux");
+}
+
+}  // namespace
+}  // namespace qv::test

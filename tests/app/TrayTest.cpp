@@ -1,0 +1,151 @@
+// The notification area: sending the window there, the icon's messages, and the desktop without one.
+#include "AppTestSupport.h"
+#include "platform/App.h"
+
+namespace qv::test {
+namespace {
+
+TEST_F(AppTest, ScanViewClickSendsTheWindowToTheTray) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  const TrayIcon* icon = host().tray(1);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->tip, "Quorvane 95 Pro");
+  EXPECT_EQ(icon->pictureHandle, form.Icon()->Handle());
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(isTrue(MainShown));
+  ASSERT_FALSE(host().taskVisibleCalls.empty());
+  EXPECT_FALSE(host().taskVisibleCalls.back());
+  EXPECT_EQ(form.mTray.cbSize, 88);
+  EXPECT_EQ(form.mTray.uFlags, 7);
+  EXPECT_EQ(form.mTray.uCallbackMessage, 512);
+  EXPECT_EQ(form.mTray.hWnd, form.pichook.hWnd());
+}
+
+class TrayRestoreTest : public AppTest, public ::testing::WithParamInterface<double> {};
+
+// A left release arrives at pichook as X = 514 pixels in twips: 7710 at 15, 6168 at 12 twips per pixel.
+TEST_P(TrayRestoreTest, LeftReleaseRestoresAtTheStartUpPlace) {
+  setDpi(GetParam());
+  Main& form = start();
+  const double left = form.Left(), top = form.Top();
+  form.windowMoved(600, 900);  // dragged before it was hidden
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(form.Visible());
+  form.pichook.raiseMouseMove(0, 0, GetParam() == 96.0 ? 7710 : 6168, 0);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_EQ(host().tray(1), nullptr);
+  EXPECT_EQ(form.Left(), left);
+  EXPECT_EQ(form.Top(), top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, TrayRestoreTest, ::testing::Values(96.0, 120.0),
+                         [](const auto& info) { return info.param == 96.0 ? "tpp15" : "tpp12"; });
+
+TEST_F(AppTest, TrayIconClickReachesPichook) {
+  setDpi(120);
+  Main& form = start();
+  form.ScanView.raiseClick();
+  host().clickTray(1, WM_LBUTTONUP);
+  EXPECT_TRUE(form.Visible());
+}
+
+TEST_F(AppTest, DoubleClickRestoresOnTheFirstRelease) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  host().clickTray(1, WM_LBUTTONUP);
+  ASSERT_TRUE(form.Visible());
+  form.windowMoved(600, 900);
+  // The rest of the double click finds no icon left.
+  host().clickTray(1, WM_LBUTTONDBLCLK);
+  host().clickTray(1, WM_LBUTTONUP);
+  EXPECT_EQ(form.Left(), 600);
+  EXPECT_EQ(form.Top(), 900);
+  EXPECT_TRUE(isTrue(MainShown));
+}
+
+TEST_F(AppTest, PressingWithoutReleasingChangesNothing) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  for (int32_t message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK})
+    host().clickTray(1, message);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(isTrue(MainShown));
+  EXPECT_NE(host().tray(1), nullptr);
+  EXPECT_EQ(form.meterWindow(), nullptr);
+}
+
+TEST_F(AppTest, WithoutATrayTheWindowStaysShown) {
+  host().trayIsAvailable = false;
+  Main& form = start();
+  form.ScanView.raiseClick();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(host().trayIcons.empty());
+  const int calls = probes.memoryCalls;
+  advance(2000);
+  EXPECT_GT(probes.memoryCalls, calls);  // the timers go on
+}
+
+TEST_F(AppTest, StartMinimizedStartsInTheTray) {
+  writeSettings("[Quorvane]\nStartMin=-1\n");
+  StartMinimized = vbTrue;  // as the settings give it
+  Main& form = start();
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(isTrue(MainShown));
+  ASSERT_NE(host().tray(1), nullptr);
+  EXPECT_EQ(host().tray(1)->tip, "Quorvane 95 Pro");
+  probes.memoryCalls = 0;
+  advance(3000);
+  EXPECT_EQ(probes.memoryCalls, 0);
+  host().clickTray(1, WM_LBUTTONUP);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(form.Left(), 5115);
+  advance(2000);
+  EXPECT_GT(probes.memoryCalls, 0);
+}
+
+TEST_F(AppTest, StartMinimizedWithoutATrayStaysOnScreen) {
+  host().trayIsAvailable = false;
+  writeSettings("[Quorvane]\nStartMin=-1\n");
+  StartMinimized = vbTrue;
+  Main& form = start();
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(isTrue(MainShown));
+}
+
+TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  host().clickTray(1, WM_RBUTTONUP);
+  Form* meter = form.meterWindow();
+  ASSERT_NE(meter, nullptr);
+  EXPECT_TRUE(meter->Visible());
+  EXPECT_TRUE(isTrue(MeterShown));
+  host().clickTray(1, WM_RBUTTONUP);
+  EXPECT_EQ(form.meterWindow(), meter);
+  EXPECT_FALSE(form.Visible());  // the main window stays in the tray
+}
+
+TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
+  Main& form = start();
+  form.ScanView.raiseClick();
+  // The meter window asks modSysInfo itself: 20 % of the fixed machine in use, then 95 %.
+  auto machine = std::make_unique<ScopedSystemFacts>(std::make_shared<FixedMachine>(26843546));
+  host().clickTray(1, WM_RBUTTONUP);
+  EXPECT_EQ(MemStats[6], 20);
+  ASSERT_NE(form.meterWindow(), nullptr);
+  form.meterWindow()->raiseClick();
+  EXPECT_FALSE(isTrue(MeterShown));
+  EXPECT_EQ(form.meterWindow(), nullptr);
+  machine.reset();
+  machine = std::make_unique<ScopedSystemFacts>(std::make_shared<FixedMachine>(1677722));
+  host().clickTray(1, WM_RBUTTONUP);
+  ASSERT_NE(form.meterWindow(), nullptr);
+  EXPECT_TRUE(form.meterWindow()->Visible());
+  EXPECT_EQ(MemStats[6], 95);  // the new window's Load took the load of this moment
+}
+
+}  // namespace
+}  // namespace qv::test

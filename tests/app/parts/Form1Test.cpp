@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "app/Form1.h"
+#include "app/Globals.h"
+#include "platform/winapi/Win32Api.h"
+#include "support/ScriptedHost.h"
+
+namespace qv {
+namespace {
+
+// A machine whose total memory load is whatever the test sets.
+class LoadWindows : public Win32Api {
+ public:
+  void GlobalMemoryStatus(MEMORYSTATUS& status) override {
+    status = MEMORYSTATUS{};
+    status.dwLength = sizeof(MEMORYSTATUS);
+    status.dwMemoryLoad = static_cast<uint64_t>(load);
+  }
+  int load = 0;
+};
+
+class CompactMeter : public ::testing::Test {
+ protected:
+  CompactMeter() {
+    guard.host().screenInfo = {800, 600, 96, 96};
+    resetGlobals();
+  }
+  ~CompactMeter() override { resetGlobals(); }
+
+  // Opens a fresh window at this load, as the opener does.
+  void open(int load) {
+    windows.load = load;
+    meter = std::make_unique<Form1>();
+    meter->onClosed = [this] {
+      ++closedCalls;
+      meter.reset();
+    };
+    meter->Show();
+    MeterShown = vbTrue;
+  }
+
+  // How many pixels of a control's place on the form have each colour.
+  std::map<uint32_t, int> coloursAt(const Control& control) const {
+    std::map<uint32_t, int> counts;
+    const PixelRect r = control.pixelRect();
+    for (int y = r.y; y < r.y + r.height; ++y)
+      for (int x = r.x; x < r.x + r.width; ++x) ++counts[meter->image().pixel(x, y)];
+    return counts;
+  }
+  std::map<uint32_t, int> meterColours() const { return coloursAt(meter->Meter); }
+
+  test::HostFixtureGuard guard;
+  LoadWindows windows;
+  ScopedWin32Api machine{windows};
+  std::unique_ptr<Form1> meter;
+  int closedCalls = 0;
+};
+
+TEST_F(CompactMeter, OpensAtTheRightEdgeAboveTheBottom) {
+  struct Case {
+    ScreenInfo screen;
+    double left, top;
+  } cases[] = {
+      {{800, 600, 96, 96}, 8505, 7992},      // 12000 x 9000 twips at 15 twips per pixel
+      {{800, 600, 120, 120}, 6105, 6192},    // 9600 x 7200 twips at 12
+      {{1920, 1080, 96, 96}, 25305, 15192},  // 28800 x 16200 twips
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen.widthPx);
+    guard.host().screenInfo = c.screen;
+    open(50);
+    EXPECT_DOUBLE_EQ(meter->Left(), c.left);
+    EXPECT_DOUBLE_EQ(meter->Top(), c.top);
+    EXPECT_EQ(meter->Width(), 3495);
+    EXPECT_EQ(meter->Height(), 630);
+  }
+}
+
+TEST_F(CompactMeter, MeterTakesTheColourOfTheLoad) {
+  constexpr uint32_t red = 0x0000FF, yellow = 0x00FFFF, green = 0x00FF00;
+  struct Case {
+    int load;
+    uint32_t colour;
+  } cases[] = {{85, yellow}, {90, red}, {70, green}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load);
+    open(c.load);
+    EXPECT_EQ(MemStats[6], c.load);
+    const auto colours = meterColours();
+    for (uint32_t other : {red, yellow, green}) {
+      if (other == c.colour) EXPECT_GT(colours.count(other) ? colours.at(other) : 0, 0);
+      else EXPECT_EQ(colours.count(other), 0u);
+    }
+    EXPECT_FALSE(meter->Meter.Visible());
+    // The title is painted as text in its place, in the form's text colour.
+    EXPECT_FALSE(meter->Label1.Visible());
+    const auto title = coloursAt(meter->Label1);
+    EXPECT_GT(title.count(resolveColor(meter->ForeColor())), 0u);
+  }
+}
+
+TEST_F(CompactMeter, KeepsItsValueWhileOpenAndAReopenShowsTheNewLoad) {
+  open(40);
+  const auto before = meterColours();
+  windows.load = 95;
+  guard.host().virtualClock.advance(60000);
+  EXPECT_EQ(MemStats[6], 40);
+  EXPECT_EQ(meterColours(), before);
+
+  meter->raiseClick();
+  ASSERT_EQ(meter, nullptr);
+  open(95);
+  EXPECT_EQ(MemStats[6], 95);
+  EXPECT_GT(meterColours().count(0x0000FF), 0u);
+}
+
+TEST_F(CompactMeter, AClickOnAnyPartClosesAndReleasesIt) {
+  enum Part { TheForm, TheMeter, TheTitle };
+  for (Part part : {TheForm, TheMeter, TheTitle}) {
+    SCOPED_TRACE(part);
+    closedCalls = 0;
+    open(50);
+    Form1* window = meter.get();
+    bool unloaded = false;
+    // Watch the unload before the window goes away with its release.
+    window->onClosed = [&, window] {
+      unloaded = !window->Loaded();
+      ++closedCalls;
+      meter.reset();
+    };
+    if (part == TheForm) window->raiseClick();
+    if (part == TheMeter) window->Meter.raiseClick();
+    if (part == TheTitle) window->Label1.raiseClick();
+    EXPECT_EQ(MeterShown, vbFalse);
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(closedCalls, 1);
+    EXPECT_EQ(meter, nullptr);
+  }
+}
+
+TEST_F(CompactMeter, ALateClickOnAClosedWindowDoesNothing) {
+  Form1 window;
+  int closed = 0;
+  window.onClosed = [&] { ++closed; };
+  window.Show();
+  window.Meter.raiseClick();
+  MeterShown = vbTrue;  // a new window is open meanwhile
+  window.raiseClick();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(MeterShown, vbTrue);
+}
+
+}  // namespace
+}  // namespace qv

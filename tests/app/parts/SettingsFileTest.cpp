@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/modSettings.h"
+#include "platform/Form.h"
+#include "support/ScriptedHost.h"
+
+namespace qv {
+namespace {
+
+class LayoutForm : public Form {
+ public:
+  LayoutForm() : Form("Main") {
+    setTag("Quorvane");
+    Move(5115, 2010);
+    setClientSize(5460, 6105);
+  }
+};
+
+// The settings in a file of their own: the configuration directory points at a fresh folder.
+class SettingsFile : public ::testing::Test {
+ protected:
+  SettingsFile() {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    if (old) m_oldConfig = old;
+    m_hadConfig = old != nullptr;
+    setenv("XDG_CONFIG_HOME", m_dir.path().toStdString().c_str(), 1);
+    guard.host().screenInfo = {800, 600, 96, 96};
+    resetGlobals();
+    setSettingsStore(nullptr);
+  }
+  ~SettingsFile() override {
+    if (m_hadConfig) setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    resetGlobals();
+  }
+  std::string path() const { return m_dir.path().toStdString() + "/" + SettingsFileName; }
+  void writeFile(const std::string& text) { std::ofstream(path(), std::ios::binary) << text; }
+  std::vector<std::string> lines() const {
+    std::ifstream in(path(), std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) out.push_back(line);
+    }
+    return out;
+  }
+
+  QTemporaryDir m_dir;
+  std::string m_oldConfig;
+  bool m_hadConfig = false;
+  test::HostFixtureGuard guard;
+  LayoutForm form;
+};
+
+TEST_F(SettingsFile, NoFileGivesTheLayoutPositionAndZeroOptions) {
+  LoadSettings(form);
+  EXPECT_EQ(WindowTop, 2010);
+  EXPECT_EQ(WindowLeft, 5115);
+  EXPECT_EQ(StayOnTop, vbFalse);
+  EXPECT_EQ(ScanRate, 0);
+  EXPECT_EQ(GraphOption, 0);
+  EXPECT_EQ(StartMinimized, vbFalse);
+}
+
+TEST_F(SettingsFile, ReadsTheLeadingIntegerOfEachValue) {
+  writeFile("[Quorvane]\nTop=2010.5\nLeft=300\nOnTop=yes\nScanRate=5\nGraphOption=7\nStartMin=-1\n");
+  LoadSettings(form);
+  EXPECT_EQ(WindowTop, 2010);
+  EXPECT_EQ(WindowLeft, 300);
+  EXPECT_EQ(StayOnTop, vbFalse);
+  EXPECT_EQ(ScanRate, 5);
+  EXPECT_EQ(GraphOption, 7);
+  EXPECT_EQ(StartMinimized, vbTrue);
+}
+
+TEST_F(SettingsFile, GarbageAndEmptyFilesGiveTheDefaults) {
+  for (const char* text : {"", "\x01\x02 not a profile \xff\n=\n[\n", "Top=1\nScanRate=9\n"}) {
+    resetGlobals();
+    writeFile(text);
+    LoadSettings(form);
+    EXPECT_EQ(WindowTop, 2010);
+    EXPECT_EQ(WindowLeft, 5115);
+    EXPECT_EQ(ScanRate, 0);
+  }
+}
+
+TEST_F(SettingsFile, SaveWritesTheEightKeysInOrderAndKeepsOtherSections) {
+  writeFile("[Other]\nTop=1\nName=kept as it is\n");
+  StayOnTop = vbTrue;
+  ScanRate = 5;
+  GraphOption = 4;
+  SaveSettings(form);
+  const std::vector<std::string> expected = {
+      "[Other]",     "Top=1",         "Name=kept as it is", "[Quorvane]",    "Top=2010",   "Left=5115",
+      "Height=6105", "Width=5460",    "OnTop=-1",           "ScanRate=5",    "GraphOption=4", "StartMin=0",
+  };
+  EXPECT_EQ(lines(), expected);
+}
+
+TEST_F(SettingsFile, AHugeFileIsReadAndKeptAroundOurSection) {
+  std::ostringstream text;
+  for (int i = 0; i < 20000; ++i) text << "[Section" << i << "]\nKey=" << i << "\n";
+  text << "[Quorvane]\nScanRate=7\n";
+  writeFile(text.str());
+  LoadSettings(form);
+  EXPECT_EQ(ScanRate, 7);
+  SaveSettings(form);
+  const auto after = lines();
+  ASSERT_EQ(after.size(), 40000u + 9u);
+  EXPECT_EQ(after[0], "[Section0]");
+  EXPECT_EQ(after[39999], "Key=19999");
+  EXPECT_EQ(after[40000], "[Quorvane]");
+  EXPECT_EQ(after[40001], "ScanRate=7");  // an existing key keeps its line
+  EXPECT_EQ(after[40002], "Top=2010");
+  EXPECT_EQ(after[40008], "StartMin=0");
+}
+
+TEST_F(SettingsFile, AnUnusableFolderGoesUnnoticed) {
+  // The configuration "folder" is a plain file: nothing can be made inside it, whoever runs this.
+  const std::string blocker = m_dir.path().toStdString() + "/not-a-folder";
+  std::ofstream(blocker) << "x";
+  setenv("XDG_CONFIG_HOME", blocker.c_str(), 1);
+  ScanRate = 5;
+  EXPECT_NO_THROW(SaveSettings(form));
+  resetGlobals();
+  EXPECT_NO_THROW(LoadSettings(form));
+  EXPECT_EQ(WindowTop, 2010);
+  EXPECT_EQ(ScanRate, 0);
+}
+
+TEST_F(SettingsFile, SavedSettingsReadBack) {
+  form.Move(4000, 1000);
+  StayOnTop = vbTrue;
+  ScanRate = 12;
+  GraphOption = 3;
+  StartMinimized = vbTrue;
+  SaveSettings(form);
+  resetGlobals();
+  LayoutForm fresh;
+  LoadSettings(fresh);
+  EXPECT_EQ(WindowTop, 1000);
+  EXPECT_EQ(WindowLeft, 4000);
+  EXPECT_EQ(StayOnTop, vbTrue);
+  EXPECT_EQ(ScanRate, 12);
+  EXPECT_EQ(GraphOption, 3);
+  EXPECT_EQ(StartMinimized, vbTrue);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/modSettings.h"
+#include "platform/Form.h"
+#include "support/ScriptedHost.h"
+
+namespace qv {
+namespace {
+
+// Keys of one profile file, already read as integers; writes are recorded in order.
+class MemoryStore : public ProfileStore {
+ public:
+  int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) override {
+    auto it = values.find({section, key});
+    return it == values.end() ? defaultValue : it->second;
+  }
+  void writeString(const std::string& section, const std::string& key, const std::string& value) override {
+    writes.emplace_back(section, key, value);
+  }
+  std::map<std::pair<std::string, std::string>, int64_t> values;
+  std::vector<std::tuple<std::string, std::string, std::string>> writes;
+};
+
+// The main window as its layout places it.
+class LayoutForm : public Form {
+ public:
+  LayoutForm() : Form("Main") {
+    setTag("Quorvane");
+    Move(5115, 2010);
+    setClientSize(5460, 6105);
+  }
+};
+
+class Settings : public ::testing::Test {
+ protected:
+  Settings() {
+    guard.host().screenInfo = {800, 600, 96, 96};  // 12000 x 9000 twips
+    resetGlobals();
+    setSettingsStore(&store);
+  }
+  ~Settings() override {
+    setSettingsStore(nullptr);
+    resetGlobals();
+  }
+  void file(std::initializer_list<std::pair<const char*, int64_t>> keys) {
+    for (const auto& [key, value] : keys) store.values[{"Quorvane", key}] = value;
+  }
+
+  test::HostFixtureGuard guard;
+  MemoryStore store;
+  LayoutForm form;
+};
+
+struct Loaded {
+  int16_t top, left;
+  VBool onTop;
+  int32_t scanRate;
+  int16_t graphOption;
+  VBool startMin;
+};
+
+TEST_F(Settings, MissingFileGivesLayoutPositionAndZeroOptions) {
+  store.values[{"Other", "Top"}] = 100;  // another section's keys are not ours
+  LoadSettings(form);
+  EXPECT_EQ(WindowTop, 2010);
+  EXPECT_EQ(WindowLeft, 5115);
+  EXPECT_EQ(StayOnTop, vbFalse);
+  EXPECT_EQ(ScanRate, 0);
+  EXPECT_EQ(GraphOption, 0);
+  EXPECT_EQ(StartMinimized, vbFalse);
+}
+
+TEST_F(Settings, LayoutPositionDefaultIsRounded) {
+  form.Move(5115.5, 2010.5);
+  LoadSettings(form);
+  EXPECT_EQ(WindowTop, 2010);
+  EXPECT_EQ(WindowLeft, 5116);
+}
+
+TEST_F(Settings, ValuesAreReadOrBroughtIntoRange) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, int64_t>> keys;
+    Loaded expected;
+  };
+  const std::vector<Case> cases = {
+      {"a saved run", {{"Top", 300}, {"Left", 450}, {"OnTop", -1}, {"ScanRate", 5}, {"GraphOption", 4}, {"StartMin", -1}},
+       {300, 450, vbTrue, 5, 4, vbTrue}},
+      {"graph choice outside 1 to 4 is kept", {{"GraphOption", 7}}, {2010, 5115, vbFalse, 0, 7, vbFalse}},
+      {"graph choice beyond 16 bits", {{"GraphOption", 70000}}, {2010, 5115, vbFalse, 0, 32767, vbFalse}},
+      {"scan rate 0 is left for start-up", {{"ScanRate", 0}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+      {"negative scan rate", {{"ScanRate", -3}}, {2010, 5115, vbFalse, 1, 0, vbFalse}},
+      {"scan rate above 60", {{"ScanRate", 61}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
+      {"scan rate beyond 32 bits", {{"ScanRate", 5000000000LL}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
+      {"scan rate bounds", {{"ScanRate", 60}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
+      {"non-zero flags read as true", {{"OnTop", 1}, {"StartMin", 65536}}, {2010, 5115, vbTrue, 0, 0, vbTrue}},
+      {"position beyond 16 bits, off screen", {{"Top", 40000}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+      {"right of the screen", {{"Top", 100}, {"Left", 20000}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+      {"above the screen", {{"Top", -2000}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+      {"title bar under the bottom edge", {{"Top", 8900}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+      {"title bar just holdable at the bottom", {{"Top", 8800}, {"Left", 100}}, {8800, 100, vbFalse, 0, 0, vbFalse}},
+      {"too little left of the left edge", {{"Top", 100}, {"Left", -5000}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+      {"a grip left at the left edge", {{"Top", 100}, {"Left", -4900}}, {100, -4900, vbFalse, 0, 0, vbFalse}},
+      {"a grip left at the right edge", {{"Top", 100}, {"Left", 11500}}, {100, 11500, vbFalse, 0, 0, vbFalse}},
+      {"too little at the right edge", {{"Top", 100}, {"Left", 11550}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGlobals();
+    store.values.clear();
+    for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
+    LoadSettings(form);
+    EXPECT_EQ(WindowTop, c.expected.top);
+    EXPECT_EQ(WindowLeft, c.expected.left);
+    EXPECT_EQ(StayOnTop, c.expected.onTop);
+    EXPECT_EQ(ScanRate, c.expected.scanRate);
+    EXPECT_EQ(GraphOption, c.expected.graphOption);
+    EXPECT_EQ(StartMinimized, c.expected.startMin);
+  }
+}
+
+TEST_F(Settings, PositionsAreClampedTo16BitsOnALargeScreen) {
+  guard.host().screenInfo = {3000, 2400, 96, 96};  // 45000 x 36000 twips
+  file({{"Top", 100}, {"Left", 40000}});
+  LoadSettings(form);
+  EXPECT_EQ(WindowTop, 100);
+  EXPECT_EQ(WindowLeft, 32767);
+}
+
+TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
+  form.Move(5115.5, -30);
+  StayOnTop = vbTrue;
+  ScanRate = 5;
+  GraphOption = 4;
+  StartMinimized = vbFalse;
+  SaveSettings(form);
+  using W = std::tuple<std::string, std::string, std::string>;
+  const std::vector<W> expected = {
+      {"Quorvane", "Top", "-30"},      {"Quorvane", "Left", "5115.5"},  {"Quorvane", "Height", "6105"},
+      {"Quorvane", "Width", "5460"},   {"Quorvane", "OnTop", "-1"},     {"Quorvane", "ScanRate", "5"},
+      {"Quorvane", "GraphOption", "4"}, {"Quorvane", "StartMin", "0"},
+  };
+  EXPECT_EQ(store.writes, expected);
+}
+
+TEST_F(Settings, SectionIsTheFormsTag) {
+  form.setTag("Elsewhere");
+  store.values[{"Elsewhere", "ScanRate"}] = 9;
+  LoadSettings(form);
+  EXPECT_EQ(ScanRate, 9);
+  SaveSettings(form);
+  ASSERT_EQ(store.writes.size(), 8u);
+  for (const auto& w : store.writes) EXPECT_EQ(std::get<0>(w), "Elsewhere");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Starts the monitor under Xvfb twice, at scale factor 1 and at 2 (QT_SCALE_FACTOR), and compares
+# screenshots of its window: at 2 the window is twice the size, and the picture at 1 scaled up by
+# pixel replication equals the picture at 2 on the pixel-art regions that do not change between the
+# two runs: the ScanView icon, the date readout, the three readouts of totals, the edges of the graph
+# and of the first meter. Where the figures change (the graph, the time, the other readouts) the
+# picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
+# control fails. With a gallery executable as second argument, the same for its electronic display.
+# QV_E2E_KEEP=folder keeps the pictures there.
+set -uo pipefail
+
+program=${1:?usage: hidpi.sh path/to/quorvane [path/to/quorvane-gallery]}
+gallery=${2:-}
+
+if [ -z "${QV_E2E_INNER:-}" ]; then
+  for tool in xvfb-run Xvfb xwininfo convert compare import timeout; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+  done
+  export QV_E2E_INNER=1
+  exec timeout -k 2 40 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
+fi
+
+work=$(mktemp -d)
+program_pid=
+stop_program() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+  program_pid=
+}
+cleanup() {
+  stop_program
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT
+fail() { echo "FAIL: $*"; exit 1; }
+
+export HOME=$work
+unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+
+# Runs a program ($2) at scale $1 with an empty settings folder and takes a picture of its window
+# titled $3 into $4.
+shoot() {
+  local scale=$1 exe=$2 title=$3 out=$4 info= id
+  export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
+  mkdir -p "$XDG_CONFIG_HOME"
+  QT_SCALE_FACTOR=$scale "$exe" >"$work/out.txt" 2>&1 &
+  program_pid=$!
+  for _ in $(seq 1 100); do
+    info=$(xwininfo -name "$title" 2>/dev/null) && break
+    info=
+    sleep 0.1
+  done
+  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title at scale $scale"; }
+  id=$(echo "$info" | awk '/Window id:/ {print $4}')
+  sleep 1.5  # let the start-up drawing reach the screen
+  import -window "$id" "$out" || fail "screenshot at scale $scale failed"
+  stop_program
+  # The next run starts once this window has gone.
+  for _ in $(seq 1 50); do
+    xwininfo -name "$title" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+}
+
+size() { identify -format "%w %h" "$1"; }
+
+shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png"
+shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png"
+read -r w1 h1 < <(size "$work/shot1.png")
+read -r w2 h2 < <(size "$work/shot2.png")
+echo "scale 1: ${w1}x${h1}, scale 2: ${w2}x${h2}"
+[ "$w1" = 364 ] && [ "$h1" = 407 ] || fail "the window at scale 1 is ${w1}x${h1}, expected 364x407"
+[ "$w2" = $((2 * w1)) ] && [ "$h2" = $((2 * h1)) ] || fail "the window at scale 2 is not twice the size"
+
+# Compares a w x h region at x, y (pixels at scale 1) of both pictures; prints the differing pixels.
+differing() {
+  local name=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$work/shot1.png" -crop "${w}x${h}+${x}+${y}" +repage -sample 200% "$work/$name.1.png"
+  convert "$work/shot2.png" -crop "$((2 * w))x$((2 * h))+$((2 * x))+$((2 * y))" +repage "$work/$name.2.png"
+  compare -metric AE "$work/$name.1.png" "$work/$name.2.png" null: 2>&1 | awk '{print int($1)}'
+}
+
+# Regions in pixels at scale 1, from the layout in twips at 15 twips per pixel.
+status=0
+while read -r name x y w h; do
+  n=$(differing "$name" "$x" "$y" "$w" "$h")
+  echo "$name (${w}x${h} at ${x},${y}): $n pixels differ"
+  [ "$n" = 0 ] || status=1
+done <<'EOF'
+scanview-icon 324 2 36 36
+date-readout 3 294 113 21
+total-physical-readout 3 212 113 21
+total-virtual-readout 119 212 113 21
+total-paging-readout 235 212 124 21
+graph-top-edge 4 323 213 2
+graph-left-edge 4 323 2 80
+meter-top-edge 3 16 227 3
+EOF
+[ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
+
+# Where the figures live and change between the runs, the picture at scale 2 is still pixel art made
+# of whole 2 x 2 blocks: not smoothed, not drawn at a finer grid.
+blocky() {
+  local name=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$work/shot2.png" -crop "$((2 * w))x$((2 * h))+$((2 * x))+$((2 * y))" +repage "$work/$name.2.png"
+  convert "$work/$name.2.png" -sample 50% -sample 200% "$work/$name.blocks.png"
+  compare -metric AE "$work/$name.2.png" "$work/$name.blocks.png" null: 2>&1 | awk '{print int($1)}'
+}
+while read -r name x y w h; do
+  n=$(blocky "$name" "$x" "$y" "$w" "$h")
+  echo "$name (${w}x${h} at ${x},${y}): $n pixels off the 2 x 2 grid"
+  [ "$n" = 0 ] || status=1
+done <<'EOF'
+graph 4 323 213 80
+time-readout 119 294 113 21
+available-physical-readout 3 170 113 21
+available-virtual-readout 119 170 113 21
+available-paging-readout 235 170 124 21
+used-physical-readout 4 254 113 21
+used-virtual-readout 120 254 113 21
+used-paging-readout 236 254 124 21
+EOF
+[ "$status" = 0 ] || fail "pixel art at scale 2 is smoothed or drawn finer"
+
+# The regions are not blank: the comparison looked at real pixel art.
+colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
+[ "$colours" -gt 1 ] || fail "the readout of the total shows nothing"
+
+# The gallery's electronic display: its window twice the size, its running board whole 2 x 2 blocks.
+if [ -n "$gallery" ]; then
+  shoot 1 "$gallery" "Electronic display" "$work/gallery1.png"
+  shoot 2 "$gallery" "Electronic display" "$work/gallery2.png"
+  read -r g1w g1h < <(size "$work/gallery1.png")
+  read -r g2w g2h < <(size "$work/gallery2.png")
+  echo "gallery display page: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
+  [ "$g2w" = $((2 * g1w)) ] && [ "$g2h" = $((2 * g1h)) ] || fail "the display page at scale 2 is not twice the size"
+  cp "$work/gallery2.png" "$work/shot2.png"
+  n=$(blocky board 10 10 620 32)
+  echo "electronic display board: $n pixels off the 2 x 2 grid"
+  [ "$n" = 0 ] || fail "the electronic display at scale 2 is smoothed or drawn finer"
+  colours=$(convert "$work/board.2.png" -format "%k" info:)
+  [ "$colours" -gt 1 ] || fail "the electronic display shows nothing"
+fi
+[ -n "${QV_E2E_KEEP:-}" ] && cp "$work"/*.png "$QV_E2E_KEEP"/
+echo "PASS"
