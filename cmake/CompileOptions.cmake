@@ -8,6 +8,21 @@ if(QUORVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The libFuzzer targets need clang; their build instruments every target for coverage and runs it
+# under AddressSanitizer and UBSan, so it lives in a build folder of its own (scripts/fuzz.sh).
+option(QUORVANE_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+set(QUORVANE_FUZZ_ACTIVE OFF)
+if(QUORVANE_FUZZ)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(QUORVANE_FUZZ_ACTIVE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  else()
+    message(WARNING "QUORVANE_FUZZ needs clang (this is ${CMAKE_CXX_COMPILER_ID}); no fuzz targets are built")
+  endif()
+endif()
+
 # Registers one GoogleTest executable per source folder.
 function(quorvane_add_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})

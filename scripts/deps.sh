@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils trayer time bc
   dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -144,8 +144,10 @@ void CElectronicDisplay::SelectBackColor() { selectColor(mlBackColor, &CElectron
 int16_t CElectronicDisplay::Interval() const { return static_cast<int16_t>(moWorkForm->timScroll.Interval()); }
 
 void CElectronicDisplay::setInterval(int16_t ms) {
-  mnInterval = ms;
+  // The timer refuses negative values; keep such a value out of mnInterval too, or every later
+  // marquee start would raise the same error again.
   moWorkForm->timScroll.setInterval(ms);
+  mnInterval = ms;
 }
 
 void CElectronicDisplay::setShowGrid(VBool value) {
@@ -374,7 +376,8 @@ void CElectronicDisplay::FlashStep() {
     return;
   }
   DrawCentered();
-  mnFlashCount = checkedInt16(static_cast<int32_t>(mnFlashCount) - 1);
+  // A count at the 16-bit floor is past its last lit phase already; stepping it down would overflow.
+  if (mnFlashCount > INT16_MIN) --mnFlashCount;
   if (mnFlashCount <= 0) {
     mnEffect = 1;
     // Like a transition that ends, the flash gives timScroll back its Interval.

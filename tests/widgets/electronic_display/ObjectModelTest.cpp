@@ -131,6 +131,23 @@ TEST(ElectronicDisplayObject, NotifyDelayIsKeptInMillisecondsOf16Bits) {
   EXPECT_EQ(f.display->NotifyDelay(), 0);
 }
 
+TEST(ElectronicDisplayObject, RefusedIntervalKeepsTheEarlierPace) {
+  DisplayFixture f;
+  f.display->setInterval(40);
+  try {
+    f.display->setInterval(-5);
+    ADD_FAILURE() << "a negative Interval was taken";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 380);
+  }
+  EXPECT_EQ(f.display->Interval(), 40);
+  // A marquee start sets the timer to the kept pace; a stored -5 would raise here.
+  f.display->setEffect(0);
+  f.display->setCaption("AB");
+  EXPECT_TRUE(f.running());
+  EXPECT_EQ(f.display->workForm().timScroll.Interval(), 40);
+}
+
 // --- Colouring ---------------------------------------------------------------------------------------
 
 TEST(ElectronicDisplayColours, SheetIsColouredBitByBit) {

@@ -173,6 +173,21 @@ TEST(ElectronicDisplayFlash, CountZeroFlashesOnceAndASecondRunStartsBlank) {
   EXPECT_FALSE(f.running() && f.display->Effect() == 34);
 }
 
+TEST(ElectronicDisplayFlash, LowestCountFlashesOnceWithoutOverflow) {
+  Flash f;
+  f.start(INT16_MIN);
+  EXPECT_EQ(f.phases(2), "LL");
+  EXPECT_EQ(f.display->FlashCount(), INT16_MIN) << "the count cannot go lower";
+  EXPECT_EQ(f.display->Effect(), 1);
+  EXPECT_TRUE(f.guard.host().messageBoxes.empty());
+  // Driven directly, the lit step raises nothing either.
+  f.start(INT16_MIN);
+  f.display->Animate(1);
+  EXPECT_EQ(f.display->Effect(), 34) << "the first step of the second run is blank";
+  EXPECT_NO_THROW(f.display->Animate(2));
+  EXPECT_EQ(f.display->Effect(), 1);
+}
+
 TEST(ElectronicDisplayRuns, OverlongCaptionInATimerStepStopsTheRunAndIsReported) {
   for (int16_t code : {34, 3}) {  // the flash draws centred text, a transition centres it on the strip
     Flash f;
