@@ -1,5 +1,7 @@
 #include "ProcMemory.h"
 
+#include "WholeFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,26 +10,6 @@
 
 namespace qv {
 namespace {
-
-// /proc files report a size of 0, so read until the end rather than by their size.
-std::optional<std::string> readWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return text;
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SystemFacts.h"
+#include "WholeFile.h"
 
 namespace qv {
 namespace {
@@ -179,24 +180,9 @@ class ProfileDocument {
 
 // The file's bytes; empty text for a file that does not exist, nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::string();
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
+  int error = 0;
+  auto bytes = readWholeFile(path, &error);
+  if (!bytes && error == ENOENT) return std::string();
   return bytes;
 }
 
