@@ -22,7 +22,7 @@ struct FontSpec {
   static std::string defaultFontName() { return "Liberation Sans"; }
 };
 
-// The Qt font for a spec at the screen's dots per inch, drawn without antialiasing so that text
+// The Qt font for a FontSpec at the screen's dots per inch, drawn without antialiasing so that text
 // pixels are exactly the colour asked for.
 QFont toQFont(const FontSpec& font, double dpiY);
 // Text extent in pixels.
