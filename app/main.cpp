@@ -22,11 +22,14 @@ int main(int argc, char** argv) {
   qv::setHost(&host);
   qv::App::setProductName("Quorvane 95 Pro");
 
-  qv::Main main;
-  main.Load();
-  // Started minimized, the window waits in the notification area.
-  if (qv::isTrue(qv::MainShown)) main.Show();
-  const int result = app.exec();
+  int result = 0;
+  {
+    qv::Main main;
+    main.Load();
+    // Started minimized, the window waits in the notification area.
+    if (qv::isTrue(qv::MainShown)) main.Show();
+    result = app.exec();
+  }  // Main and its timers go while the host that runs them is still installed
   qv::setHost(nullptr);
   return result;
 }
