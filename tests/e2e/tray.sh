@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The notification area end to end, under Xvfb at 96 dpi: with a tray host (trayer), a click on the
 # indicator picture hides the window behind an icon and a left click on the icon brings it back at
-# its start-up place; without a tray host the same click leaves the window on screen.
+# its start-up place; started minimized, the program shows only its icon until that is clicked;
+# without a tray host the same click leaves the window on screen.
 set -uo pipefail
 
 program=${1:?usage: tray.sh path/to/quorvane}
@@ -68,21 +69,39 @@ wait_state IsViewable || { cat "$work/tray.txt"; fail "no window"; }
 click_scan_view
 wait_state IsUnMapped || fail "the window did not go to the notification area"
 
-# The icon is the program's window embedded in trayer's panel.
-icon=
-for _ in $(seq 1 30); do
-  icon=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {inpanel = 1; next}
-                                     inpanel && /"quorvane"/ {print $(NF-1), $NF; exit}')
-  [ -n "$icon" ] && break
-  sleep 0.1
-done
-[ -n "$icon" ] || fail "no icon in the notification area"
-read -r geometry absolute <<<"$icon"
-size=${geometry%%+*} w=${size%x*} h=${size#*x}
-ax=$(echo "$absolute" | cut -d+ -f2) ay=$(echo "$absolute" | cut -d+ -f3)
-echo "icon ${w}x${h} at ${ax},${ay}"
-xdotool mousemove $((ax + w / 2)) $((ay + h / 2)) click 1
+# The icon is the program's window embedded in trayer's panel; a left click on its middle.
+click_icon() {
+  local icon=""
+  for _ in $(seq 1 50); do
+    icon=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {inpanel = 1; next}
+                                       inpanel && /"quorvane"/ {print $(NF-1), $NF; exit}')
+    [ -n "$icon" ] && break
+    sleep 0.1
+  done
+  [ -n "$icon" ] || fail "no icon in the notification area"
+  local geometry absolute size w h ax ay
+  read -r geometry absolute <<<"$icon"
+  size=${geometry%%+*} w=${size%x*} h=${size#*x}
+  ax=$(echo "$absolute" | cut -d+ -f2) ay=$(echo "$absolute" | cut -d+ -f3)
+  echo "icon ${w}x${h} at ${ax},${ay}"
+  xdotool mousemove $((ax + w / 2)) $((ay + h / 2)) click 1
+}
+start_place() { xwininfo -name "$title" | awk -F': *' '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2} END {print x "," y}'; }
+
+click_icon
 wait_state IsViewable || fail "a left click on the icon did not bring the window back"
-place=$(xwininfo -name "$title" | awk -F': *' '/Absolute upper-left X/ {x = $2} /Absolute upper-left Y/ {y = $2} END {print x "," y}')
+place=$(start_place)
 [ "$place" = "341,134" ] || fail "the window came back at $place, not at its start-up place 341,134"
+echo "tray: the window goes there and comes back"
+kill "${pids[1]}"; wait "${pids[1]}" 2>/dev/null; unset 'pids[1]'
+
+# Started minimized: only the icon, until a left click on it brings the window.
+printf '[Quorvane]\nStartMin=-1\n' > "$XDG_CONFIG_HOME/Quorvane.ini"
+"$program" >"$work/minimized.txt" 2>&1 &
+pids+=($!)
+sleep 2
+[ "$(map_state)" = IsViewable ] && fail "started minimized, the window is on screen"
+click_icon
+wait_state IsViewable || { cat "$work/minimized.txt"; fail "a left click on the icon did not show the window"; }
+echo "start minimized: the icon brings the window"
 echo "PASS"
