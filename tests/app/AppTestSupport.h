@@ -14,6 +14,7 @@
 #include "app/modGraph.h"
 #include "platform/winapi/SystemFacts.h"
 #include "support/ScriptedHost.h"
+#include "widgets/lcd/CLCD.h"
 
 namespace qv::test {
 
@@ -105,5 +106,10 @@ class AppTest : public ::testing::Test {
  private:
   QTemporaryDir m_config;
 };
+
+// The pixels a fresh readout, set up by setUp, draws into a box of the same place and size as like
+// after `sets` caption sets of text: what the monitor's own readout must show.
+Surface readoutPixels(const PictureBox& like, const std::function<void(CLCD&)>& setUp, const std::string& text,
+                      int sets = 1);
 
 }  // namespace qv::test

@@ -48,20 +48,16 @@ TEST_F(AppTest, MetersFollowTheColourRule) {
 // The time readout as a fresh readout with the monitor's settings draws text after sets caption
 // sets (the colon blinks with each).
 Surface expectedTime(const PictureBox& like, const std::string& text, int sets) {
-  struct Scratch : Form {
-    Scratch() : Form("Scratch") {}
-    PictureBox& box = add<PictureBox>("box");
-  } scratch;
-  scratch.box.place(like.leftTwips(), like.topTwips(), like.widthTwips(), like.heightTwips());
-  CLCD lcd;
-  lcd.setShowUnlitSegments(vbFalse);
-  lcd.setBlinkColon(vbTrue);
-  lcd.setAlignment(2);
-  lcd.setForeColor(kGreen);
-  lcd.setAutoSize(1);
-  lcd.setContainer(&scratch.box);
-  for (int i = 0; i < sets; ++i) lcd.setCaption(text);
-  return scratch.box.image();
+  return readoutPixels(
+      like,
+      [](CLCD& lcd) {
+        lcd.setShowUnlitSegments(vbFalse);
+        lcd.setBlinkColon(vbTrue);
+        lcd.setAlignment(2);
+        lcd.setForeColor(kGreen);
+        lcd.setAutoSize(1);
+      },
+      text, sets);
 }
 
 TEST_F(AppTest, TimeReadoutFiveMinutesAfterMidnight) {

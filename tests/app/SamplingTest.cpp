@@ -131,21 +131,16 @@ TEST_F(AppTest, NoPagingFileKeepsTheProgramRunning) {
 }
 
 // The pixels of a readout box showing text, drawn by a fresh readout with the monitor's settings.
-Surface expectedReadout(Form& form, const PictureBox& like, const std::string& text) {
-  (void)form;
-  struct Scratch : Form {
-    Scratch() : Form("Scratch") {}
-    PictureBox& box = add<PictureBox>("box");
-  } scratch;
-  scratch.box.place(like.leftTwips(), like.topTwips(), like.widthTwips(), like.heightTwips());
-  CLCD lcd;
-  lcd.setForeColor(kGreen);
-  lcd.setShowUnlitSegments(vbFalse);
-  lcd.setAutoSize(1);
-  lcd.setFitToContainer(vbTrue);
-  lcd.setContainer(&scratch.box);
-  lcd.setCaption(text);
-  return scratch.box.image();
+Surface expectedReadout(const PictureBox& like, const std::string& text) {
+  return readoutPixels(
+      like,
+      [](CLCD& lcd) {
+        lcd.setForeColor(kGreen);
+        lcd.setShowUnlitSegments(vbFalse);
+        lcd.setAutoSize(1);
+        lcd.setFitToContainer(vbTrue);
+      },
+      text);
 }
 
 TEST_F(AppTest, ReadoutsShowTheirSlots) {
@@ -157,10 +152,10 @@ TEST_F(AppTest, ReadoutsShowTheirSlots) {
   } cases[] = {{6, "25165824"}, {3, "33554432"}, {0, "8388608"}, {4, "2147352576"}, {5, "0"}, {8, "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
-    EXPECT_EQ(form.Scan[c.box].image(), expectedReadout(form, form.Scan[c.box], c.text));
+    EXPECT_EQ(form.Scan[c.box].image(), expectedReadout(form.Scan[c.box], c.text));
   }
   // Different figures draw differently, so the comparison above means something.
-  EXPECT_NE(form.Scan[6].image(), expectedReadout(form, form.Scan[6], "25165825"));
+  EXPECT_NE(form.Scan[6].image(), expectedReadout(form.Scan[6], "25165825"));
 }
 
 }  // namespace
@@ -181,7 +176,7 @@ TEST_F(AppTest, RefreshThroughTheSystemProbes) {
   EXPECT_EQ(MemStats[9], 0);
   EXPECT_EQ(MemStats[2], int64_t{1} << 47);
   EXPECT_EQ(MemStats[11], int64_t{1} << 30);
-  EXPECT_EQ(form.Scan[6].image(), expectedReadout(form, form.Scan[6], "25165824"));
+  EXPECT_EQ(form.Scan[6].image(), expectedReadout(form.Scan[6], "25165824"));
   EXPECT_EQ(form.Label2[3].Caption(), "Linux");
 }
 
