@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
-# scratch root, and starts the unpacked monitor under Xvfb until its window appears. The programs
-# find the unpacked widget library through their RPATH, so no LD_LIBRARY_PATH is set: that is part
+# scratch root, and starts the unpacked monitor under Xvfb until its window appears. The gallery
+# finds the unpacked widget library through its RPATH, so no LD_LIBRARY_PATH is set: that is part
 # of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
@@ -39,8 +39,9 @@ for size in 16 22 32 48 64 128; do
 done
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
-ldd "$work/root/usr/bin/quorvane" | grep -q "libquorvane_widgets.*$work/root" ||
-  fail "the unpacked monitor does not find the unpacked widget library: $(ldd "$work/root/usr/bin/quorvane" | grep quorvane)"
+# The gallery links the shared library (the monitor has the runtime built in).
+ldd "$work/root/usr/bin/quorvane-gallery" | grep -q "libquorvane_widgets.*$work/root" ||
+  fail "the unpacked gallery does not find the unpacked widget library: $(ldd "$work/root/usr/bin/quorvane-gallery" | grep quorvane)"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
 mkdir -p "$work/config"

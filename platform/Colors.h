@@ -3,6 +3,7 @@
 // desktop palette (button face, shadow, 3D highlight and dark shadow, window, window text, ...).
 #include <array>
 #include <cstdint>
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -23,13 +24,13 @@ inline constexpr bool isSystemColor(OLE_COLOR c) { return (c & 0x80000000u) != 0
 
 // The RGB value (0x00BBGGRR) of a colour; system colours through the current palette, indexes
 // beyond the palette as black.
-uint32_t resolveColor(OLE_COLOR color);
+QV_EXPORT uint32_t resolveColor(OLE_COLOR color);
 
 // The system palette, indexed by the low byte of a system colour. It starts with the classic
 // desktop colours; the Qt host fills it from the application palette.
 inline constexpr int systemColorCount = 31;
-std::array<uint32_t, systemColorCount>& systemPalette();
-void resetSystemPalette();
+QV_EXPORT std::array<uint32_t, systemColorCount>& systemPalette();
+QV_EXPORT void resetSystemPalette();
 
 inline constexpr uint32_t rgb(int r, int g, int b) {
   return static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 |

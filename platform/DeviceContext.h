@@ -2,13 +2,14 @@
 // A device context: what the raster calls draw on. It belongs to a drawing surface, draws on that
 // surface's image with a pen of the surface's ForeColor, and keeps the current point of MoveToEx.
 #include <cstdint>
+#include "platform/Export.h"
 
 namespace qv {
 
 class DrawingSurface;
 class Surface;
 
-class DeviceContext {
+class QV_EXPORT DeviceContext {
  public:
   explicit DeviceContext(DrawingSurface& owner) : m_owner(owner) {}
   DrawingSurface& owner() const { return m_owner; }

@@ -11,6 +11,7 @@
 #include "Control.h"
 #include "DrawingSurface.h"
 #include "FormView.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ inline constexpr int16_t vbSizable = 2;
 inline constexpr int16_t vbFixedDialog = 3;
 inline constexpr int16_t vbFixedToolWindow = 4;
 
-class Form : public DrawingSurface {
+class QV_EXPORT Form : public DrawingSurface {
  public:
   explicit Form(std::string name);
   ~Form() override;
@@ -132,6 +133,6 @@ class Form : public DrawingSurface {
 };
 
 // The form that was last activated, or null.
-Form* activeForm();
+QV_EXPORT Form* activeForm();
 
 }  // namespace qv

@@ -7,12 +7,13 @@
 
 #include "Colors.h"
 #include "Variant.h"
+#include "platform/Export.h"
 
 namespace qv {
 
 class Form;
 
-class Object {
+class QV_EXPORT Object {
  public:
   virtual ~Object() = default;
 
@@ -82,10 +83,10 @@ class Object {
 // Type tests the widgets make of what they are given.
 class PictureBox;
 class Label;
-PictureBox* asPictureBox(Object* object);
-Label* asLabel(Object* object);
-bool isPictureBox(const Object* object);
-bool isLabel(const Object* object);
+QV_EXPORT PictureBox* asPictureBox(Object* object);
+QV_EXPORT Label* asLabel(Object* object);
+QV_EXPORT bool isPictureBox(const Object* object);
+QV_EXPORT bool isLabel(const Object* object);
 
 enum class VbCallType { Method = 1, Get = 2, Let = 4, Set = 8 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "QtConvert.h"
+#include "QtImage.h"
 #include "QtFormView.h"
 #include "platform/Form.h"
 
@@ -28,7 +29,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
     return;
   }
   Form& form = m_view->form();
-  const QImage& image = form.image().image();
+  const QImage image = imageOf(form.image());
   // One surface pixel per device-independent pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.fillRect(rect(), toQColor(form.BackColor()));

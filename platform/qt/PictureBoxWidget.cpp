@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "QtConvert.h"
+#include "QtImage.h"
 #include "RuntimeCall.h"
 #include "platform/Form.h"
 #include "platform/controls/PictureBox.h"
@@ -41,7 +42,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::black);
   else if (b == 2)
     paintSunkenBorder(painter, width(), height());
-  const QImage& image = m_box->image().image();
+  const QImage image = imageOf(m_box->image());
   const QRect inner = rect().adjusted(b, b, -b, -b);
   painter.fillRect(inner, toQColor(m_box->BackColor()));
   painter.setClipRect(inner);

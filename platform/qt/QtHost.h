@@ -12,6 +12,7 @@
 
 #include "QtClock.h"
 #include "platform/Host.h"
+#include "platform/Export.h"
 
 class QMenu;
 class QPalette;
@@ -19,10 +20,16 @@ class QSystemTrayIcon;
 
 namespace qv {
 
-class QtHost : public QObject, public Host {
+class QV_EXPORT QtHost : public QObject, public Host {
  public:
   QtHost();
   ~QtHost() override;
+
+  int textWidth(const FontSpec& font, const std::string& text, double dpiY) override;
+  int textHeight(const FontSpec& font, double dpiY) override;
+  void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                uint32_t color, bool opaque, uint32_t back) override;
+  std::string thousandsSeparator() override;
 
   int messageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
@@ -64,6 +71,6 @@ class QtHost : public QObject, public Host {
 
 // Fills the runtime's system colours from a palette: button face, shadows, highlights, window and
 // text colours.
-void fillSystemPalette(const QPalette& palette);
+QV_EXPORT void fillSystemPalette(const QPalette& palette);
 
 }  // namespace qv

@@ -5,11 +5,12 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/Host.h"
 
 namespace qv {
 
@@ -76,8 +77,8 @@ std::optional<std::string> LinuxSystemFacts::environment(const std::string& name
 }
 
 std::string LinuxSystemFacts::thousandsSeparator() const {
-  // Qt reads the user's locale from the environment without touching the process's C locale.
-  return QLocale::system().groupSeparator().toStdString();
+  // The host knows the user's locale (the Qt host reads it the way Qt does, from the environment).
+  return host().thousandsSeparator();
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "lcd/CLCD.h"
+#include "widgets/lcd/CLCD.h"
 #include "platform/Form.h"
 #include "platform/controls/PictureBox.h"
 
