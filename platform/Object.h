@@ -91,6 +91,6 @@ QV_EXPORT bool isLabel(const Object* object);
 enum class VbCallType { Method = 1, Get = 2, Let = 4, Set = 8 };
 
 // Calls a public routine of an object by its name; error 438 when it has none.
-Variant CallByName(Object& object, const std::string& routine, VbCallType callType, std::vector<Variant> args = {});
+QV_EXPORT Variant CallByName(Object& object, const std::string& routine, VbCallType callType, std::vector<Variant> args = {});
 
 }  // namespace qv
