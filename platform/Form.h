@@ -83,6 +83,9 @@ class QV_EXPORT Form : public DrawingSurface {
 
   // The view, while the form is on screen (null when headless or not shown).
   FormView* view() const { return m_view.get(); }
+  // Gives a form that is never shown a view that follows its changes: the Qt-native widgets paint
+  // the pictures of their hidden forms through one. Show and Hide would reach the same view.
+  void setView(std::unique_ptr<FormView> view) { m_view = std::move(view); }
   // From the view: the window became the active window of the program.
   void windowActivated();
   // From the view: the user asked to close the window.
