@@ -1,5 +1,5 @@
 // The widget gallery: one window per widget family, side by side, each driving every feature of its
-// widget. Closing any page ends the gallery.
+// widget, and one with the Qt-native widgets in a layout. Closing any page ends the gallery.
 #include <QApplication>
 #include <algorithm>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "Effects3DPage.h"
 #include "ElectronicDisplayPage.h"
 #include "LcdPage.h"
+#include "QtWidgetsPage.h"
 #include "platform/App.h"
 #include "platform/qt/QtHost.h"
 
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
       left += page->Width() + gapX;
       rowHeight = std::max(rowHeight, page->Height());
     }
+    // The same widgets as a Qt program has them, in the next free place.
+    QtWidgetsPage qtPage;
+    qtPage.move(static_cast<int>(left / qv::Screen::TwipsPerPixelX()), static_cast<int>(top / qv::Screen::TwipsPerPixelY()));
+    qtPage.show();
     app.exec();
   }
   qv::setHost(nullptr);

@@ -1,5 +1,7 @@
 # cmake -P script: install into a scratch prefix, configure and build the consumer project against
-# it, and run its program. Then a program built with only the flags pkg-config gives.
+# it, and run its programs: the forms API, the Qt-native widgets in a layout at scale factors 1 and 2,
+# and the Designer plugin loaded from where it was installed. Then a program built with only the
+# flags pkg-config gives.
 file(REMOVE_RECURSE ${WORK_DIR})
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out
@@ -17,6 +19,9 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -G Ninja
     -DCMAKE_CXX_FLAGS=${SANITIZE_FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${SANITIZE_FLAGS})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
+run(${WORK_DIR}/build/consumer_qt)
+run(${CMAKE_COMMAND} -E env QT_SCALE_FACTOR=2 ${WORK_DIR}/build/consumer_qt)
+run(${WORK_DIR}/build/consumer_designer ${prefix}/${DESIGNER_PLUGIN})
 
 # pkg-config, as a build that is not CMake uses it.
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
