@@ -66,6 +66,17 @@ struct ScrollMapping {
 };
 
 int toPixels(double twips, double twipsPerPixel) { return static_cast<int>(roundHalfEven(twips / twipsPerPixel)); }
+
+// Windowless controls (labels; lines and shapes are painted by the container itself) lie on their
+// container, under every control that has a window of its own, whatever the order they were made in.
+// Each keeps its order within its own group.
+void stackWindowlessUnder(QWidget* parent) {
+  const QObjectList children = parent->children();  // bottom first
+  for (QObject* child : children) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !widget->isWindow() && !dynamic_cast<LabelWidget*>(widget)) widget->raise();
+  }
+}
 }  // namespace
 
 QtFormView::QtFormView(Form& form)
@@ -211,8 +222,10 @@ QWidget* QtFormView::ensureWidget(Control& control) {
     return nullptr;
   }
   m_widgets[&control] = nullptr;  // a container cycle ends here instead of recursing
-  QWidget* widget = makeWidget(control, containerWidget(control));
+  QWidget* parent = containerWidget(control);
+  QWidget* widget = makeWidget(control, parent);
   m_widgets[&control] = widget;
+  if (widget) stackWindowlessUnder(parent);
   if (widget) sync(control, widget);
   return widget;
 }
@@ -278,7 +291,10 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
 }
 
 void QtFormView::sync(Control& control, QWidget* widget) {
-  if (QWidget* parent = containerWidget(control); widget->parentWidget() != parent) widget->setParent(parent);
+  if (QWidget* parent = containerWidget(control); widget->parentWidget() != parent) {
+    widget->setParent(parent);
+    stackWindowlessUnder(parent);
+  }
   const PixelRect r = control.pixelRect();
   widget->setGeometry(QRect(containerOrigin(control) + QPoint(r.x, r.y), QSize(r.width, r.height)));
   widget->setEnabled(control.Enabled());
