@@ -22,7 +22,11 @@ int64_t SettingsFileStore::getInt(const std::string& section, const std::string&
   // Outside a batch every read is a read of the file of its own.
   std::unique_ptr<ProfileSnapshot> single;
   const ProfileSnapshot* snapshot = m_reading.get();
-  if (!snapshot && m_writing) snapshot = (m_reading = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
+  if (!snapshot && m_writing) {
+    // The first read of a batch: what it finds is what the program now knows of the file.
+    m_seen.clear();
+    snapshot = (m_reading = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
+  }
   if (!snapshot) snapshot = (single = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
   const auto value = snapshot->value(section.c_str(), key.c_str());
   m_seen[{section, key}] = value;

@@ -1,7 +1,8 @@
 #pragma once
 // The settings in the profile file itself. A batch of reads reads the file once; a batch of writes is
-// one replace of the file. The store remembers the values it read, so that a save leaves alone a
-// key another program (or another instance) changed meanwhile while this one did not.
+// one replace of the file. The store remembers the values its latest batch of reads found (and what
+// it wrote since), so that a save leaves alone a key another program, or another instance, changed
+// meanwhile while this one did not.
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ class SettingsFileStore final : public ProfileStore {
   void writeString(const std::string& section, const std::string& key, const std::string& value) override;
   void beginBatch() override;
   void endBatch() override;
+  // Forgets the values read, as a fresh program knows none.
+  void forget() { m_seen.clear(); }
 
  private:
   std::string m_fileName;

@@ -44,14 +44,19 @@ bool titleBarOnScreen(double left, double top, double width) {
   return visibleWidth >= std::min(width, gripWidthPx * tppX) && visibleHeight >= gripHeightPx * tppY;
 }
 
-}  // namespace
-
-ProfileStore& settingsStore() {
+SettingsFileStore& profileFileStore() {
   static SettingsFileStore profileFile(SettingsFileName);
-  return currentStore() ? *currentStore() : profileFile;
+  return profileFile;
 }
 
-void setSettingsStore(ProfileStore* store) { currentStore() = store; }
+}  // namespace
+
+ProfileStore& settingsStore() { return currentStore() ? *currentStore() : profileFileStore(); }
+
+void setSettingsStore(ProfileStore* store) {
+  currentStore() = store;
+  profileFileStore().forget();
+}
 
 namespace {
 
