@@ -110,6 +110,8 @@ std::string_view ProfileDocument::own(std::string text) {
 }
 
 void ProfileDocument::insertLine(size_t at, std::string text, Ending ending) {
+  // An empty line ended by "\n" after one ended by a lone "\r" would read back as one "\r\n".
+  if (text.empty() && ending == Ending::Lf && at > 0 && m_lines[at - 1].ending == Ending::Cr) ending = Ending::Cr;
   const std::string_view owned = own(std::move(text));
   m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{owned, ending, kindOf(owned)});
 }
@@ -152,17 +154,23 @@ bool ProfileDocument::removeKey(std::string_view section, std::string_view key) 
   if (!range) return false;
   const auto index = keyLine(*range, key);
   if (!index) return false;
-  m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*index));
-  m_changed = true;
+  eraseLines(*index, *index + 1);
   return true;
+}
+
+void ProfileDocument::eraseLines(size_t from, size_t to) {
+  m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(from), m_lines.begin() + static_cast<std::ptrdiff_t>(to));
+  m_changed = true;
+  // A lone "\r" now before an empty line ended by "\n" would read back as one "\r\n": it becomes one.
+  if (from > 0 && from < m_lines.size() && m_lines[from - 1].ending == Ending::Cr && m_lines[from].text.empty() &&
+      m_lines[from].ending == Ending::Lf)
+    m_lines[from - 1].ending = Ending::CrLf;
 }
 
 bool ProfileDocument::removeSection(std::string_view section) {
   const auto range = sectionRange(section);
   if (!range) return false;
-  m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-  m_changed = true;
+  eraseLines(range->header, range->end);
   return true;
 }
 

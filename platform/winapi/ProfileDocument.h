@@ -67,6 +67,7 @@ class ProfileDocument {
   Ending newline() const;
   std::string_view own(std::string text);
   void insertLine(size_t at, std::string text, Ending ending);
+  void eraseLines(size_t from, size_t to);
 
   std::string m_bytes;
   std::deque<std::string> m_owned;  // texts of changed and added lines; a deque keeps them in place
