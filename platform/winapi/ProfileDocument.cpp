@@ -31,6 +31,11 @@ ProfileDocument::ProfileDocument(std::string bytes) : m_bytes(std::move(bytes)) 
     rest.remove_prefix(kByteOrderMark.size());
   }
   const char* const end = rest.data() + rest.size();
+  size_t breaks = 0;
+  for (const char* p = rest.data(); (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))));
+       ++p)
+    ++breaks;
+  m_lines.reserve(breaks + 1);
   const char* start = rest.data();
   while (start < end) {
     // The next "\n" or "\r"; memchr finds the usual "\n" fast, a lone "\r" before it is looked for after.

@@ -247,17 +247,17 @@ bool replaceProfileFile(const std::string& path, ProfileEdit& edit) {
 
   Locked locked;
   if (!lockTarget(*target, folder, locked)) return false;
+  Fd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.get() < 0) return false;
+  const std::string prefix = nameOf(*target) + ".tmp.";
+  removeStaleTemporaries(folderFd.get(), prefix);
+
   std::string current;
   if (locked.existed) {
     if (!mayWrite(*target, locked.st)) return false;
     if (!readAll(locked.fd.get(), static_cast<size_t>(locked.st.st_size), current)) return false;
   }
   if (!edit.apply(std::move(current))) return true;
-
-  Fd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folderFd.get() < 0) return false;
-  const std::string prefix = nameOf(*target) + ".tmp.";
-  removeStaleTemporaries(folderFd.get(), prefix);
 
   static unsigned counter = 0;
   std::string temporary;

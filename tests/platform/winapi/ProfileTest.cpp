@@ -141,6 +141,11 @@ TEST_F(Profile, WritesChangeOnlyWhatTheyMust) {
       {"removing a missing key changes nothing", "[Q]\nB=2", "Q", "A", nullptr, "[Q]\nB=2"},
       {"null key removes the section", "[P]\nA=1\n[Q]\nB=2\n; q\n[R]\nC=3\n", "Q", nullptr, nullptr,
        "[P]\nA=1\n[R]\nC=3\n"},
+      // A lone CR followed by an empty line ended by LF would read back as one CRLF: the blank line
+      // would vanish.
+      {"a removal keeps a lone CR apart from an empty line", "[Q]\rA=1\rB=2\n\n[R]\n", "Q", "B", nullptr,
+       "[Q]\rA=1\r\n\n[R]\n"},
+      {"a blank line after a lone CR takes a CR", "[P]\nA=1\r", "Q", "B", "2", "[P]\nA=1\r\r[Q]\nB=2\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(ini);
@@ -526,7 +531,8 @@ TEST_F(Profile, TemporaryFilesOfWritersThatDiedAreRemoved) {
   const int held = ::open(folder.file("Quorvane.ini.tmp.4245.2").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  // A save that changes nothing still clears up.
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", ini.c_str()), 0);
   ::close(held);
   const std::vector<std::string> expected = {"Other.ini.tmp.4246.0", "Quorvane.ini", "Quorvane.ini.tmp.4244.1",
                                              "Quorvane.ini.tmp.4245.2", "Quorvane.ini.tmp.notes"};
