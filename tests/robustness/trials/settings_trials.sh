@@ -27,13 +27,7 @@ now_ns() { date +%s%N; }
 
 # A file with another program's big section and ours.
 padding() {
-  python3 - "$1" <<'PY'
-import sys
-with open(sys.argv[1], "w") as f:
-    f.write("[Elsewhere]\n")
-    for i in range(150000):
-        f.write("Key%d=value %d\n" % (i, i))
-PY
+  { echo "[Elsewhere]"; awk 'BEGIN { for (i = 0; i < 150000; i++) printf "Key%d=value %d\n", i, i }'; } >"$1"
 }
 
 set_a=(ScanRate=7 GraphOption=2 OnTop=-1 StartMin=0 Top=1500)
