@@ -27,7 +27,7 @@ class SettingsFileStore final : public ProfileStore {
  private:
   std::string m_fileName;
   std::unique_ptr<ProfileSnapshot> m_reading;  // during a batch, the file as read at its start
-  std::unique_ptr<ProfileBatch> m_writing;     // during a batch, the writes held back
+  std::unique_ptr<ProfileBatch> m_writing;     // the writes held back; there exactly while a batch is open
   // The value of each key as last read or written (empty: it was missing).
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> m_seen;
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> m_pending;
