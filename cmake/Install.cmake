@@ -42,5 +42,8 @@ install(FILES ${PROJECT_BINARY_DIR}/QuorvaneConfig.cmake ${PROJECT_BINARY_DIR}/Q
   DESTINATION ${config_dir})
 
 # pkg-config beside it, for builds that are not CMake: `pkg-config --cflags --libs quorvane-widgets`.
+# The prefix is found from the file's own place, so the tree can be installed anywhere.
+file(RELATIVE_PATH QUORVANE_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" QUORVANE_PC_TO_PREFIX "${QUORVANE_PC_TO_PREFIX}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/quorvane-widgets.pc.in ${PROJECT_BINARY_DIR}/quorvane-widgets.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quorvane-widgets.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
