@@ -3,9 +3,10 @@
 # screenshots of its window: at 2 the window is twice the size, and the picture at 1 scaled up by
 # pixel replication equals the picture at 2 on the pixel-art regions that do not change between the
 # two runs: the ScanView icon, the date readout, the three readouts of totals, the edges of the graph
-# and of the first meter. Where the figures change (the graph, the time, the other readouts) the
-# picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
-# control fails. With a gallery executable as second argument, the same for its electronic display.
+# and the ring atop the first meter (its bar below follows the live figure). Where the figures
+# change (the graph, the time, the other readouts) the picture at 2 must be made of whole 2 x 2
+# blocks. A smoothed (blurred) scale-up or a misplaced control fails. With a gallery executable as
+# second argument, the same for its electronic display.
 # QV_E2E_KEEP=folder keeps the pictures there.
 set -uo pipefail
 
@@ -97,7 +98,7 @@ total-virtual-readout 119 212 113 21
 total-paging-readout 235 212 124 21
 graph-top-edge 4 323 213 2
 graph-left-edge 4 323 2 80
-meter-top-edge 3 16 227 3
+meter-top-edge 3 16 227 1
 EOF
 [ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
