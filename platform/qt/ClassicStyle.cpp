@@ -77,9 +77,7 @@ void drawArrow(QStyle::PrimitiveElement element, const QStyleOption& option, QPa
 }
 }  // namespace
 
-ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
-  setObjectName(QStringLiteral("Windows"));
-}
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
@@ -97,7 +95,10 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 }
 
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+  // The classic check box and option button are 13 and 12 pixels whatever the dots per inch; the
+  // "Windows" style would scale them to the font (16 at 120 dpi).
   if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return 12;
+  if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) return 13;
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

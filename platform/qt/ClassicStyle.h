@@ -3,7 +3,8 @@
 // antialiased circles there, and a scroll bar's small arrow buttons lose their arrows. Here both are
 // pixel art in the palette's bevel colours: the option button a 12 x 12 sunken well (dark and shadow
 // arcs at its top left, light and midlight at its bottom right, the base inside, a 4 x 4 dot), and
-// the arrows solid triangles sized to their buttons.
+// the arrows solid triangles sized to their buttons. Check boxes and option buttons keep their classic
+// 13 and 12 pixels at every dots per inch.
 #include <QProxyStyle>
 
 namespace qv {
