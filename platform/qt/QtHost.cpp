@@ -17,8 +17,8 @@
 #include "QtFormView.h"
 #include "QtLook.h"
 #include "RuntimeCall.h"
-#include "platform/Look.h"
 #include "platform/Form.h"
+#include "platform/Look.h"
 #include "platform/Picture.h"
 
 namespace qv {
