@@ -9,7 +9,7 @@
 #     white; the window 364 x 407, 455 x 509 and 546 x 610, laid out at 15, 12 and 10 twips a pixel.
 #   desktop at 96 dpi with a palette this test sets: the same places in that palette's colours.
 # Usage: look.sh path/to/quorvane path/to/qv_e2e_pixels. On failure the pictures stay in
-# $QV_E2E_KEEP, else in ./look-pictures.
+# $QV_E2E_KEEP, else in ./look-pictures; QV_E2E_KEEP_ALL=folder keeps them after a pass too.
 set -uo pipefail
 
 program=${1:?usage: look.sh path/to/quorvane path/to/qv_e2e_pixels}
