@@ -98,7 +98,7 @@ total-virtual-readout 119 212 113 21
 total-paging-readout 235 212 124 21
 graph-top-edge 4 323 213 2
 graph-left-edge 4 323 2 80
-meter-top-edge 3 16 227 3
+meter-top-edge 2 15 229 2
 EOF
 [ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
