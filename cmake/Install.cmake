@@ -18,12 +18,12 @@ install(TARGETS quorvane_widgets EXPORT QuorvaneTargets
 set(QUORVANE_PUBLIC_HEADERS
   platform/App.h platform/Clock.h platform/Colors.h platform/Control.h platform/ControlArray.h
   platform/DeviceContext.h platform/DrawingSurface.h platform/Export.h platform/Font.h platform/Form.h
-  platform/FormView.h platform/Host.h platform/Numbers.h platform/Object.h platform/Picture.h
+  platform/FormView.h platform/Host.h platform/Look.h platform/Numbers.h platform/Object.h platform/Picture.h
   platform/RuntimeError.h platform/Surface.h platform/Variant.h
   platform/controls/CommonDialog.h platform/controls/Frame.h platform/controls/InputControls.h
   platform/controls/Label.h platform/controls/LineControl.h platform/controls/PictureBox.h
   platform/controls/Timer.h
-  platform/qt/QtClock.h platform/qt/QtHost.h
+  platform/qt/QtClock.h platform/qt/QtHost.h platform/qt/QtLook.h
   widgets/WidgetsLibrary.h widgets/lcd/CLCD.h widgets/effects3d/C3D.h
   widgets/electronic_display/CElectronicDisplay.h
   ${QUORVANE_QT_WIDGET_HEADERS})

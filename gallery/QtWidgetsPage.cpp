@@ -1,7 +1,6 @@
 #include "QtWidgetsPage.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/Host.h"
 #include "widgets/qt/LcdReadout.h"
 #include "widgets/qt/MessageBoard.h"
 #include "widgets/qt/PercentMeter.h"
@@ -67,14 +65,8 @@ QtWidgetsPage::QtWidgetsPage(QWidget* parent)
   connect(timer, &QTimer::timeout, this, &QtWidgetsPage::tick);
   timer->start(1000);
   tick();
-  resize(420, sizeHint().height());
 }
 
 void QtWidgetsPage::tick() {
   m_clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-}
-
-void QtWidgetsPage::closeEvent(QCloseEvent* event) {
-  event->accept();
-  qv::host().quit();
 }

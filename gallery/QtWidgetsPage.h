@@ -3,8 +3,6 @@
 // an ordinary Qt program uses them, in a layout, driven by Qt's own controls.
 #include <QWidget>
 
-class QCloseEvent;
-
 namespace qv {
 class LcdReadout;
 class MessageBoard;
@@ -14,10 +12,6 @@ class PercentMeter;
 class QtWidgetsPage : public QWidget {
  public:
   explicit QtWidgetsPage(QWidget* parent = nullptr);
-
- protected:
-  // Closing the page ends the gallery, like closing any other page.
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void tick();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
-# scratch root, and starts the unpacked monitor under Xvfb until its window appears. The gallery
-# finds the unpacked widget library through its RPATH, so no LD_LIBRARY_PATH is set: that is part
-# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
+# scratch root, and starts the unpacked monitor under Xvfb until its window appears. The Designer
+# plugin finds the unpacked widget library through its RPATH, so no LD_LIBRARY_PATH is set: that is
+# part of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,9 +39,12 @@ for size in 16 22 32 48 64 128; do
 done
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
-# The gallery links the shared library (the monitor has the runtime built in).
-ldd "$work/root/usr/bin/quorvane-gallery" | grep -q "libquorvane_widgets.*$work/root" ||
-  fail "the unpacked gallery does not find the unpacked widget library: $(ldd "$work/root/usr/bin/quorvane-gallery" | grep quorvane)"
+# The Designer plugin links the shared library (the programs have the runtime built in) and finds
+# it through its RPATH.
+plugin=$(find "$work/root/usr/lib" -name 'libquorvanewidgets.so' -path '*/designer/*' -print -quit)
+[ -n "$plugin" ] || fail "the package lacks the Designer plugin"
+ldd "$plugin" | grep -q "libquorvane_widgets.*$work/root" ||
+  fail "the unpacked Designer plugin does not find the unpacked widget library: $(ldd "$plugin" | grep quorvane)"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
 mkdir -p "$work/config"

@@ -16,7 +16,8 @@ set(public_functions
   activeForm allocateWindowHandle releaseWindowHandle objectFromWindowHandle asDrawingSurface asLabel
   asPictureBox isLabel isPictureBox CallByName checkedInt16 checkedInt32 CInt CLng CLngLng Val
   roundHalfEven parseNumberStrict formatNumber daysFromCivil localFromEpochMs epochMsFromLocal
-  resolveColor systemPalette resetSystemPalette fillSystemPalette standardErrorDescription
+  resolveColor systemPalette classicSystemPalette resetSystemPalette fillSystemPalette classicPalette
+  paletteWithRoles prepareScreenScaling setLook currentLook parseLook lookName lookForRun standardErrorDescription
   makePicture pictureFromHandle host setHost hostInstalled textWidthPx textHeightPx drawText
   widgetsVersion)
 

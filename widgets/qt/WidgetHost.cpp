@@ -1,7 +1,5 @@
 #include "WidgetHost.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,9 +16,7 @@ namespace {
 class WidgetHost : public QObject, public Host {
  public:
   // A child of the application, so it goes (and uninstalls itself) before Qt does.
-  explicit WidgetHost(QObject* app) : QObject(app) {
-    if (qobject_cast<QApplication*>(app)) fillSystemPalette(QApplication::palette());
-  }
+  explicit WidgetHost(QObject* app) : QObject(app) {}
   ~WidgetHost() override {
     if (&host() == this) setHost(nullptr);
   }

@@ -1,10 +1,14 @@
 // A program of somebody else's that links the installed widgets: an LCD readout draws "12" into a
-// picture box of a form, first headless, then with the Qt host installed as a program of forms
-// does; the program exits 0 when the digits' pixels are lit both times.
+// picture box of a form, in the desktop look, first headless, then with the Qt host installed as a
+// program of forms does; the program exits 0 when the digits' pixels are lit both times and the
+// system colours follow the palette.
 #include <QApplication>
+#include <QPalette>
 #include <cstdio>
 
+#include "platform/Colors.h"
 #include "platform/Form.h"
+#include "platform/Look.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/qt/QtHost.h"
 #include "widgets/lcd/CLCD.h"
@@ -35,6 +39,13 @@ int lit12() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The one call that picks the look: system colours then follow the application's palette.
+  qv::setLook(qv::Look::Desktop);
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  if (qv::resolveColor(qv::SystemColor::ButtonFace) != qv::rgb(face.red(), face.green(), face.blue())) {
+    std::printf("the desktop look's button face is not the palette's\n");
+    return 1;
+  }
   const int headless = lit12();
   int hosted = 0;
   {
