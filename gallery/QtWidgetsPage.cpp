@@ -22,7 +22,8 @@ QtWidgetsPage::QtWidgetsPage(QWidget* parent)
   m_clock->setForegroundColor(QColor(0, 255, 0));
   m_clock->setAlignment(Qt::AlignHCenter);
   m_clock->setBlinkColon(true);
-  m_clock->setMinimumHeight(40);
+  m_clock->setFitToWidth(true);
+  m_clock->setFixedHeight(50);
   layout->addWidget(m_clock);
 
   m_board->setForegroundColor(QColor(255, 200, 0));

@@ -9,17 +9,15 @@
 namespace qv {
 
 struct PercentMeter::Private {
-  explicit Private(QWidget& widget) : form(widget) {
-    meter.setContainer(&form.box);
-    meter.setShowPercent(vbFalse);
-  }
-  // The meter paints one pixel outside its label, so the label sits one pixel inside the box.
+  explicit Private(QWidget& widget) : form(widget) { meter.setShowPercent(vbFalse); }
+  // The meter paints on its label's form, as on a program's form, one pixel outside the label; so
+  // the label sits one pixel inside the form's client area.
   void draw() {
     const int w = form.pixelWidth(), h = form.pixelHeight();
     if (w < 3 || h < 3) return;
     const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
     form.label.place(tx, ty, (w - 2) * tx, (h - 2) * ty);
-    form.box.Cls();
+    form.Cls();
     int16_t percent = static_cast<int16_t>(value);
     meter.PercentMeter(form.label, percent);
   }
@@ -81,7 +79,7 @@ QSize PercentMeter::sizeHint() const { return {150, 20}; }
 QSize PercentMeter::minimumSizeHint() const { return {20, 8}; }
 
 void PercentMeter::paintEvent(QPaintEvent*) {
-  qtw::paintSurface(*this, d->form.box.image(), qtw::toColor(d->form.box.BackColor()));
+  qtw::paintSurface(*this, d->form.image(), qtw::toColor(d->form.BackColor()));
 }
 
 void PercentMeter::resizeEvent(QResizeEvent*) {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/App.h"
@@ -117,15 +118,28 @@ int main(int argc, char** argv) {
     display->Shutdown();
   }
   {
+    // The meter paints on its label's form, around the label.
     Reference ref(meter->width(), meter->height());
     qv::C3D c3d;
     c3d.setSolidMeter(qv::vbTrue);
     c3d.setShowPercent(qv::vbFalse);
     c3d.setFillColor(qv::rgb(0, 0, 255));
-    c3d.setContainer(&ref.box);
     int16_t percent = 40;
     c3d.PercentMeter(ref.label, percent);
-    expectSame("PercentMeter", *meter, ref.box.image());
+    expectSame("PercentMeter", *meter, ref.image());
+    // And what it paints is a meter: a ring, and a bar of 40 % of the inner width across the rows
+    // inside it.
+    const qv::Surface& s = ref.image();
+    const int w = s.width(), h = s.height(), mid = h / 2;
+    int fill = 0;
+    for (int x = 0; x < w; ++x) fill += s.pixel(x, mid) == qv::rgb(0, 0, 255);
+    const int inner = w - 4;
+    const bool ring = s.pixel(0, 0) != s.pixel(w / 2, 1) || s.pixel(0, mid) != s.pixel(w - 1, mid);
+    if (std::abs(fill - inner * 40 / 100) > 2 || s.pixel(2, 2) != qv::rgb(0, 0, 255) ||
+        s.pixel(2, h - 3) != qv::rgb(0, 0, 255) || !ring) {
+      std::printf("PercentMeter: %d of %d pixels filled in the middle row\n", fill, inner);
+      ++failures;
+    }
   }
   return failures == 0 ? 0 : 1;
 }
