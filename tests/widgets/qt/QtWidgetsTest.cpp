@@ -108,5 +108,22 @@ TEST_F(QtWidgetsTest, MeterClampsAndSignalsItsValue) {
   EXPECT_EQ(changed[1][0].toInt(), 0);
 }
 
+TEST_F(QtWidgetsTest, MeterBarTakesItsShareOfTheInnerWidth) {
+  PercentMeter meter;
+  meter.resize(104, 20);
+  meter.setSolid(true);
+  meter.setFillColor(QColor(0, 0, 255));
+  for (const int percent : {0, 25, 50, 100}) {
+    meter.setValue(percent);
+    const QImage shot = meter.grab().toImage();
+    int filled = 0;
+    for (int x = 0; x < shot.width(); ++x) filled += QColor(shot.pixel(x, 10)) == QColor(0, 0, 255);
+    // The label is 102 wide inside the ring; the bar is percent of its 100 inner pixels long, and
+    // a filled box includes its far corner, so one column more.
+    EXPECT_EQ(filled, percent + 1) << percent;
+    EXPECT_NE(QColor(shot.pixel(0, 0)), QColor(shot.pixel(50, 10))) << "a ring at the edge, " << percent;
+  }
+}
+
 }  // namespace
 }  // namespace qv
