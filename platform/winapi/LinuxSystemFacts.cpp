@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Dispatch.h"
+
 namespace qv {
 
 uint64_t architectureUserAddressSpace() {
@@ -31,6 +33,15 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit) {
 }
 
 MemoryFacts LinuxSystemFacts::memory() const {
+  // Within one timer dispatch every probe sees the figures of its first read.
+  const uint64_t dispatch = currentDispatch();
+  if (dispatch != 0 && dispatch == m_readInDispatch) return m_lastRead;
+  m_lastRead = readMemory();
+  m_readInDispatch = dispatch;
+  return m_lastRead;
+}
+
+MemoryFacts LinuxSystemFacts::readMemory() const {
   const ProcMemory proc = m_proc.read();
   MemoryFacts facts;
   facts.memTotal = proc.memTotal;

@@ -1,6 +1,7 @@
 #pragma once
 // The facts of the machine we run on, read from /proc, uname, sysconf, the password database and
-// the environment on every call.
+// the environment on every call; the memory figures once per timer dispatch (Dispatch.h), since a
+// refresh asks for them seven times.
 #include <optional>
 #include <string>
 
@@ -28,7 +29,11 @@ class LinuxSystemFacts : public SystemFacts {
   std::string thousandsSeparator() const override;
 
  private:
+  MemoryFacts readMemory() const;
+
   ProcMemoryReader m_proc;
+  mutable MemoryFacts m_lastRead;
+  mutable uint64_t m_readInDispatch = 0;
 };
 
 }  // namespace qv

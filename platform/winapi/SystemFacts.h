@@ -1,7 +1,8 @@
 #pragma once
 // The Linux facts behind the Windows stand-ins, behind one interface so that tests can replace the
 // machine: memory figures, the kernel's name and release, the processors, the user and the
-// environment. Every call asks afresh; nothing here caches.
+// environment. Every call asks afresh, except that the machine's memory figures are read once per timer
+// dispatch (LinuxSystemFacts.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
