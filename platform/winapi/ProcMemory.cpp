@@ -60,7 +60,8 @@ std::optional<uint64_t> statmSizePages(std::string_view text) {
   return pages;
 }
 
-ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize) : m_root(std::move(root)), m_pageSize(pageSize) {
+ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize)
+    : m_root(std::move(root)), m_pageSize(pageSize), m_meminfo(m_root + "/meminfo"), m_statm(m_root + "/self/statm") {
   if (m_pageSize == 0) {
     const long page = ::sysconf(_SC_PAGESIZE);
     m_pageSize = page > 0 ? static_cast<uint64_t>(page) : 4096;
@@ -69,13 +70,13 @@ ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize) : m_root
 
 ProcMemory ProcMemoryReader::read() const {
   ProcMemory figures;
-  if (const auto meminfo = readWholeFile(m_root + "/meminfo")) {
+  if (const auto meminfo = m_meminfo.read()) {
     figures.memTotal = procField(*meminfo, "MemTotal");
     figures.memAvailable = procField(*meminfo, "MemAvailable");
     figures.swapTotal = procField(*meminfo, "SwapTotal");
     figures.swapFree = procField(*meminfo, "SwapFree");
   }
-  if (const auto statm = readWholeFile(m_root + "/self/statm")) {
+  if (const auto statm = m_statm.read()) {
     const auto pages = statmSizePages(*statm);
     if (pages && *pages <= std::numeric_limits<uint64_t>::max() / m_pageSize) figures.vmSize = *pages * m_pageSize;
   }
