@@ -230,11 +230,15 @@ void DrawingSurface::PSet(double x, double y, std::optional<OLE_COLOR> color) {
 
 void DrawingSurface::Print(const std::string& text) {
   const double dpi = host().screen().dpiY;
-  drawText(m_image, m_font, dpi, toPixelX(m_currentX), toPixelY(m_currentY), text, resolveColor(m_foreColor),
-           !m_fontTransparent, resolveColor(m_backColor));
+  const int px = toPixelX(m_currentX), py = toPixelY(m_currentY);
+  drawText(m_image, m_font, dpi, px, py, text, resolveColor(m_foreColor), !m_fontTransparent,
+           resolveColor(m_backColor));
+  // The text's box, with a line's height to spare on every side for overhanging glyphs.
+  const int lineHeight = textHeightPx(m_font, dpi);
+  const DirtyRect area = DirtyRect{px, py, textWidthPx(m_font, text, dpi), lineHeight}.grown(lineHeight);
   m_currentY += TextHeight(text);
   m_currentX = m_scaleMode == vbUser ? m_scaleLeft : 0;
-  surfaceChanged();
+  pixelsChanged(area);
 }
 
 double DrawingSurface::TextWidth(const std::string& text) const {

@@ -74,6 +74,20 @@ TEST(DirtyRect, EveryChangedPixelLiesInTheReportedArea) {
       {"block transfer onto itself", [&] { BitBlt(pic.hDC(), 10, 5, 20, 12, pic.hDC(), 31, 20, SRCCOPY); }},
       {"inverted block past the edge", [&] { BitBlt(pic.hDC(), 50, 30, 20, 20, nullptr, 0, 0, DSTINVERT); }},
       {"stretched transfer", [&] { StretchBlt(pic.hDC(), 2, 20, 30, 15, pic.hDC(), 0, 0, 10, 5, SRCCOPY); }},
+      {"text", [&] {
+         pic.setCurrentX(4);
+         pic.setCurrentY(6);
+         pic.Print("Wg 37%");
+       }},
+      {"bold italic text on its own background", [&] {
+         pic.setFontBold(true);
+         pic.setFontItalic(true);
+         pic.setFontSize(14);
+         pic.setFontTransparent(false);
+         pic.setCurrentX(20);
+         pic.setCurrentY(12);
+         pic.Print("fjÅ|");
+       }},
       {"raster line", [&] {
          pic.setForeColor(0x0000FF);
          MoveToEx(pic.hDC(), 55, 2, nullptr);
