@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "RuntimeCall.h"
 #include "platform/controls/Timer.h"
 
 namespace qv {
@@ -41,7 +42,8 @@ QTimer& QtClock::qtimerOf(Timer& timer) {
       if (firing->interval() != target->Interval() && target->Interval() > 0) firing->start(target->Interval());
       QTimer* const previous = m_firing;
       m_firing = firing;
-      target->fire();
+      // A handler's error goes no further than this tick; the timer keeps running.
+      RuntimeCall::run([target] { target->fire(); });
       m_firing = previous;
     });
   }
