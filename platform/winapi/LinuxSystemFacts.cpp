@@ -32,23 +32,35 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit) {
   return addressSpaceLimit ? std::min(*addressSpaceLimit, architecture) : architecture;
 }
 
-MemoryFacts LinuxSystemFacts::memory() const {
-  // Within one timer dispatch every probe sees the figures of its first read.
+// Within one timer dispatch every probe sees the figures of the first read of each file.
+void LinuxSystemFacts::readSystem() const {
   const uint64_t dispatch = currentDispatch();
-  if (dispatch != 0 && dispatch == m_readInDispatch) return m_lastRead;
-  m_lastRead = readMemory();
-  m_readInDispatch = dispatch;
-  return m_lastRead;
+  if (dispatch != 0 && dispatch == m_systemReadIn) return;
+  m_proc.readSystem(m_lastRead);
+  m_systemReadIn = dispatch;
 }
 
-MemoryFacts LinuxSystemFacts::readMemory() const {
-  const ProcMemory proc = m_proc.read();
+void LinuxSystemFacts::readMapped() const {
+  const uint64_t dispatch = currentDispatch();
+  if (dispatch != 0 && dispatch == m_mappedReadIn) return;
+  m_proc.readMapped(m_lastRead);
+  m_mappedReadIn = dispatch;
+}
+
+MemoryFacts LinuxSystemFacts::systemMemory() const {
+  readSystem();
   MemoryFacts facts;
-  facts.memTotal = proc.memTotal;
-  facts.memAvailable = proc.memAvailable;
-  facts.swapTotal = proc.swapTotal;
-  facts.swapFree = proc.swapFree;
-  facts.mappedSize = proc.vmSize;
+  facts.memTotal = m_lastRead.memTotal;
+  facts.memAvailable = m_lastRead.memAvailable;
+  facts.swapTotal = m_lastRead.swapTotal;
+  facts.swapFree = m_lastRead.swapFree;
+  return facts;
+}
+
+MemoryFacts LinuxSystemFacts::memory() const {
+  MemoryFacts facts = systemMemory();
+  readMapped();
+  facts.mappedSize = m_lastRead.vmSize;
   std::optional<uint64_t> limit;
   rlimit rl{};
   if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) limit = static_cast<uint64_t>(rl.rlim_cur);

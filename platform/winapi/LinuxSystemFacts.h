@@ -22,6 +22,8 @@ class LinuxSystemFacts : public SystemFacts {
   explicit LinuxSystemFacts(std::string procRoot = "/proc") : m_proc(std::move(procRoot)) {}
 
   MemoryFacts memory() const override;
+  // Reads meminfo only; statm is read when memory() is asked.
+  MemoryFacts systemMemory() const override;
   std::optional<KernelFacts> kernel() const override;
   uint32_t processorsOnline() const override;
   std::optional<UserFacts> user() const override;
@@ -29,11 +31,14 @@ class LinuxSystemFacts : public SystemFacts {
   std::string thousandsSeparator() const override;
 
  private:
-  MemoryFacts readMemory() const;
+  // The figures of this dispatch, each file read at most once in it.
+  void readSystem() const;
+  void readMapped() const;
 
   ProcMemoryReader m_proc;
-  mutable MemoryFacts m_lastRead;
-  mutable uint64_t m_readInDispatch = 0;
+  mutable ProcMemory m_lastRead;
+  mutable uint64_t m_systemReadIn = 0;
+  mutable uint64_t m_mappedReadIn = 0;
 };
 
 }  // namespace qv

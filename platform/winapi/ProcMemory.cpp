@@ -70,17 +70,27 @@ ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize)
 
 ProcMemory ProcMemoryReader::read() const {
   ProcMemory figures;
+  readSystem(figures);
+  readMapped(figures);
+  return figures;
+}
+
+void ProcMemoryReader::readSystem(ProcMemory& figures) const {
+  figures.memTotal = figures.memAvailable = figures.swapTotal = figures.swapFree = std::nullopt;
   if (const auto meminfo = m_meminfo.read()) {
     figures.memTotal = procField(*meminfo, "MemTotal");
     figures.memAvailable = procField(*meminfo, "MemAvailable");
     figures.swapTotal = procField(*meminfo, "SwapTotal");
     figures.swapFree = procField(*meminfo, "SwapFree");
   }
+}
+
+void ProcMemoryReader::readMapped(ProcMemory& figures) const {
+  figures.vmSize = std::nullopt;
   if (const auto statm = m_statm.read()) {
     const auto pages = statmSizePages(*statm);
     if (pages && *pages <= std::numeric_limits<uint64_t>::max() / m_pageSize) figures.vmSize = *pages * m_pageSize;
   }
-  return figures;
 }
 
 }  // namespace qv

@@ -27,6 +27,9 @@ class ProcMemoryReader {
   const std::string& root() const { return m_root; }
   // Figures in bytes; a missing file, field or unreadable number leaves its figure empty.
   ProcMemory read() const;
+  // The halves of read(): the system's figures of meminfo, and the process's size of statm.
+  void readSystem(ProcMemory& figures) const;
+  void readMapped(ProcMemory& figures) const;
 
  private:
   std::string m_root;

@@ -38,6 +38,9 @@ class SystemFacts {
  public:
   virtual ~SystemFacts() = default;
   virtual MemoryFacts memory() const = 0;
+  // The system-wide figures alone (MemTotal, MemAvailable, SwapTotal, SwapFree); the process's
+  // mapped size and address space may be left out. By default all of memory().
+  virtual MemoryFacts systemMemory() const { return memory(); }
   virtual std::optional<KernelFacts> kernel() const = 0;
   virtual uint32_t processorsOnline() const = 0;
   virtual std::optional<UserFacts> user() const = 0;

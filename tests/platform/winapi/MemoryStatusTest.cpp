@@ -263,6 +263,29 @@ TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
   EXPECT_EQ(sample().dwAvailPhys, 40 * KiB);
 }
 
+// The system-wide record leaves statm unread: a dispatch that asks for it first and for the whole
+// record after sees the process's size as it was at the later call.
+TEST_F(ProcFixture, TheSystemWideRecordReadsOnlyMeminfo) {
+  ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+  writeMeminfo(meminfo("1000", "500", "300", "100"));
+  writeStatm("100 0 0 0 0 0 0\n");
+  const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+  DispatchScope tick;
+  MEMORYSTATUS system;
+  GlobalMemoryStatusSystemOnly(system);
+  EXPECT_EQ(system.dwAvailPhys, 500 * KiB);
+  EXPECT_EQ(system.dwMemoryLoad, 50u);
+  EXPECT_EQ(system.dwAvailPageFile, 100 * KiB);
+  EXPECT_EQ(system.dwTotalVirtual, 0u);
+  EXPECT_EQ(system.dwAvailVirtual, 0u);
+  writeMeminfo(meminfo("1000", "250", "300", "100"));
+  writeStatm("300 0 0 0 0 0 0\n");
+  MEMORYSTATUS whole;
+  GlobalMemoryStatus(whole);
+  EXPECT_EQ(whole.dwAvailPhys, 500 * KiB);  // meminfo was read in this dispatch already
+  EXPECT_EQ(whole.dwTotalVirtual - whole.dwAvailVirtual, 300 * page);  // statm was not
+}
+
 TEST(RealProc, GivesAConsistentRecord) {
   MEMORYSTATUS s;
   GlobalMemoryStatus(s);
