@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -88,6 +89,16 @@ void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   // the side being written, and take each source row into a buffer before writing its destination.
   const bool sameSurface = usesSource && &dst == &src;
   const bool bottomUp = sameSurface && y > sy;
+  // A plain copy moves the words as they are: every surface word is opaque already, and memmove
+  // copes with a row copied onto itself (the scrolls of the graph and the boards).
+  if (op == RasterOp::SrcCopy) {
+    for (int k = 0; k < ch; ++k) {
+      const int r = bottomUp ? ch - 1 - k : k;
+      std::memmove(dst.row(y + rows.begin + r) + x + cols.begin, src.row(sy + rows.begin + r) + sx + cols.begin,
+                   static_cast<size_t>(cw) * sizeof(uint32_t));
+    }
+    return;
+  }
   std::vector<uint32_t> rowBuffer(sameSurface ? static_cast<size_t>(cw) : 0);
   // Inner loop: every index below is inside both surfaces.
   for (int k = 0; k < ch; ++k) {
