@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/Dispatch.h"
@@ -32,6 +33,16 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit) {
   return addressSpaceLimit ? std::min(*addressSpaceLimit, architecture) : architecture;
 }
 
+std::optional<uint64_t> availableWithoutEstimate(const ProcMemory& proc) {
+  if (!proc.memFree) return std::nullopt;
+  uint64_t sum = *proc.memFree;
+  for (const auto& part : {proc.buffers, proc.cached}) {
+    const uint64_t add = part.value_or(0);
+    sum = add > std::numeric_limits<uint64_t>::max() - sum ? std::numeric_limits<uint64_t>::max() : sum + add;
+  }
+  return sum;
+}
+
 // Within one timer dispatch every probe sees the figures of the first read of each file.
 void LinuxSystemFacts::readSystem() const {
   const uint64_t dispatch = currentDispatch();
@@ -51,7 +62,7 @@ MemoryFacts LinuxSystemFacts::systemMemory() const {
   readSystem();
   MemoryFacts facts;
   facts.memTotal = m_lastRead.memTotal;
-  facts.memAvailable = m_lastRead.memAvailable;
+  facts.memAvailable = m_lastRead.memAvailable ? m_lastRead.memAvailable : availableWithoutEstimate(m_lastRead);
   facts.swapTotal = m_lastRead.swapTotal;
   facts.swapFree = m_lastRead.swapFree;
   return facts;

@@ -43,6 +43,11 @@ std::string Win32Api::hostSystemName() {
   return kernel ? kernel->sysname : std::string();
 }
 
+std::string Win32Api::hostMachineName() {
+  const auto kernel = systemFacts().kernel();
+  return kernel ? kernel->machine : std::string();
+}
+
 Win32Api& win32() {
   Win32Api* installed = installedApi();
   return installed ? *installed : standIns();
