@@ -39,7 +39,12 @@ bool Main::sendToTray() {
   Hide();
   App::setTaskVisible(false);
   MainShown = vbFalse;
+  sleepTimers(true);
   return true;
+}
+
+void Main::sleepTimers(bool asleep) {
+  for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->setAsleep(asleep);
 }
 
 void Main::ScanView_Click() { sendToTray(); }
@@ -59,6 +64,7 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
   switch (m_trayMsg) {
     case WM_LBUTTONUP:
       MainShown = vbTrue;
+      sleepTimers(false);
       mTray.cbSize = kTrayRecordSize;
       mTray.hWnd = pichook.hWnd();
       mTray.uID = kTrayId;

@@ -109,6 +109,7 @@ class Form : public DrawingSurface {
   virtual void Form_Click() {}
 
   void surfaceChanged() override;
+  void surfaceAreaChanged(const DirtyRect& area) override;
 
  private:
   void clientSizeChanged();
