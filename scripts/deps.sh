@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when any is missing.
+# Installs the Debian packages the build, the tests and the package need, when any is missing: enough
+# for ./test.sh on a minimal Debian 12 with nothing but git (scripts/fresh-root-check.sh proves it).
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils trayer time bc
-  dpkg-dev
+  imagemagick
+  dpkg-dev file desktop-file-utils
   clang-14 libclang-rt-14-dev
 )
 

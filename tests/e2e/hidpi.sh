@@ -3,19 +3,19 @@
 # screenshots of its window: at 2 the window is twice the size, and the picture at 1 scaled up by
 # pixel replication equals the picture at 2 on the pixel-art regions that do not change between the
 # two runs: the ScanView icon, the date readout, the three readouts of totals, the edges of the graph
-# and of the first meter. Where the figures change (the graph, the time, the other readouts) the
+# and the outer edge of the first meter's box (inside it the live bar starts at once). Where the figures change (the graph, the time, the other readouts) the
 # picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
 # control fails. With a gallery executable as second argument, the same for its electronic display.
-# QV_E2E_KEEP=folder keeps the pictures there.
+# QV_E2E_KEEP=folder keeps the pictures there; a failure keeps them anyway (see common.sh).
 set -uo pipefail
+. "$(dirname "$0")/common.sh"
 
 program=${1:?usage: hidpi.sh path/to/quorvane [path/to/quorvane-gallery]}
 gallery=${2:-}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo convert compare import timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
+  e2e_need_display xvfb-run Xvfb
+  e2e_need xwininfo convert compare import identify timeout
   export QV_E2E_INNER=1
   exec timeout -k 2 40 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
 fi
@@ -35,7 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap "exit 1" TERM INT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; e2e_keep "$work" hidpi; exit 1; }
 
 export HOME=$work
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
@@ -97,7 +97,8 @@ total-virtual-readout 119 212 113 21
 total-paging-readout 235 212 124 21
 graph-top-edge 4 323 213 2
 graph-left-edge 4 323 2 80
-meter-top-edge 3 16 227 3
+meter-top-edge 3 16 227 1
+meter-left-edge 3 16 1 19
 EOF
 [ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
@@ -144,5 +145,5 @@ if [ -n "$gallery" ]; then
   colours=$(convert "$work/board.2.png" -format "%k" info:)
   [ "$colours" -gt 1 ] || fail "the electronic display shows nothing"
 fi
-[ -n "${QV_E2E_KEEP:-}" ] && cp "$work"/*.png "$QV_E2E_KEEP"/
+[ -n "${QV_E2E_KEEP:-}" ] && e2e_keep "$work" hidpi
 echo "PASS"

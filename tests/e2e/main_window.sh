@@ -3,16 +3,13 @@
 # a window titled "Quorvane 95 Pro" whose client area is the layout's 364 x 407 pixels, and the six
 # identification lines drawn in blue inside their boxes.
 set -uo pipefail
+. "$(dirname "$0")/common.sh"
 
 program=${1:?usage: main_window.sh path/to/quorvane}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo convert timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
-  if ! command -v import >/dev/null && ! command -v xwd >/dev/null; then
-    echo "SKIP: neither import nor xwd for the screenshot"; exit 77
-  fi
+  e2e_need_display xvfb-run Xvfb
+  e2e_need xwininfo convert import timeout
   export QV_E2E_INNER=1
   exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
@@ -25,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap "exit 1" TERM INT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; e2e_keep "$work" main_window; exit 1; }
 
 export HOME=$work XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"
@@ -48,11 +45,7 @@ echo "window ${width}x${height} at ${x0},${y0}"
 [ "$width" = 364 ] && [ "$height" = 407 ] || fail "client area ${width}x${height}, expected 364x407"
 
 sleep 1  # let the start-up drawing reach the screen
-if command -v import >/dev/null; then
-  import -window root "$work/screen.png" || fail "screenshot failed"
-else
-  xwd -root -silent | convert xwd:- "$work/screen.png" || fail "screenshot failed"
-fi
+import -window root "$work/screen.png" || fail "screenshot failed"
 
 # Pixels of pure-looking blue in a 119 x 17 rectangle at x, y of the screen.
 count_blue() {
@@ -73,4 +66,5 @@ done
 # The same measure finds nothing where no blue text belongs: the meters at the left.
 blue=$(count_blue $((x0 + 45 / 15)) $((y0 + 615 / 15)))
 [ "$blue" = 0 ] || fail "blue pixels outside the identification lines: $blue"
+[ -n "${QV_E2E_KEEP:-}" ] && e2e_keep "$work" main_window
 echo "PASS"

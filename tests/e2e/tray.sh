@@ -4,13 +4,13 @@
 # its start-up place; started minimized, the program shows only its icon until that is clicked;
 # without a tray host the same click leaves the window on screen.
 set -uo pipefail
+. "$(dirname "$0")/common.sh"
 
 program=${1:?usage: tray.sh path/to/quorvane}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo xdotool trayer timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
+  e2e_need_display xvfb-run Xvfb
+  e2e_need xwininfo xdotool trayer import timeout
   export QV_E2E_INNER=1
   exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
@@ -23,7 +23,13 @@ cleanup() {
 }
 trap cleanup EXIT
 trap "exit 1" TERM INT
-fail() { echo "FAIL: $*"; exit 1; }
+# A failure keeps a picture of the screen as it was.
+fail() {
+  echo "FAIL: $*"
+  import -window root "$work/screen.png" 2>/dev/null
+  e2e_keep "$work" tray
+  exit 1
+}
 
 export HOME=$work XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"
