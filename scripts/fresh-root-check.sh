@@ -17,7 +17,7 @@ branch=${1:-$(git -C "$top" rev-parse --abbrev-ref HEAD)}
 
 if ! command -v debootstrap >/dev/null; then
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends debootstrap
 fi
 
 # The first Debian mirror this machine's apt reads bookworm from, in either sources format.
