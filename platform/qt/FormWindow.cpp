@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "DialogFrame.h"
 #include "QtConvert.h"
 #include "QtFormView.h"
 #include "platform/Form.h"
@@ -31,9 +32,12 @@ void FormWindow::paintEvent(QPaintEvent*) {
   const QImage& image = form.image().image();
   // One surface pixel per device-independent pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.fillRect(rect(), toQColor(form.BackColor()));
-  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
-  paintLines(painter, form, &form, QPoint(0, 0));
+  const int frame = form.drawnFrameWidth();
+  if (frame > 0) paintDialogFrame(painter, rect());
+  const QPoint origin(frame, frame);
+  painter.fillRect(rect().adjusted(frame, frame, -frame, -frame), toQColor(form.BackColor()));
+  if (!image.isNull()) painter.drawImage(origin, image);
+  paintLines(painter, form, &form, origin);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -53,7 +57,10 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  // A frame the form draws itself is no part of the client area, so a click on it is no Click.
+  const int frame = m_view ? m_view->form().drawnFrameWidth() : 0;
+  const QRect client = rect().adjusted(frame, frame, -frame, -frame);
+  const bool click = m_pressed && event->button() == Qt::LeftButton && client.contains(event->position().toPoint());
   m_pressed = false;
   event->accept();
   if (click && m_view) m_view->windowClicked();
