@@ -77,8 +77,8 @@ grep -E 'tests passed|tests failed out of' "$log" | tail -n 1 || true
 sed -n '/The following tests did not run:/,/^$/p' "$log"
 sed -n '/The following tests FAILED:/,/^$/p' "$log"
 [ "$status" = 0 ] || echo "FAIL: ./test.sh exited $status"
-# Under CI=true an end-to-end test cannot skip without failing; this says so once more. Unit tests
-# that need a power root does not lack (a folder root cannot write into) may skip.
+# Under CI=true an end-to-end test cannot skip without failing; this checks it once more. Unit tests
+# that need what root cannot have (a folder it may not write into) may skip.
 if sed -n '/The following tests did not run:/,/^$/p' "$log" | grep -qE ' e2e_|Package\.'; then
   echo "FAIL: an end-to-end test was skipped"
   status=1
