@@ -3,8 +3,9 @@
 # screenshots of its window: at 2 the window is twice the size, and the picture at 1 scaled up by
 # pixel replication equals the picture at 2 on the pixel-art regions that do not change between the
 # two runs: the ScanView icon, the date readout, the three readouts of totals, the edges of the graph
-# and the outer edge of the first meter's box (inside it the live bar starts at once). Where the figures change (the graph, the time, the other readouts) the
-# picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
+# and the sunken ring around the first meter with the gap inside it, clear of the live bar (the label
+# is 227 x 19 pixels at 3, 16; its bar starts on its second row and column). Where the figures change
+# (the graph, the time, the other readouts) the picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
 # control fails. With a gallery executable as second argument, the same for its electronic display.
 # QV_E2E_KEEP=folder keeps the pictures there; a failure keeps them anyway (see common.sh).
 set -uo pipefail
@@ -17,7 +18,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   e2e_need_display xvfb-run Xvfb
   e2e_need xwininfo convert compare import identify timeout
   export QV_E2E_INNER=1
-  exec timeout -k 2 40 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
+  exec timeout -k 2 110 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
 fi
 
 work=$(mktemp -d)
@@ -41,9 +42,10 @@ export HOME=$work
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 
 # Runs a program ($2) at scale $1 with an empty settings folder and takes a picture of its window
-# titled $3 into $4.
+# titled $3 into $4, once the region $5 (w x h + x + y at scale 1) shows more than one colour: the
+# first drawing has reached the screen, however slow a loaded machine makes the start.
 shoot() {
-  local scale=$1 exe=$2 title=$3 out=$4 info= id
+  local scale=$1 exe=$2 title=$3 out=$4 ready=$5 info= id rw rh rx ry drawn=
   export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
   mkdir -p "$XDG_CONFIG_HOME"
   QT_SCALE_FACTOR=$scale "$exe" >"$work/out.txt" 2>&1 &
@@ -55,8 +57,14 @@ shoot() {
   done
   [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title at scale $scale"; }
   id=$(echo "$info" | awk '/Window id:/ {print $4}')
-  sleep 1.5  # let the start-up drawing reach the screen
-  import -window "$id" "$out" || fail "screenshot at scale $scale failed"
+  IFS='x+' read -r rw rh rx ry <<<"$ready"
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    import -window "$id" "$out" || fail "screenshot at scale $scale failed"
+    [ "$(convert "$out" -crop "$((scale * rw))x$((scale * rh))+$((scale * rx))+$((scale * ry))" +repage \
+        -format %k info:)" -gt 1 ] && { drawn=1; break; }
+  done
+  [ -n "$drawn" ] || fail "the window at scale $scale shows nothing at $ready after 20 s"
   stop_program
   # The next run starts once this window has gone.
   for _ in $(seq 1 50); do
@@ -67,8 +75,9 @@ shoot() {
 
 size() { identify -format "%w %h" "$1"; }
 
-shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png"
-shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png"
+# Ready once the readout of the total physical memory is drawn.
+shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png" 113x21+3+212
+shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png" 113x21+3+212
 read -r w1 h1 < <(size "$work/shot1.png")
 read -r w2 h2 < <(size "$work/shot2.png")
 echo "scale 1: ${w1}x${h1}, scale 2: ${w2}x${h2}"
@@ -97,8 +106,10 @@ total-virtual-readout 119 212 113 21
 total-paging-readout 235 212 124 21
 graph-top-edge 4 323 213 2
 graph-left-edge 4 323 2 80
-meter-top-edge 3 16 227 1
-meter-left-edge 3 16 1 19
+meter-top-edge 2 15 230 2
+meter-bottom-edge 2 35 230 2
+meter-left-edge 2 15 2 22
+meter-right-edge 230 15 2 22
 EOF
 [ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
@@ -132,8 +143,8 @@ colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
 
 # The gallery's electronic display: its window twice the size, its running board whole 2 x 2 blocks.
 if [ -n "$gallery" ]; then
-  shoot 1 "$gallery" "Electronic display" "$work/gallery1.png"
-  shoot 2 "$gallery" "Electronic display" "$work/gallery2.png"
+  shoot 1 "$gallery" "Electronic display" "$work/gallery1.png" 620x32+10+10
+  shoot 2 "$gallery" "Electronic display" "$work/gallery2.png" 620x32+10+10
   read -r g1w g1h < <(size "$work/gallery1.png")
   read -r g2w g2h < <(size "$work/gallery2.png")
   echo "gallery display page: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"

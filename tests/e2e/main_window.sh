@@ -11,7 +11,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   e2e_need_display xvfb-run Xvfb
   e2e_need xwininfo convert import timeout
   export QV_E2E_INNER=1
-  exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
+  exec timeout -k 2 55 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
 
 work=$(mktemp -d)
@@ -44,9 +44,6 @@ x0=$(field "Absolute upper-left X") y0=$(field "Absolute upper-left Y")
 echo "window ${width}x${height} at ${x0},${y0}"
 [ "$width" = 364 ] && [ "$height" = 407 ] || fail "client area ${width}x${height}, expected 364x407"
 
-sleep 1  # let the start-up drawing reach the screen
-import -window root "$work/screen.png" || fail "screenshot failed"
-
 # Pixels of pure-looking blue in a 119 x 17 rectangle at x, y of the screen.
 count_blue() {
   convert "$work/screen.png" -crop "119x17+${1}+${2}" +repage -depth 8 txt:- |
@@ -55,13 +52,21 @@ count_blue() {
 }
 
 # Label2(0) to Label2(5): left 3615, tops 615 ... 2010, 1785 x 255 twips, at 15 twips per pixel.
-status=0
-for top in 615 900 1185 1470 1740 2010; do
-  x=$((x0 + 3615 / 15)) y=$((y0 + top / 15))
-  blue=$(count_blue "$x" "$y")
-  echo "identification line at y ${top}: ${blue} blue pixels"
-  [ "$blue" -gt 0 ] || status=1
+# Pictures are taken until the start-up drawing has reached the screen (all six lines show), for up
+# to 20 s on a loaded machine.
+for _ in $(seq 1 40); do
+  sleep 0.5
+  import -window root "$work/screen.png" || fail "screenshot failed"
+  status=0 report=
+  for top in 615 900 1185 1470 1740 2010; do
+    x=$((x0 + 3615 / 15)) y=$((y0 + top / 15))
+    blue=$(count_blue "$x" "$y")
+    report+="identification line at y ${top}: ${blue} blue pixels"$'\n'
+    [ "$blue" -gt 0 ] || status=1
+  done
+  [ "$status" = 0 ] && break
 done
+printf '%s' "$report"
 [ "$status" = 0 ] || fail "an identification line shows no blue text"
 # The same measure finds nothing where no blue text belongs: the meters at the left.
 blue=$(count_blue $((x0 + 45 / 15)) $((y0 + 615 / 15)))
