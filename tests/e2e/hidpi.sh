@@ -50,27 +50,30 @@ shoot() {
   mkdir -p "$XDG_CONFIG_HOME"
   QT_SCALE_FACTOR=$scale "$exe" >"$work/out.txt" 2>&1 &
   program_pid=$!
-  for _ in $(seq 1 100); do
-    info=$(xwininfo -name "$title" 2>/dev/null) && break
+  # The window exists (and has its name) a while before it is mapped; only a mapped one can be shot.
+  for _ in $(seq 1 300); do
+    info=$(xwininfo -name "$title" 2>/dev/null) && echo "$info" | grep -q 'Map State: IsViewable' && break
     info=
     sleep 0.1
   done
-  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title at scale $scale"; }
+  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title on screen at scale $scale after 30 s"; }
   id=$(echo "$info" | awk '/Window id:/ {print $4}')
   IFS='x+' read -r rw rh rx ry <<<"$ready"
   for _ in $(seq 1 40); do
     sleep 0.5
-    import -window "$id" "$out" || fail "screenshot at scale $scale failed"
+    import -window "$id" "$out" 2>"$work/import.txt" || continue
     [ "$(convert "$out" -crop "$((scale * rw))x$((scale * rh))+$((scale * rx))+$((scale * ry))" +repage \
         -format %k info:)" -gt 1 ] && { drawn=1; break; }
   done
+  [ -s "$out" ] || { cat "$work/import.txt"; fail "no screenshot of the window at scale $scale"; }
   [ -n "$drawn" ] || fail "the window at scale $scale shows nothing at $ready after 20 s"
   stop_program
   # The next run starts once this window has gone.
-  for _ in $(seq 1 50); do
-    xwininfo -name "$title" >/dev/null 2>&1 || break
+  for _ in $(seq 1 100); do
+    xwininfo -name "$title" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
+  fail "the window $title at scale $scale stays after its program ended"
 }
 
 size() { identify -format "%w %h" "$1"; }

@@ -31,12 +31,13 @@ unset QT_QPA_PLATFORM
 program_pid=$!
 
 info=
-for _ in $(seq 1 100); do
-  info=$(xwininfo -name "Quorvane 95 Pro" 2>/dev/null) && break
+# The window exists a while before it is mapped (and placed); wait for it on screen, up to 30 s.
+for _ in $(seq 1 300); do
+  info=$(xwininfo -name "Quorvane 95 Pro" 2>/dev/null) && echo "$info" | grep -q 'Map State: IsViewable' && break
   info=
   sleep 0.1
 done
-[ -n "$info" ] || { cat "$work/out.txt"; fail "no window titled Quorvane 95 Pro"; }
+[ -n "$info" ] || { cat "$work/out.txt"; fail "no window titled Quorvane 95 Pro on screen"; }
 
 field() { echo "$info" | awk -F: -v k="$1" '$1 ~ k {gsub(/ /, "", $2); print $2}'; }
 width=$(field "Width") height=$(field "Height")
