@@ -63,7 +63,7 @@ bind /dev /dev --bind
 bind /dev/pts /dev/pts --bind
 # The repository read-only, to clone from.
 bind "$(git -C "$top" rev-parse --path-format=absolute --git-common-dir)" /mnt/origin --bind -o ro
-in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+in_root() { chroot "$root" /usr/bin/env -i HOME=/tmp PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 
 echo "== installing git"
 in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git ca-certificates' >>"$log" 2>&1 ||
