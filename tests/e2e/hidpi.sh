@@ -43,12 +43,13 @@ unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENA
 
 # Runs a program ($2) at scale $1 with an empty settings folder and takes a picture of its window
 # titled $3 into $4, once the region $5 (w x h + x + y at scale 1) shows more than one colour: the
-# first drawing has reached the screen, however slow a loaded machine makes the start.
+# first drawing has reached the screen, however slow a loaded machine makes the start. Without $5,
+# a picture taken 1.5 s after the window is on screen.
 shoot() {
-  local scale=$1 exe=$2 title=$3 out=$4 ready=$5 info= id rw rh rx ry drawn=
+  local scale=$1 exe=$2 title=$3 out=$4 ready=${5:-} info= id rw rh rx ry drawn=
   export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
   mkdir -p "$XDG_CONFIG_HOME"
-  QT_SCALE_FACTOR=$scale "$exe" >"$work/out.txt" 2>&1 &
+  QT_SCALE_FACTOR=$scale "$exe" ${page:+"$page"} >"$work/out.txt" 2>&1 &
   program_pid=$!
   # The window exists (and has its name) a while before it is mapped; only a mapped one can be shot.
   for _ in $(seq 1 300); do
@@ -58,10 +59,12 @@ shoot() {
   done
   [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title on screen at scale $scale after 30 s"; }
   id=$(echo "$info" | awk '/Window id:/ {print $4}')
-  IFS='x+' read -r rw rh rx ry <<<"$ready"
+  IFS='x+' read -r rw rh rx ry <<<"${ready:-0x0+0+0}"
   for _ in $(seq 1 40); do
     sleep 0.5
     import -window "$id" "$out" 2>"$work/import.txt" || continue
+    # Without a ready region: one picture a little after the window is on screen.
+    [ -z "$ready" ] && { sleep 1; import -window "$id" "$out" 2>"$work/import.txt" && drawn=1; break; }
     [ "$(convert "$out" -crop "$((scale * rw))x$((scale * rh))+$((scale * rx))+$((scale * ry))" +repage \
         -format %k info:)" -gt 1 ] && { drawn=1; break; }
   done
@@ -78,6 +81,7 @@ shoot() {
 
 size() { identify -format "%w %h" "$1"; }
 
+page=
 # Ready once the readout of the total physical memory is drawn.
 shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png" 113x21+3+212
 shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png" 113x21+3+212
@@ -144,16 +148,18 @@ EOF
 colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
 [ "$colours" -gt 1 ] || fail "the readout of the total shows nothing"
 
-# The gallery's electronic display: its window twice the size, its running board whole 2 x 2 blocks.
+# The gallery's electronic display (its third page): its window twice the size, its running board
+# whole 2 x 2 blocks. The page sits at the window's bottom left, 4 pixels in, below the page tabs.
 if [ -n "$gallery" ]; then
-  shoot 1 "$gallery" "Electronic display" "$work/gallery1.png" 620x32+10+10
-  shoot 2 "$gallery" "Electronic display" "$work/gallery2.png" 620x32+10+10
+  page=3
+  shoot 1 "$gallery" "Quorvane Gallery" "$work/gallery1.png"
+  shoot 2 "$gallery" "Quorvane Gallery" "$work/gallery2.png"
   read -r g1w g1h < <(size "$work/gallery1.png")
   read -r g2w g2h < <(size "$work/gallery2.png")
-  echo "gallery display page: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
+  echo "gallery window: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
   [ "$g2w" = $((2 * g1w)) ] && [ "$g2h" = $((2 * g1h)) ] || fail "the display page at scale 2 is not twice the size"
   cp "$work/gallery2.png" "$work/shot2.png"
-  n=$(blocky board 10 10 620 32)
+  n=$(blocky board 14 $((g1h - 4 - 560 + 10)) 620 32)
   echo "electronic display board: $n pixels off the 2 x 2 grid"
   [ "$n" = 0 ] || fail "the electronic display at scale 2 is smoothed or drawn finer"
   colours=$(convert "$work/board.2.png" -format "%k" info:)
