@@ -2,14 +2,18 @@
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
 # scratch root, and starts the unpacked monitor under Xvfb until its window appears. The programs
 # find the unpacked widget library through their RPATH, so no LD_LIBRARY_PATH is set: that is part
-# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
+# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under CI=true.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 
 for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (packages dpkg-dev, xvfb, x11-utils)"; exit 77; }
+  command -v "$tool" >/dev/null && continue
+  # scripts/deps.sh installs them all; under CI=true a skip is a failure.
+  echo "SKIP: $tool is missing (scripts/deps.sh installs it)"
+  [ "${CI:-}" = true ] && { echo "FAIL: under CI=true this test may not skip"; exit 1; }
+  exit 77
 done
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -90,8 +90,11 @@ class Form : public DrawingSurface {
   void windowMoved(double leftTwips, double topTwips);
   // From the view (or a test): a click on the form's own background, outside its controls.
   void raiseClick() { Form_Click(); }
-  // Frame size the window system reports, in pixels.
+  // Frame size the window system reports, in pixels; or the frame the form draws itself.
   FrameMargins frameMargins() const;
+  // Pixels of frame the form draws itself on each side of its client area: 3 for a fixed dialog
+  // without caption or control box, which the window system shows as a bare box; 0 otherwise.
+  int drawnFrameWidth() const;
 
  protected:
   // Makes a control of this form, placed in twips in the form's client area (or in container).

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "DialogFrame.h"
 #include "QtConvert.h"
 #include "QtFormView.h"
 #include "platform/Form.h"
@@ -32,14 +33,20 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   const QImage& image = form.image().image();
   // One surface pixel per device-independent pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  // Only the rectangles asked for: a few outlines need not refill and copy the whole window.
+  const int frame = form.drawnFrameWidth();
+  if (frame > 0) paintDialogFrame(painter, rect());
+  const QPoint origin(frame, frame);
+  const QRect client = rect().adjusted(frame, frame, -frame, -frame);
   const QColor back = toQColor(form.BackColor());
+  // Only the rectangles asked for: a few outlines need not refill and copy the whole window.
   for (const QRect& area : event->region()) {
-    painter.fillRect(area, back);
-    const QRect part = area & image.rect();
-    if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
+    const QRect inside = area & client;
+    if (inside.isEmpty()) continue;
+    painter.fillRect(inside, back);
+    const QRect part = inside.translated(-origin) & image.rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft() + origin, image, part);
   }
-  paintLines(painter, form, &form, QPoint(0, 0));
+  paintLines(painter, form, &form, origin);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -59,7 +66,10 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  // A frame the form draws itself is no part of the client area, so a click on it is no Click.
+  const int frame = m_view ? m_view->form().drawnFrameWidth() : 0;
+  const QRect client = rect().adjusted(frame, frame, -frame, -frame);
+  const bool click = m_pressed && event->button() == Qt::LeftButton && client.contains(event->position().toPoint());
   m_pressed = false;
   event->accept();
   if (click && m_view) m_view->windowClicked();

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "DialogFrame.h"
 #include "FormWindow.h"
 #include "LabelWidget.h"
 #include "PictureBoxWidget.h"
@@ -136,7 +137,9 @@ void QtFormView::applyWindowFlags() {
 }
 
 void QtFormView::applyFormGeometry() {
-  const QSize client(m_form.pixelWidth(), m_form.pixelHeight());
+  // A frame the form draws itself lies inside the window, around the client area.
+  const int frame = m_form.drawnFrameWidth();
+  const QSize client(m_form.pixelWidth() + 2 * frame, m_form.pixelHeight() + 2 * frame);
   if (hasFixedSize(m_form) || isBareBox(m_form)) {
     if (m_window->minimumSize() != client || m_window->maximumSize() != client) m_window->setFixedSize(client);
   } else if (m_window->size() != client) {
@@ -197,6 +200,8 @@ void QtFormView::setTopmost(bool topmost) {
 }
 
 FrameMargins QtFormView::frameMargins() const {
+  // The form's own frame counts as the window system's would, also before the window is shown.
+  if (m_form.drawnFrameWidth()) return m_form.frameMargins();
   if (!m_window->isVisible()) return {};
   const QRect frame = m_window->frameGeometry(), client = m_window->geometry();
   return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -212,6 +217,7 @@ QWidget* QtFormView::containerWidget(const Control& control) {
 QPoint QtFormView::containerOrigin(const Control& control) const {
   // A picture box's client area starts inside its border; a frame places its controls from its corner.
   if (auto* box = dynamic_cast<const PictureBox*>(control.Container())) return {box->borderPx(), box->borderPx()};
+  if (!dynamic_cast<const Control*>(control.Container())) return {m_form.drawnFrameWidth(), m_form.drawnFrameWidth()};
   return {0, 0};
 }
 
@@ -348,7 +354,9 @@ void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& ar
   // Qt gathers the areas of one turn of the event loop into one paint.
   const QRect changed(area.x, area.y, area.width, area.height);
   if (&surface == static_cast<DrawingSurface*>(&m_form)) {
-    m_window->update(changed);
+    // A form that draws its own frame shows its surface inside it.
+    const int frame = m_form.drawnFrameWidth();
+    m_window->update(changed.translated(frame, frame));
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
     if (QWidget* widget = widgetOf(*box)) widget->update(changed.translated(box->borderPx(), box->borderPx()));
   }
