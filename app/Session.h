@@ -18,4 +18,7 @@ inline constexpr const char* NeedsX11Tip =
 inline constexpr int TrayPollMs = 2000;
 inline constexpr int TrayPolls = 60;
 
+// How often the window, hidden in the notification area, checks that the area is still there.
+inline constexpr int TrayWatchMs = 1000;
+
 }  // namespace qv

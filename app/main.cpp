@@ -8,6 +8,7 @@
 #include "platform/App.h"
 #include "platform/Host.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/SessionEnd.h"
 
 int main(int argc, char** argv) {
   // On a Wayland session with XWayland, run through X11: only there can the window stay on top and
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     qv::Main main;
+    // Logout, SIGTERM, SIGHUP and SIGINT end the program as its close box does, settings saved.
+    qv::SessionEnd sessionEnd([&main] { main.endSession(); }, [&main] { main.commitSession(); });
     main.Load();
     // Started minimized, the window waits in the notification area.
     if (qv::isTrue(qv::MainShown)) main.Show();

@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool x11-utils trayer time bc
+  xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
+  openbox weston xwayland qt6-wayland
   dpkg-dev
   clang-14 libclang-rt-14-dev
 )

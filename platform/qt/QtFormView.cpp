@@ -157,6 +157,8 @@ void QtFormView::formChanged() {
 void QtFormView::show() {
   applyFormGeometry();
   const bool wasVisible = m_window->isVisible();
+  // An iconified window (the window manager's doing: it has no minimize button) comes back whole.
+  if (m_window->isMinimized()) m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
   m_window->show();
   if (QWindow* handle = m_window->windowHandle();
       handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != m_topmost)
@@ -342,6 +344,11 @@ void QtFormView::windowMoved(QPoint framePos) {
   if (m_placedPos && framePos == *m_placedPos) return;  // where the runtime put it
   m_placedPos = framePos;
   m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
+}
+
+void QtFormView::windowMinimized() {
+  RuntimeCall call;
+  m_form.windowMinimized();
 }
 
 void QtFormView::windowClicked() {
