@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
-  openbox weston xwayland qt6-wayland
+  openbox weston xwayland qt6-wayland x11-apps imagemagick
   dpkg-dev
   clang-14 libclang-rt-14-dev
 )
