@@ -9,6 +9,10 @@ namespace qv {
 // unset.
 bool preferX11Platform(const char* waylandDisplay, const char* display, const char* qpaPlatform);
 
+// The fewest bits per pixel the window draws correctly with: its colours, bevels and readouts need
+// true colour, and a palette display shows it blank.
+inline constexpr int MinimumColorDepth = 16;
+
 // Why "Stay On Top" is unavailable on a desktop without X11.
 inline constexpr const char* NeedsX11Tip =
     "Needs an X11 session: this desktop does not let programs keep a window on top";

@@ -1,5 +1,7 @@
 // The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
 #include <QApplication>
+#include <QScreen>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Globals.h"
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
   if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
     qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < qv::MinimumColorDepth) {
+    std::fprintf(stderr, "Quorvane 95 Pro needs a display of %d or more bits per pixel; this one has %d.\n",
+                 qv::MinimumColorDepth, screen->depth());
+    return 1;
+  }
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
   QApplication::setQuitOnLastWindowClosed(false);

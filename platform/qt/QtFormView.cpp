@@ -16,6 +16,7 @@
 #include "PictureBoxWidget.h"
 #include "QtConvert.h"
 #include "RuntimeCall.h"
+#include "TrueColorEffect.h"
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
@@ -214,6 +215,7 @@ QWidget* QtFormView::ensureWidget(Control& control) {
   m_widgets[&control] = nullptr;  // a container cycle ends here instead of recursing
   QWidget* widget = makeWidget(control, containerWidget(control));
   m_widgets[&control] = widget;
+  if (widget && TrueColorEffect::needed()) widget->setGraphicsEffect(new TrueColorEffect(widget));
   if (widget) sync(control, widget);
   return widget;
 }
