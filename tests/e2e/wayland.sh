@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A Wayland desktop, on weston's headless backend. With XWayland the program runs through X11: its
+# window is an X11 one that asks for the saved place. Without XWayland it runs on Qt's wayland
+# platform: the window is shown (a titled toplevel with a picture), no place is asked for, and
+# SIGTERM ends it with the settings saved and the saved place kept for the next X11 session.
+set -uo pipefail
+
+program=${1:?usage: wayland.sh path/to/quorvane}
+source "$(dirname "$0")/lib.sh"
+need weston xwininfo xprop xdotool timeout
+[ -n "${QV_E2E_INNER:-}" ] || exec timeout -k 2 50 env QV_E2E_INNER=1 "$0" "$program"
+
+export XDG_RUNTIME_DIR=$work/runtime XDG_SESSION_TYPE=wayland
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY
+
+# Starts weston with the given extra arguments on socket $1; the log is $work/$1.log.
+start_weston() {
+  local socket=$1 _
+  shift
+  weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 --idle-time=0 "$@" \
+    >"$work/$socket.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 50); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
+    sleep 0.1
+  done
+  cat "$work/$socket.log"
+  fail "weston did not start"
+}
+saved_place_kept() {
+  grep -qx "Left=1200" "$settings" && grep -qx "Top=2400" "$settings" && grep -qx "OnTop=-1" "$settings" &&
+    grep -q "^Height=" "$settings"
+}
+end_program() {
+  kill -TERM "$program_pid"
+  wait_end "$program_pid" || fail "$1: SIGTERM did not end the program"
+  forget_pid "$program_pid"
+  [ "$ended_status" = 0 ] || fail "$1: ended with status $ended_status"
+  saved_place_kept || { cat "$settings"; fail "$1: the settings were not saved with the saved place kept"; }
+}
+
+# With XWayland.
+start_weston qv-xwayland --xwayland
+display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/qv-xwayland.log" | head -1)
+[ -n "$display" ] || { cat "$work/qv-xwayland.log"; fail "weston gave no XWayland display"; }
+printf '[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n' >"$settings"
+DISPLAY=$display WAYLAND_DISPLAY=qv-xwayland start_program xwayland
+for _ in $(seq 1 80); do
+  DISPLAY=$display xwininfo -name "$title" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+hints=$(DISPLAY=$display xprop -name "$title" WM_NORMAL_HINTS 2>/dev/null) ||
+  { cat "$work/xwayland.txt"; fail "XWayland: the window is not an X11 window"; }
+echo "$hints" | grep -q "specified location: 80, 160" || { echo "$hints"; fail "XWayland: the window did not ask for its saved place 80, 160"; }
+echo "XWayland: an X11 window asking for its saved place 80, 160"
+end_program XWayland
+echo "XWayland: SIGTERM saves, the saved place kept"
+
+# Without: Qt's wayland platform.
+start_weston qv-wayland
+printf '[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n' >"$settings"
+WAYLAND_DISPLAY=qv-wayland WAYLAND_DEBUG=client start_program wayland
+shown=
+for _ in $(seq 1 80); do
+  if grep -q 'xdg_toplevel@[0-9]*\.set_title("Quorvane 95 Pro")' "$work/wayland.txt" &&
+     grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/wayland.txt" &&
+     grep -q 'xdg_toplevel@[0-9]*\.configure(' "$work/wayland.txt"; then
+    shown=1
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$shown" ] || { grep -v '^\[' "$work/wayland.txt" | head; fail "Wayland: no window shown"; }
+kill -0 "$program_pid" 2>/dev/null || fail "Wayland: the program ended by itself"
+echo "Wayland: a titled toplevel with a picture"
+end_program Wayland
+echo "Wayland: SIGTERM saves, the saved place kept"
+passed=1
+echo "PASS"
