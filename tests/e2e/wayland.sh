@@ -18,7 +18,7 @@ unset DISPLAY WAYLAND_DISPLAY
 start_weston() {
   local socket=$1 _
   shift
-  weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 --idle-time=0 "$@" \
+  weston --backend=headless-backend.so --socket="$socket" --idle-time=0 "$@" \
     >"$work/$socket.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 1 50); do
@@ -46,11 +46,13 @@ display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/qv
 [ -n "$display" ] || { cat "$work/qv-xwayland.log"; fail "weston gave no XWayland display"; }
 printf '[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n' >"$settings"
 DISPLAY=$display WAYLAND_DISPLAY=qv-xwayland start_program xwayland
+x11_window=
 for _ in $(seq 1 80); do
-  DISPLAY=$display xwininfo -name "$title" >/dev/null 2>&1 && break
+  x11_window=$(DISPLAY=$display xdotool search --pid "$program_pid" --name "^$title\$" 2>/dev/null | head -1)
+  [ -n "$x11_window" ] && break
   sleep 0.1
 done
-hints=$(DISPLAY=$display xprop -name "$title" WM_NORMAL_HINTS 2>/dev/null) ||
+hints=$(DISPLAY=$display xprop -id "${x11_window:-0}" WM_NORMAL_HINTS 2>/dev/null) ||
   { cat "$work/xwayland.txt"; fail "XWayland: the window is not an X11 window"; }
 echo "$hints" | grep -q "specified location: 80, 160" || { echo "$hints"; fail "XWayland: the window did not ask for its saved place 80, 160"; }
 echo "XWayland: an X11 window asking for its saved place 80, 160"
