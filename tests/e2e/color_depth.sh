@@ -7,11 +7,11 @@ set -uo pipefail
 program=${1:?usage: color_depth.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  need xvfb-run Xvfb xwininfo xdotool import compare convert timeout
+  need Xvfb xwininfo xdotool import compare convert timeout
   status=0
   for depth in 24 16 8; do
-    export QV_E2E_INNER=1 QV_DEPTH=$depth QV_SHOTS=${QV_SHOTS:-$(mktemp -d)}
-    timeout -k 2 25 xvfb-run -a -s "-screen 0 800x600x$depth -dpi 96 -nolisten tcp" "$0" "$program" || status=$?
+    export QV_E2E_INNER=1 QV_E2E_SCREEN=800x600x$depth QV_DEPTH=$depth QV_SHOTS=${QV_SHOTS:-$(mktemp -d)}
+    timeout -k 2 25 "$0" "$program" || status=$?
     [ "$status" = 0 ] || break
   done
   rm -rf "$QV_SHOTS"

@@ -1,8 +1,9 @@
-# Shared by the desktop end-to-end scripts: tools, a settings folder of its own, the program's
-# window, screenshots kept when a check fails.
+# Shared by the desktop end-to-end scripts: tools, a display and a settings folder of their own, the
+# program's window, screenshots kept when a check fails.
 #
-# A script sources this, calls need for its tools, then re-runs itself inside its own display
-# (xvfb-run -a) with run_in_xvfb, and uses the rest inside.
+# A script sources this, calls need for its tools, then re-runs itself with run_in_xvfb; sourced
+# again in that inner run, this starts an Xvfb of its own (the server picks a free display and
+# tells it through -displayfd, so runs side by side never race for one) and sets up the rest.
 
 # Missing tools skip the test (77) on a developer's machine; under CI they are a failure, since
 # scripts/deps.sh installs them all.
@@ -16,14 +17,16 @@ need() {
   done
 }
 
-# Runs the calling script again inside a fresh Xvfb of the given screen ("WxHxD"), limited to
-# seconds; the inner run finds QV_E2E_INNER set.
+# Runs the calling script again, limited to seconds, inside a fresh Xvfb of the given screen
+# ("WxHxD"); the inner run finds QV_E2E_INNER set.
 run_in_xvfb() {
   local screen=$1 seconds=$2
   shift 2
-  export QV_E2E_INNER=1
-  exec timeout -k 2 "$seconds" xvfb-run -a -s "-screen 0 $screen -dpi 96 -nolisten tcp" "$0" "$@"
+  export QV_E2E_INNER=1 QV_E2E_SCREEN=$screen
+  exec timeout -k 2 "$seconds" "$0" "$@"
 }
+
+[ -n "${QV_E2E_INNER:-}" ] || return 0
 
 title="Quorvane 95 Pro"
 work=$(mktemp -d)
@@ -45,6 +48,18 @@ cleanup() {
 trap cleanup EXIT
 trap "exit 1" TERM INT
 fail() { echo "FAIL: $*"; exit 1; }
+
+if [ -n "${QV_E2E_SCREEN:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 "$QV_E2E_SCREEN" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 1 100); do
+    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+    sleep 0.05
+  done
+  grep -q '^[0-9]' "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  export DISPLAY=:$(head -1 "$work/display")
+  unset WAYLAND_DISPLAY
+fi
 
 export HOME=$work XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"

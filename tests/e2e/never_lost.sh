@@ -8,7 +8,7 @@ set -uo pipefail
 program=${1:?usage: never_lost.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  need xvfb-run Xvfb xwininfo xdotool xprop trayer openbox timeout
+  need Xvfb xwininfo xdotool xprop trayer openbox timeout
   run_in_xvfb 1024x768x24 80 "$program"
 fi
 

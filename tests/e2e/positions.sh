@@ -7,7 +7,7 @@ set -uo pipefail
 program=${1:?usage: positions.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  need xvfb-run Xvfb xwininfo xdotool timeout
+  need Xvfb xwininfo xdotool timeout
   run_in_xvfb 3200x1200x24 50 "$program"
 fi
 

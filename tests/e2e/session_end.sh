@@ -6,7 +6,7 @@ set -uo pipefail
 program=${1:?usage: session_end.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  need xvfb-run Xvfb xwininfo xdotool timeout
+  need Xvfb xwininfo xdotool timeout
   run_in_xvfb 1024x768x24 50 "$program"
 fi
 

@@ -7,7 +7,7 @@ set -uo pipefail
 program=${1:?usage: tray_release.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  need xvfb-run Xvfb xwininfo xdotool trayer timeout
+  need Xvfb xwininfo xdotool trayer timeout
   run_in_xvfb 1024x768x24 40 "$program"
 fi
 

@@ -7,7 +7,7 @@ set -uo pipefail
 
 program=${1:?usage: wayland.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-need weston xwininfo xprop xdotool timeout
+need weston xwininfo xprop xdotool xrdb timeout
 [ -n "${QV_E2E_INNER:-}" ] || exec timeout -k 2 50 env QV_E2E_INNER=1 "$0" "$program"
 
 export XDG_RUNTIME_DIR=$work/runtime XDG_SESSION_TYPE=wayland
@@ -42,9 +42,17 @@ end_program() {
 
 # With XWayland.
 start_weston qv-xwayland --xwayland
-display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/qv-xwayland.log" | head -1)
+display=
+for _ in $(seq 1 50); do
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/qv-xwayland.log" | head -1)
+  [ -n "$display" ] && break
+  sleep 0.1
+done
 [ -n "$display" ] || { cat "$work/qv-xwayland.log"; fail "weston gave no XWayland display"; }
 printf '[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n' >"$settings"
+# XWayland takes its resolution from the size weston reports for its output; the desktop's font
+# resolution, as a session sets it, makes it 96 dpi, where 1200 twips are 80 pixels.
+echo "Xft.dpi: 96" | DISPLAY=$display xrdb -merge || fail "XWayland: xrdb failed"
 DISPLAY=$display WAYLAND_DISPLAY=qv-xwayland start_program xwayland
 x11_window=
 for _ in $(seq 1 80); do
