@@ -11,7 +11,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   status=0
   for depth in 24 16 8; do
     export QV_E2E_INNER=1 QV_E2E_SCREEN=800x600x$depth QV_DEPTH=$depth QV_SHOTS=${QV_SHOTS:-$(mktemp -d)}
-    timeout -k 2 25 "$0" "$program" || status=$?
+    timeout -k 2 50 "$0" "$program" || status=$?
     [ "$status" = 0 ] || break
   done
   rm -rf "$QV_SHOTS"

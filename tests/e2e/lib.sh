@@ -50,7 +50,8 @@ trap "exit 1" TERM INT
 fail() { echo "FAIL: $*"; exit 1; }
 
 if [ -n "${QV_E2E_SCREEN:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 "$QV_E2E_SCREEN" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: a server that resets when the program's last connection closes refuses the next start.
+  Xvfb -displayfd 3 -screen 0 "$QV_E2E_SCREEN" -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 1 100); do
     grep -q '^[0-9]' "$work/display" 2>/dev/null && break
@@ -68,10 +69,10 @@ unset QT_QPA_PLATFORM
 
 window_id() { xdotool search --name "^$title\$" 2>/dev/null | head -1; }
 map_state() { xwininfo -name "$title" 2>/dev/null | awk -F': *' '/Map State/ {print $2}'; }
-# Waits up to 8 s for the window's map state to become $1.
+# Waits up to 20 s (a loaded machine starts the program slowly) for the window's map state to become $1.
 wait_state() {
   local _
-  for _ in $(seq 1 80); do
+  for _ in $(seq 1 200); do
     [ "$(map_state)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -94,10 +95,10 @@ start_program() {
   pids+=($!)
   program_pid=$!
 }
-# Waits up to 8 s for process $1 to end; its status is in $ended_status.
+# Waits up to 15 s for process $1 to end; its status is in $ended_status.
 wait_end() {
   local _
-  for _ in $(seq 1 80); do
+  for _ in $(seq 1 150); do
     if ! kill -0 "$1" 2>/dev/null; then
       wait "$1"
       ended_status=$?

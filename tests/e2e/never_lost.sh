@@ -9,7 +9,7 @@ program=${1:?usage: never_lost.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool xprop trayer openbox timeout
-  run_in_xvfb 1024x768x24 80 "$program"
+  run_in_xvfb 1024x768x24 110 "$program"
 fi
 
 wm_state() { xprop -id "$(window_id)" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }

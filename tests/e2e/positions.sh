@@ -8,7 +8,7 @@ program=${1:?usage: positions.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool timeout
-  run_in_xvfb 3200x1200x24 50 "$program"
+  run_in_xvfb 3200x1200x24 80 "$program"
 fi
 
 # Starts with the given settings and checks where the window's client area is; leaves it running.

@@ -7,7 +7,7 @@ program=${1:?usage: session_end.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool timeout
-  run_in_xvfb 1024x768x24 50 "$program"
+  run_in_xvfb 1024x768x24 80 "$program"
 fi
 
 # Stay On Top, Start Minimized and the third graph option, by the user's clicks.

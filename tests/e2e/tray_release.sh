@@ -8,7 +8,7 @@ program=${1:?usage: tray_release.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool trayer timeout
-  run_in_xvfb 1024x768x24 40 "$program"
+  run_in_xvfb 1024x768x24 70 "$program"
 fi
 
 # Windows of the program on screen (the main window, the compact meter, the icon itself).

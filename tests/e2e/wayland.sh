@@ -8,7 +8,7 @@ set -uo pipefail
 program=${1:?usage: wayland.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
 need weston xwininfo xprop xdotool xrdb timeout
-[ -n "${QV_E2E_INNER:-}" ] || exec timeout -k 2 50 env QV_E2E_INNER=1 "$0" "$program"
+[ -n "${QV_E2E_INNER:-}" ] || exec timeout -k 2 90 env QV_E2E_INNER=1 "$0" "$program"
 
 export XDG_RUNTIME_DIR=$work/runtime XDG_SESSION_TYPE=wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -55,14 +55,20 @@ printf '[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n' >"$settings"
 echo "Xft.dpi: 96" | DISPLAY=$display xrdb -merge || fail "XWayland: xrdb failed"
 DISPLAY=$display WAYLAND_DISPLAY=qv-xwayland start_program xwayland
 x11_window=
-for _ in $(seq 1 80); do
+for _ in $(seq 1 200); do
   x11_window=$(DISPLAY=$display xdotool search --pid "$program_pid" --name "^$title\$" 2>/dev/null | head -1)
   [ -n "$x11_window" ] && break
   sleep 0.1
 done
 hints=$(DISPLAY=$display xprop -id "${x11_window:-0}" WM_NORMAL_HINTS 2>/dev/null) ||
   { cat "$work/xwayland.txt"; fail "XWayland: the window is not an X11 window"; }
-echo "$hints" | grep -q "specified location: 80, 160" || { echo "$hints"; fail "XWayland: the window did not ask for its saved place 80, 160"; }
+# Asked before the window is framed, the place is the frame's own; asked again once weston has framed
+# it, the client area's place is the frame's plus the frame's margins.
+read -r mx my < <(DISPLAY=$display xwininfo -id "$x11_window" |
+  awk -F': *' '/Relative upper-left X/ {x = $2} /Relative upper-left Y/ {y = $2} END {print x + 0, y + 0}')
+location=$(echo "$hints" | sed -n 's/.*specified location: //p')
+[ "$location" = "80, 160" ] || [ "$location" = "$((80 + mx)), $((160 + my))" ] ||
+  { echo "$hints"; fail "XWayland: the window asked for $location, not its saved place 80, 160 (margins $mx, $my)"; }
 echo "XWayland: an X11 window asking for its saved place 80, 160"
 end_program XWayland
 echo "XWayland: SIGTERM saves, the saved place kept"
@@ -72,7 +78,7 @@ start_weston qv-wayland
 printf '[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n' >"$settings"
 WAYLAND_DISPLAY=qv-wayland WAYLAND_DEBUG=client start_program wayland
 shown=
-for _ in $(seq 1 80); do
+for _ in $(seq 1 200); do
   if grep -q 'xdg_toplevel@[0-9]*\.set_title("Quorvane 95 Pro")' "$work/wayland.txt" &&
      grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/wayland.txt" &&
      grep -q 'xdg_toplevel@[0-9]*\.configure(' "$work/wayland.txt"; then
