@@ -32,8 +32,6 @@ void run(const std::function<void()>& action) {
 
 extern "C" void onSignal(int signal) {
   const int saved = errno;
-  // Back to the default: the next one of these ends the program at once.
-  std::signal(signal, SIG_DFL);
   const unsigned char number = static_cast<unsigned char>(signal);
   if (g_writeEnd >= 0) (void)!write(g_writeEnd, &number, 1);
   errno = saved;
@@ -51,7 +49,8 @@ SessionEnd::SessionEnd(std::function<void()> onEnd, std::function<void()> onComm
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // SA_RESETHAND: back to the default once caught, so the next one ends the program at once.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (int s : kSignals) sigaction(s, &action, nullptr);
   }
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
