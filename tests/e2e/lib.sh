@@ -119,17 +119,21 @@ tray_icon() {
                               inpanel && /"quorvane"/ {print $(NF-1), $NF; exit}' |
     sed -E 's/^([0-9]+x[0-9]+)\+[-0-9]+\+[-0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+)$/\1 \2 \3/'
 }
-# Waits up to 5 s for the icon and moves the pointer to its middle.
+# Waits up to 10 s for the icon to sit still in the panel (trayer lays an icon out again after
+# embedding it) and moves the pointer to its middle.
 point_at_icon() {
-  local icon="" _ size x y
+  local icon="" last="" _ size x y
   for _ in $(seq 1 50); do
     icon=$(tray_icon)
-    [ -n "$icon" ] && break
-    sleep 0.1
+    [ -n "$icon" ] && [ "$icon" = "$last" ] && break
+    last=$icon
+    icon=""
+    sleep 0.2
   done
   [ -n "$icon" ] || return 1
   read -r size x y <<<"$icon"
   xdotool mousemove $((x + ${size%x*} / 2)) $((y + ${size#*x} / 2))
+  sleep 0.2
 }
 start_trayer() {
   trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
