@@ -8,23 +8,11 @@
 #include "platform/Form.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
-#include "platform/winapi/Profile.h"
+#include "SettingsFileStore.h"
 
 namespace qv {
 
 namespace {
-
-// The profile file itself, in the user's configuration folder.
-class PrivateProfileStore final : public ProfileStore {
- public:
-  int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) override {
-    return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, SettingsFileName);
-  }
-  void writeString(const std::string& section, const std::string& key, const std::string& value) override {
-    // A failed write goes unnoticed; the file is replaced whole, so the old one stays intact.
-    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), SettingsFileName);
-  }
-};
 
 ProfileStore*& currentStore() {
   static ProfileStore* store = nullptr;
@@ -67,17 +55,39 @@ bool titleBarOnScreen(double left, double top, double width) {
   return false;
 }
 
-}  // namespace
-
-ProfileStore& settingsStore() {
-  static PrivateProfileStore profileFile;
-  return currentStore() ? *currentStore() : profileFile;
+SettingsFileStore& profileFileStore() {
+  static SettingsFileStore profileFile(SettingsFileName);
+  return profileFile;
 }
 
-void setSettingsStore(ProfileStore* store) { currentStore() = store; }
+}  // namespace
+
+ProfileStore& settingsStore() { return currentStore() ? *currentStore() : profileFileStore(); }
+
+void setSettingsStore(ProfileStore* store) {
+  currentStore() = store;
+  profileFileStore().forget();
+}
+
+namespace {
+
+// One batch of a store for the length of a scope.
+class StoreBatch {
+ public:
+  explicit StoreBatch(ProfileStore& store) : m_store(store) { m_store.beginBatch(); }
+  ~StoreBatch() { m_store.endBatch(); }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  ProfileStore& m_store;
+};
+
+}  // namespace
 
 void LoadSettings(Form& frm) {
   ProfileStore& store = settingsStore();
+  const StoreBatch batch(store);
   const int32_t layoutTop = clampToInt32(static_cast<int64_t>(roundHalfEven(frm.Top())));
   const int32_t layoutLeft = clampToInt32(static_cast<int64_t>(roundHalfEven(frm.Left())));
 
@@ -98,6 +108,8 @@ void LoadSettings(Form& frm) {
 
 void SaveSettings(Form& frm) {
   ProfileStore& store = settingsStore();
+  // One replace of the file for all eight keys.
+  const StoreBatch batch(store);
   // The place is kept in whole twips, so the file holds plain integers at any pixel density.
   store.writeString(frm.Tag(), "Top", formatNumber(static_cast<int64_t>(roundHalfEven(frm.Top()))));
   store.writeString(frm.Tag(), "Left", formatNumber(static_cast<int64_t>(roundHalfEven(frm.Left()))));
