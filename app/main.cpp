@@ -5,10 +5,13 @@
 #include <cstdlib>
 
 #include "Globals.h"
+#include "LookSetting.h"
 #include "Main.h"
 #include "Session.h"
+#include "modSettings.h"
 #include "platform/App.h"
 #include "platform/Host.h"
+#include "platform/Look.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SessionEnd.h"
 
@@ -17,12 +20,14 @@ int main(int argc, char** argv) {
   // come back where it was.
   if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
     qputenv("QT_QPA_PLATFORM", "xcb");
+  qv::prepareScreenScaling();
   QApplication app(argc, argv);
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < qv::MinimumColorDepth) {
     std::fprintf(stderr, "Quorvane 95 Pro needs a display of %d or more bits per pixel; this one has %d.\n",
                  qv::MinimumColorDepth, screen->depth());
     return 1;
   }
+  qv::setLook(qv::lookForRun(qv::storedLook(qv::settingsStore())));
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
