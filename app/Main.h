@@ -95,6 +95,9 @@ class Main : public Form {
   void ScanView_Click();
   void pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
   bool sendToTray();
+  // Hidden in the notification area the handlers have nothing to do, so the timers do not wake the
+  // program at all; back on screen they tick again in their old phase.
+  void sleepTimers(bool asleep);
   void fillTrayRecord();
   void restoreFromTray();
 

@@ -39,12 +39,18 @@ bool Main::sendToTray() {
   Hide();
   App::setTaskVisible(false);
   MainShown = vbFalse;
+  sleepTimers(true);
   watchTray();
   return true;
 }
 
+void Main::sleepTimers(bool asleep) {
+  for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->setAsleep(asleep);
+}
+
 void Main::restoreFromTray() {
   MainShown = vbTrue;
+  sleepTimers(false);
   mTray.cbSize = kTrayRecordSize;
   mTray.hWnd = pichook.hWnd();
   mTray.uID = kTrayId;

@@ -39,8 +39,10 @@ for size in 16 22 32 48 64 128; do
 done
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
-ldd "$work/root/usr/bin/quorvane" | grep -q "libquorvane_widgets.*$work/root" ||
-  fail "the unpacked monitor does not find the unpacked widget library: $(ldd "$work/root/usr/bin/quorvane" | grep quorvane)"
+# ldd's output is taken whole first: grep -q closing the pipe early would fail it under pipefail.
+libraries=$(ldd "$work/root/usr/bin/quorvane")
+grep -q "libquorvane_widgets.*$work/root" <<<"$libraries" ||
+  fail "the unpacked monitor does not find the unpacked widget library: $(grep quorvane <<<"$libraries")"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
 mkdir -p "$work/config"

@@ -153,6 +153,10 @@ void Form::Unload() {
   if (lastActive() == this) lastActive() = nullptr;
 }
 
+void Form::surfaceAreaChanged(const DirtyRect& area) {
+  if (m_view) m_view->surfaceAreaChanged(*this, area);
+}
+
 void Form::surfaceChanged() {
   if (m_view) m_view->surfaceChanged(*this);
 }

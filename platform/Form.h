@@ -112,6 +112,7 @@ class Form : public DrawingSurface {
   virtual void Form_Minimized() {}
 
   void surfaceChanged() override;
+  void surfaceAreaChanged(const DirtyRect& area) override;
 
  private:
   void clientSizeChanged();

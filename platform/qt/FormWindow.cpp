@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "QtConvert.h"
@@ -21,7 +22,7 @@ bool FormWindow::event(QEvent* event) {
   return handled;
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!m_view) {
     painter.fillRect(rect(), palette().window());
@@ -31,8 +32,13 @@ void FormWindow::paintEvent(QPaintEvent*) {
   const QImage& image = form.image().image();
   // One surface pixel per device-independent pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.fillRect(rect(), toQColor(form.BackColor()));
-  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
+  // Only the rectangles asked for: a few outlines need not refill and copy the whole window.
+  const QColor back = toQColor(form.BackColor());
+  for (const QRect& area : event->region()) {
+    painter.fillRect(area, back);
+    const QRect part = area & image.rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), image, part);
+  }
   paintLines(painter, form, &form, QPoint(0, 0));
 }
 

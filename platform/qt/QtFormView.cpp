@@ -19,6 +19,7 @@
 #include "ScrollBarWidget.h"
 #include "TrueColorEffect.h"
 #include "platform/App.h"
+#include "platform/DirtyRect.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
@@ -344,6 +345,16 @@ void QtFormView::surfaceChanged(DrawingSurface& surface) {
     m_window->update();
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
     if (QWidget* widget = widgetOf(*box)) widget->update();
+  }
+}
+
+void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) {
+  // Qt gathers the areas of one turn of the event loop into one paint.
+  const QRect changed(area.x, area.y, area.width, area.height);
+  if (&surface == static_cast<DrawingSurface*>(&m_form)) {
+    m_window->update(changed);
+  } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
+    if (QWidget* widget = widgetOf(*box)) widget->update(changed.translated(box->borderPx(), box->borderPx()));
   }
 }
 
