@@ -88,6 +88,8 @@ class Form : public DrawingSurface {
   void closeRequested();
   // From the view: the user moved the window to this place, in twips.
   void windowMoved(double leftTwips, double topTwips);
+  // From the view (or a test): the window system iconified the window.
+  void windowMinimized() { Form_Minimized(); }
   // From the view (or a test): a click on the form's own background, outside its controls.
   void raiseClick() { Form_Click(); }
   // Frame size the window system reports, in pixels; or the frame the form draws itself.
@@ -110,6 +112,7 @@ class Form : public DrawingSurface {
   virtual void Form_Activate() {}
   virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
   virtual void Form_Click() {}
+  virtual void Form_Minimized() {}
 
   void surfaceChanged() override;
   void surfaceAreaChanged(const DirtyRect& area) override;

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
-  imagemagick
+  openbox weston xwayland qt6-wayland x11-apps imagemagick
   dpkg-dev file desktop-file-utils
   clang-14 libclang-rt-14-dev
 )

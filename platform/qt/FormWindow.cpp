@@ -55,6 +55,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   if (m_view) m_view->windowCloseRequested();
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && m_view) m_view->windowMinimized();
+}
+
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (m_view) m_view->windowMoved(pos());

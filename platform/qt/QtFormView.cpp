@@ -18,6 +18,7 @@
 #include "QtConvert.h"
 #include "RuntimeCall.h"
 #include "ScrollBarWidget.h"
+#include "TrueColorEffect.h"
 #include "platform/App.h"
 #include "platform/DirtyRect.h"
 #include "platform/Form.h"
@@ -173,6 +174,8 @@ void QtFormView::formChanged() {
 void QtFormView::show() {
   applyFormGeometry();
   const bool wasVisible = m_window->isVisible();
+  // An iconified window (the window manager's doing: it has no minimize button) comes back whole.
+  if (m_window->isMinimized()) m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
   m_window->show();
   if (QWindow* handle = m_window->windowHandle();
       handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != m_topmost)
@@ -232,6 +235,7 @@ QWidget* QtFormView::ensureWidget(Control& control) {
   QWidget* parent = containerWidget(control);
   QWidget* widget = makeWidget(control, parent);
   m_widgets[&control] = widget;
+  if (widget && TrueColorEffect::needed()) widget->setGraphicsEffect(new TrueColorEffect(widget));
   if (widget) stackWindowlessUnder(parent);
   if (widget) sync(control, widget);
   return widget;
@@ -376,6 +380,11 @@ void QtFormView::windowMoved(QPoint framePos) {
   RuntimeCall::run([&] {
     m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
   });
+}
+
+void QtFormView::windowMinimized() {
+  RuntimeCall call;
+  m_form.windowMinimized();
 }
 
 void QtFormView::windowClicked() {
