@@ -2,14 +2,19 @@
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
 # scratch root, and starts the unpacked monitor under Xvfb until its window appears. The Designer
 # plugin finds the unpacked widget library through its RPATH, so no LD_LIBRARY_PATH is set: that is
-# part of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
+# part of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under
+# CI=true.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 
 for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (packages dpkg-dev, xvfb, x11-utils)"; exit 77; }
+  command -v "$tool" >/dev/null && continue
+  # scripts/deps.sh installs them all; under CI=true a skip is a failure.
+  echo "SKIP: $tool is missing (scripts/deps.sh installs it)"
+  [ "${CI:-}" = true ] && { echo "FAIL: under CI=true this test may not skip"; exit 1; }
+  exit 77
 done
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -40,11 +45,13 @@ done
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
 # The Designer plugin links the shared library (the programs have the runtime built in) and finds
-# it through its RPATH.
+# it through its RPATH. ldd's output is taken whole first: grep -q closing the pipe early would fail
+# it under pipefail.
 plugin=$(find "$work/root/usr/lib" -name 'libquorvanewidgets.so' -path '*/designer/*' -print -quit)
 [ -n "$plugin" ] || fail "the package lacks the Designer plugin"
-ldd "$plugin" | grep -q "libquorvane_widgets.*$work/root" ||
-  fail "the unpacked Designer plugin does not find the unpacked widget library: $(ldd "$plugin" | grep quorvane)"
+libraries=$(ldd "$plugin")
+grep -q "libquorvane_widgets.*$work/root" <<<"$libraries" ||
+  fail "the unpacked Designer plugin does not find the unpacked widget library: $(grep quorvane <<<"$libraries")"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
 mkdir -p "$work/config"

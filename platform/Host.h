@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Colors.h"
 #include "Font.h"
@@ -23,6 +24,15 @@ struct ScreenInfo {
   int heightPx = 768;
   double dpiX = 96.0;
   double dpiY = 96.0;
+};
+
+// One monitor's place on the desktop, in pixels; the origin is the top left of the primary one.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const ScreenRect&) const = default;
 };
 
 // A font as the font dialog and the font properties see it.
@@ -82,6 +92,11 @@ class QV_EXPORT Host {
   // Whether the program shows on the task list.
   virtual void setTaskVisible(bool visible) = 0;
   virtual ScreenInfo screen() = 0;
+  // Every monitor, the primary one first; by default the primary screen alone, at the origin.
+  virtual std::vector<ScreenRect> screens() {
+    const ScreenInfo info = screen();
+    return {{0, 0, info.widthPx, info.heightPx}};
+  }
   virtual Clock& clock() = 0;
 
   // The on-screen view of a form, or null where forms stay headless (the scripted host's default).

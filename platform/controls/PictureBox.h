@@ -32,6 +32,7 @@ class QV_EXPORT PictureBox : public Control, public DrawingSurface {
  protected:
   void sizeChanged() override;
   void surfaceChanged() override;
+  void surfaceAreaChanged(const DirtyRect& area) override;
 
  private:
   void fitPicture();

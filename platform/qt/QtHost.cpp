@@ -20,6 +20,7 @@
 #include "QtFormView.h"
 #include "QtLook.h"
 #include "RuntimeCall.h"
+#include "TrayReleaseFilter.h"
 #include "platform/Form.h"
 #include "platform/Look.h"
 #include "platform/Picture.h"
@@ -85,6 +86,7 @@ void prepareScreenScaling() {
 QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
   setLook(currentLook());
+  qApp->installEventFilter(new TrayReleaseFilter(this));
   readScreen();
   auto follow = [this](QScreen* screen) {
     if (!screen) return;
@@ -112,6 +114,21 @@ void QtHost::readScreen() {
   if (!screen) return;
   const QSize size = screen->geometry().size();
   m_screen = {size.width(), size.height(), screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+std::vector<ScreenRect> QtHost::screens() {
+  std::vector<ScreenRect> rects;
+  QList<QScreen*> all = QGuiApplication::screens();
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    all.removeAll(primary);
+    all.prepend(primary);
+  }
+  for (const QScreen* screen : all) {
+    const QRect g = screen->geometry();
+    rects.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  if (rects.empty()) return Host::screens();
+  return rects;
 }
 
 int QtHost::textWidth(const FontSpec& font, const std::string& text, double dpiY) {
