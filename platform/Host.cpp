@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "FormView.h"
+#include "Surface.h"
 
 namespace qv {
 
@@ -33,6 +34,11 @@ Host*& current() {
   return host;
 }
 }  // namespace
+
+// A host without these services: nothing is shown and nothing is sent.
+void Host::trayUpdate(uint32_t, std::function<Surface(int)>, const std::string&) {}
+int Host::popupMenu(const std::vector<MenuItem>&) { return -1; }
+bool Host::notify(const std::string&, const std::string&) { return false; }
 
 Host& host() { return *current(); }
 

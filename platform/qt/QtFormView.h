@@ -47,6 +47,7 @@ class QtFormView : public QObject, public FormView {
   void windowActivated();
   void windowMoved(QPoint framePos);
   void windowClicked();
+  void windowContextMenu();
 
  private:
   void applyWindowFlags();

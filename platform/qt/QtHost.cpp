@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFontDialog>
@@ -16,7 +17,10 @@
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
 
+#include "ControlAccessible.h"
+#include "DrawnIconEngine.h"
 #include "QtConvert.h"
+#include "QtNotifications.h"
 #include "QtFormView.h"
 #include "RuntimeCall.h"
 #include "platform/Form.h"
@@ -94,6 +98,7 @@ QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
   fillSystemPalette(QApplication::palette());
+  installControlAccessibility();
   readScreen();
   auto follow = [this](QScreen* screen) {
     if (!screen) return;
@@ -204,6 +209,46 @@ void QtHost::trayRemove(uint32_t id) {
   tray.icon->disconnect(this);
   RuntimeCall::dispose(tray.icon);
   RuntimeCall::dispose(tray.menu);
+}
+
+void QtHost::trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip) {
+  auto it = m_trays.find(id);
+  if (it == m_trays.end()) return;
+  QSystemTrayIcon* tray = it->second.icon;
+  if (draw) tray->setIcon(QIcon(new DrawnIconEngine(std::move(draw))));
+  const QString text = QString::fromStdString(tip);
+  if (tray->toolTip() != text) tray->setToolTip(text);
+}
+
+namespace {
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<QAction*, int>& ids) {
+  for (const MenuItem& item : items) {
+    if (item.text.empty()) {
+      menu.addSeparator();
+    } else if (!item.items.empty()) {
+      addMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item.items, ids);
+    } else {
+      QAction* action = menu.addAction(QString::fromStdString(item.text));
+      action->setCheckable(item.checkable);
+      action->setChecked(item.checked);
+      ids[action] = item.id;
+    }
+  }
+}
+}  // namespace
+
+int QtHost::popupMenu(const std::vector<MenuItem>& items) {
+  QMenu menu;
+  std::map<QAction*, int> ids;
+  addMenuItems(menu, items, ids);
+  QAction* chosen = menu.exec(QCursor::pos());
+  auto it = ids.find(chosen);
+  return it == ids.end() ? -1 : it->second;
+}
+
+bool QtHost::notify(const std::string& summary, const std::string& body) {
+  if (!m_notifications) m_notifications = std::make_unique<QtNotifications>();
+  return m_notifications->notify(QString::fromStdString(summary), QString::fromStdString(body));
 }
 
 QSystemTrayIcon* QtHost::trayIcon(uint32_t id) const {

@@ -19,6 +19,8 @@ class QSystemTrayIcon;
 
 namespace qv {
 
+class QtNotifications;
+
 class QtHost : public QObject, public Host {
  public:
   QtHost();
@@ -32,6 +34,9 @@ class QtHost : public QObject, public Host {
   void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                std::function<void(int32_t message)> onMessage) override;
   void trayRemove(uint32_t id) override;
+  void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip) override;
+  int popupMenu(const std::vector<MenuItem>& items) override;
+  bool notify(const std::string& summary, const std::string& body) override;
 
   void setTopmost(Form& form, bool topmost) override;
   // False on a Wayland session without X11 (Qt's wayland platform).
@@ -60,6 +65,7 @@ class QtHost : public QObject, public Host {
   ScreenInfo m_screen;
   std::map<uint32_t, Tray> m_trays;
   bool m_taskVisible = true;
+  std::unique_ptr<QtNotifications> m_notifications;  // made at the first notice
 };
 
 // Fills the runtime's system colours from a palette: button face, shadows, highlights, window and
