@@ -5,6 +5,7 @@
 
 #include "Globals.h"
 #include "Main.h"
+#include "MonitorExtras.h"
 #include "platform/App.h"
 #include "platform/Host.h"
 
@@ -39,6 +40,7 @@ bool Main::sendToTray() {
   Hide();
   App::setTaskVisible(false);
   MainShown = vbFalse;
+  m_extras->traySent();
   return true;
 }
 
@@ -63,6 +65,7 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
       mTray.hWnd = pichook.hWnd();
       mTray.uID = kTrayId;
       Shell_NotifyIconA(NIM_DELETE, mTray);
+      m_extras->trayLeft();
       Move(WindowLeft, WindowTop);
       Show();
       break;
