@@ -223,6 +223,31 @@ TEST_F(QtHostServices, TrayIconPassesActivationsOnAndMayBeRemovedByItsOwnHandler
   EXPECT_TRUE(icon.isNull());
 }
 
+TEST_F(QtHostServices, TrayUpdateGivesTheIconANewFaceAtEverySizeAndANewTip) {
+  const Picture picture(Surface(16, 16, rgb(255, 0, 0)));
+  host.trayAdd(1, picture, "Quorvane 95 Pro", {});
+  std::vector<int> drawn;
+  host.trayUpdate(1, [&drawn](int size) {
+    drawn.push_back(size);
+    return Surface(size, size, static_cast<uint32_t>(size));  // a colour per size tells them apart
+  }, "Quorvane 95 Pro\nTotal load: 37 %");
+  QSystemTrayIcon* icon = host.trayIcon(1);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->toolTip(), "Quorvane 95 Pro\nTotal load: 37 %");
+  for (int size : {16, 22, 32}) {
+    const QImage image = icon->icon().pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    EXPECT_EQ(Surface::fromRaw(image.pixel(size / 2, size / 2)), static_cast<uint32_t>(size)) << size;
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{16, 22, 32}));
+  // Without a face only the tip changes; an id without an icon is passed over.
+  host.trayUpdate(1, {}, "tip");
+  EXPECT_EQ(icon->toolTip(), "tip");
+  EXPECT_EQ(icon->icon().pixmap(QSize(22, 22)).toImage().pixel(11, 11) & 0xFFFFFF, 22u << 16);
+  host.trayUpdate(7, {}, "none");
+  EXPECT_EQ(host.trayIcon(7), nullptr);
+}
+
 TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {
   struct Case {
     QSystemTrayIcon::ActivationReason reason;
