@@ -1,5 +1,6 @@
 #include "MonitorExtras.h"
 
+#include <algorithm>
 #include <array>
 
 #include "FigureText.h"
@@ -154,7 +155,10 @@ void MonitorExtras::afterRefresh() {
 std::string MonitorExtras::alertSummary() { return "Memory load is high"; }
 
 std::string MonitorExtras::alertBody(int64_t load) const {
-  const std::string refreshes = formatNumber(m_options.alertCount) + (m_options.alertCount == 1 ? " refresh" : " refreshes");
+  const int count = m_options.alertCount;
+  const int64_t seconds = int64_t{count} * std::max(1, ScanRate);
+  const std::string refreshes = formatNumber(count) + (count == 1 ? " refresh (" : " refreshes (") +
+                                groupedNumber(seconds) + (seconds == 1 ? " second)" : " seconds)");
   return "The total memory load is " + percentText(load) + ", at or above " + percentText(m_options.alertThreshold) +
          " for " + refreshes + ".\nPhysical memory: " + amountOfTotal(MemStats[1], MemStats[0]) + " free.";
 }

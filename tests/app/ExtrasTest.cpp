@@ -147,7 +147,8 @@ TEST_F(ExtrasTest, AlertOncePerCrossingWithHysteresis) {
   ASSERT_EQ(host().notices.size(), 1u);
   EXPECT_EQ(host().notices[0].summary, "Memory load is high");
   EXPECT_EQ(host().notices[0].body,
-            "The total memory load is 95 %, at or above 90 % for 2 refreshes.\nPhysical memory: 8.0 of 32.0 MiB free.");
+            "The total memory load is 95 %, at or above 90 % for 2 refreshes (4 seconds).\n"
+            "Physical memory: 8.0 of 32.0 MiB free.");
   advance(20000);
   EXPECT_EQ(host().notices.size(), 1u);
   probes.memoryLoad = "85";  // not below 85: still the same crossing
