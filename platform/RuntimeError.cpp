@@ -9,6 +9,7 @@ std::string standardErrorDescription(int32_t number) {
     case errInvalidArgument: return "Invalid procedure call or argument";
     case errOverflow: return "Overflow";
     case errTypeMismatch: return "Type mismatch";
+    case errInternal: return "Internal error";
     case errNoSuchElement: return "Control array element doesn't exist";
     case errNoSuchMember: return "Object doesn't support this property or method";
     default: return {};

@@ -10,6 +10,7 @@ namespace qv {
 inline constexpr int32_t errInvalidArgument = 5;
 inline constexpr int32_t errOverflow = 6;
 inline constexpr int32_t errTypeMismatch = 13;
+inline constexpr int32_t errInternal = 51;
 inline constexpr int32_t errNoSuchElement = 340;
 inline constexpr int32_t errNoSuchMember = 438;
 // Object-defined errors are this base plus a small number: 0x80040001, 0x80040002, ...

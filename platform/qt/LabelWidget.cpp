@@ -54,8 +54,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   m_pressed = false;
   if (!click || !m_label) return;
-  RuntimeCall call;
-  m_label->raiseClick();
+  RuntimeCall::run([this] { m_label->raiseClick(); });
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -63,8 +62,7 @@ void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   m_pressed = event->button() == Qt::LeftButton;
   if (!m_label || !m_label->onDblClick) return;
-  RuntimeCall call;
-  m_label->onDblClick();
+  RuntimeCall::run([this] { m_label->onDblClick(); });
 }
 
 }  // namespace qv

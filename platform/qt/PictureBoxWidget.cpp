@@ -60,8 +60,8 @@ void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
   m_pressed = event->button() == Qt::LeftButton;
   if (!m_box || !m_box->onMouseDown) return;
   const QPointF p = scalePoint(*event);
-  RuntimeCall call;
-  m_box->onMouseDown(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+  RuntimeCall::run(
+      [&] { m_box->onMouseDown(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y()); });
 }
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -69,28 +69,28 @@ void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   m_pressed = false;
   if (!m_box) return;
-  RuntimeCall call;
-  if (m_box->onMouseUp) {
-    const QPointF p = scalePoint(*event);
-    m_box->onMouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
-  }
-  if (click && m_box) m_box->raiseClick();
+  RuntimeCall::run([&] {
+    if (m_box->onMouseUp) {
+      const QPointF p = scalePoint(*event);
+      m_box->onMouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+    }
+    if (click && m_box) m_box->raiseClick();
+  });
 }
 
 void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (!m_box) return;
   const QPointF p = scalePoint(*event);
-  RuntimeCall call;
-  m_box->raiseMouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), p.x(), p.y());
+  RuntimeCall::run(
+      [&] { m_box->raiseMouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), p.x(), p.y()); });
 }
 
 void PictureBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   m_pressed = event->button() == Qt::LeftButton;
   if (!m_box || !m_box->onDblClick) return;
-  RuntimeCall call;
-  m_box->onDblClick();
+  RuntimeCall::run([this] { m_box->onDblClick(); });
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include "RuntimeCall.h"
 #include "platform/controls/Timer.h"
 
 namespace qv {
@@ -31,7 +32,8 @@ void QtClock::timerChanged(Timer& timer) {
     QObject::connect(qtimer.get(), &QTimer::timeout, this, [this, target] {
       QTimer* const previous = m_firing;
       m_firing = m_timers[target].get();
-      target->fire();
+      // A handler's error goes no further than this tick; the timer keeps running.
+      RuntimeCall::run([target] { target->fire(); });
       m_firing = previous;
     });
   }

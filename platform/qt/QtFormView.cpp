@@ -17,6 +17,7 @@
 #include "PictureBoxWidget.h"
 #include "QtConvert.h"
 #include "RuntimeCall.h"
+#include "ScrollBarWidget.h"
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
@@ -66,6 +67,17 @@ struct ScrollMapping {
 };
 
 int toPixels(double twips, double twipsPerPixel) { return static_cast<int>(roundHalfEven(twips / twipsPerPixel)); }
+
+// Windowless controls (labels; lines and shapes are painted by the container itself) lie on their
+// container, under every control that has a window of its own, whatever the order they were made in.
+// Each keeps its order within its own group.
+void stackWindowlessUnder(QWidget* parent) {
+  const QObjectList children = parent->children();  // bottom first
+  for (QObject* child : children) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !widget->isWindow() && !dynamic_cast<LabelWidget*>(widget)) widget->raise();
+  }
+}
 }  // namespace
 
 QtFormView::QtFormView(Form& form)
@@ -211,8 +223,10 @@ QWidget* QtFormView::ensureWidget(Control& control) {
     return nullptr;
   }
   m_widgets[&control] = nullptr;  // a container cycle ends here instead of recursing
-  QWidget* widget = makeWidget(control, containerWidget(control));
+  QWidget* parent = containerWidget(control);
+  QWidget* widget = makeWidget(control, parent);
   m_widgets[&control] = widget;
+  if (widget) stackWindowlessUnder(parent);
   if (widget) sync(control, widget);
   return widget;
 }
@@ -225,32 +239,32 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     // Read-only typing is refused by Qt already; userEdit refuses it again and puts the text back.
     QObject::connect(edit, &QLineEdit::textEdited, this, [text](const QString& value) {
-      RuntimeCall call;
-      text->userEdit(value.toStdString());
+      RuntimeCall::run([&] { text->userEdit(value.toStdString()); });
     });
     return edit;
   }
   if (auto* scroll = dynamic_cast<VScrollBar*>(&control)) {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    auto* bar = new ScrollBarWidget(parent);
     // The runtime owns the value: each user action becomes one step or one setValue, and the bar's
     // slider is then put where the runtime's value is, so Change fires once per change.
     QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [scroll, bar, alive](int action) {
-      RuntimeCall call;
-      switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: scroll->userStep(scroll->SmallChange()); break;
-        case QAbstractSlider::SliderSingleStepSub: scroll->userStep(-scroll->SmallChange()); break;
-        case QAbstractSlider::SliderPageStepAdd: scroll->userStep(scroll->LargeChange()); break;
-        case QAbstractSlider::SliderPageStepSub: scroll->userStep(-scroll->LargeChange()); break;
-        case QAbstractSlider::SliderMove:
-        case QAbstractSlider::SliderToMinimum:
-        case QAbstractSlider::SliderToMaximum: {
-          const ScrollMapping map(*scroll);
-          const int position = std::clamp(bar->sliderPosition(), map.lo, map.hi);
-          scroll->setValue(static_cast<int16_t>(map.fromQt(position)));
-          break;
+      RuntimeCall::run([&] {
+        switch (action) {
+          case QAbstractSlider::SliderSingleStepAdd: scroll->userStep(scroll->SmallChange()); break;
+          case QAbstractSlider::SliderSingleStepSub: scroll->userStep(-scroll->SmallChange()); break;
+          case QAbstractSlider::SliderPageStepAdd: scroll->userStep(scroll->LargeChange()); break;
+          case QAbstractSlider::SliderPageStepSub: scroll->userStep(-scroll->LargeChange()); break;
+          case QAbstractSlider::SliderMove:
+          case QAbstractSlider::SliderToMinimum:
+          case QAbstractSlider::SliderToMaximum: {
+            const ScrollMapping map(*scroll);
+            const int position = std::clamp(bar->sliderPosition(), map.lo, map.hi);
+            scroll->setValue(static_cast<int16_t>(map.fromQt(position)));
+            break;
+          }
+          default: break;
         }
-        default: break;
-      }
+      });
       if (*alive) bar->setSliderPosition(ScrollMapping(*scroll).toQt(scroll->Value()));
     });
     return bar;
@@ -258,8 +272,7 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
   if (auto* check = dynamic_cast<CheckBox*>(&control)) {
     auto* button = new QCheckBox(parent);
     QObject::connect(button, &QAbstractButton::clicked, this, [check, button, alive] {
-      RuntimeCall call;
-      check->userToggle();
+      RuntimeCall::run([&] { check->userToggle(); });
       if (*alive) button->setCheckState(checkState(check->Value()));
     });
     return button;
@@ -269,8 +282,7 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
     // The runtime clears the other buttons of the container; Qt's own grouping would fight it.
     button->setAutoExclusive(false);
     QObject::connect(button, &QAbstractButton::clicked, this, [option, button, alive] {
-      RuntimeCall call;
-      option->userSelect();
+      RuntimeCall::run([&] { option->userSelect(); });
       if (*alive) button->setChecked(option->Value());
     });
     return button;
@@ -280,7 +292,10 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
 }
 
 void QtFormView::sync(Control& control, QWidget* widget) {
-  if (QWidget* parent = containerWidget(control); widget->parentWidget() != parent) widget->setParent(parent);
+  if (QWidget* parent = containerWidget(control); widget->parentWidget() != parent) {
+    widget->setParent(parent);
+    stackWindowlessUnder(parent);
+  }
   const PixelRect r = control.pixelRect();
   widget->setGeometry(QRect(containerOrigin(control) + QPoint(r.x, r.y), QSize(r.width, r.height)));
   widget->setEnabled(control.Enabled());
@@ -334,19 +349,19 @@ void QtFormView::surfaceChanged(DrawingSurface& surface) {
 }
 
 void QtFormView::windowCloseRequested() {
-  RuntimeCall call;
-  m_form.closeRequested();  // may unload the form and so end this view
+  RuntimeCall::run([this] { m_form.closeRequested(); });  // may unload the form and so end this view
 }
 
 void QtFormView::windowActivated() {
-  RuntimeCall call;
-  m_form.windowActivated();
+  RuntimeCall::run([this] { m_form.windowActivated(); });
 }
 
 void QtFormView::windowMoved(QPoint framePos) {
   if (m_placedPos && framePos == *m_placedPos) return;  // where the runtime put it
   m_placedPos = framePos;
-  m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
+  RuntimeCall::run([&] {
+    m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
+  });
 }
 
 void QtFormView::windowContextMenu() {
@@ -356,8 +371,7 @@ void QtFormView::windowContextMenu() {
 }
 
 void QtFormView::windowClicked() {
-  RuntimeCall call;
-  m_form.raiseClick();
+  RuntimeCall::run([this] { m_form.raiseClick(); });
 }
 
 }  // namespace qv

@@ -183,8 +183,7 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
   tray->setToolTip(QString::fromStdString(tip));
   auto send = [onMessage](int32_t message) {
     if (!message || !onMessage) return;
-    RuntimeCall call;  // the handler may remove this very icon
-    onMessage(message);
+    RuntimeCall::run([&] { onMessage(message); });  // the handler may remove this very icon
   };
   connect(tray, &QSystemTrayIcon::activated, this,
           [send](QSystemTrayIcon::ActivationReason reason) { send(trayMessage(reason)); });

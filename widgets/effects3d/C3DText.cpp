@@ -197,23 +197,17 @@ void C3D::Frame(Object& roControl, std::string& rsText, std::optional<Variant> r
 
 void C3D::StatusBar(Object& roControl, const std::string& rsStatus) {
   if (roControl.Visible()) roControl.setVisible(false);
-  {
-    // The ring is always one sunken pixel, whatever the caller's bevel settings; those come back
-    // afterwards, even when Border fails.
-    struct Keep {
-      C3D& self;
-      int16_t style, depth, width;
-      ~Keep() {
-        self.setStyle(style);
-        self.mnDepth = depth;
-        self.mnWidth = width;
-      }
-    } keep{*this, mnStyle, mnDepth, mnWidth};
-    setStyle(2);
-    mnDepth = 1;
-    mnWidth = 0;
-    Border(roControl);
-  }
+  // The ring is always one sunken pixel, whatever the caller's bevel settings. They come back once
+  // the ring is drawn; an error from Border ends the effect with the ring's settings in force, as
+  // every effect that fails leaves what it had applied.
+  const int16_t style = mnStyle, depth = mnDepth, width = mnWidth;
+  setStyle(2);
+  mnDepth = 1;
+  mnWidth = 0;
+  Border(roControl);
+  setStyle(style);
+  mnDepth = depth;
+  mnWidth = width;
   roControl.setCaption(" " + rsStatus);
   // The flat look sits one pixel lower, clear of the ring's top.
   if (mnStyle == 0) {

@@ -10,6 +10,7 @@
 #include "GlyphSheet.h"
 #include "efrmWork.h"
 #include "frmElectronicDisplay.h"
+#include "platform/AnsiText.h"
 #include "platform/App.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/winapi/Gdi32.h"
@@ -89,6 +90,7 @@ void CElectronicDisplay::setCaption(const std::string& text) {
   mnCharIndex = 0;
   mnCharColumn = 0;
   msCaption = text;
+  m_cells = toAnsi(text);
   StartDisplay();
 }
 
@@ -171,7 +173,7 @@ void CElectronicDisplay::setNotifyDelay(int16_t seconds) {
 // ---------------------------------------------------------------------------------------------------
 // Drawing
 
-void CElectronicDisplay::copyCell(PictureBox& target, int x, const std::string& character) {
+void CElectronicDisplay::copyCell(PictureBox& target, int x, std::string_view character) {
   const ed::CellOrigin cell = ed::GetCellOrigin(character);
   BitBlt(target.hDC(), x, 0, ed::cellWidth, ed::cellHeight, moWorkForm->picSource.hDC(), cell.x, cell.y, SRCCOPY);
 }
@@ -205,13 +207,13 @@ void CElectronicDisplay::DrawCentered(PictureBox* target) {
   PictureBox* box = target ? target : moContainer;
   if (!box) return;
   const int32_t w = box->pixelRect().width;
-  const int16_t textWidth = checkedInt16(static_cast<int64_t>(ed::cellWidth) * static_cast<int64_t>(msCaption.size()));
+  const int16_t textWidth = checkedInt16(static_cast<int64_t>(ed::cellWidth) * static_cast<int64_t>(m_cells.size()));
   int32_t a = (w - textWidth) / 2;
   a = a / ed::dotPitch;
   int32_t x = has3DBorder(*box) ? 3 * a - 1 : 3 * a + 1;
   mlTextLeft = x;
-  for (size_t i = 0; i < msCaption.size(); ++i) {
-    copyCell(*box, x, msCaption.substr(i, 1));
+  for (const char cell : m_cells) {
+    copyCell(*box, x, std::string_view(&cell, 1));
     x += ed::cellWidth;
   }
   mlTextRight = x;
@@ -328,7 +330,7 @@ void CElectronicDisplay::Animate(const int16_t& rnCount) {
 
 void CElectronicDisplay::MarqueeStep() {
   const auto cellOf = [this](int16_t index) {
-    const ed::CellOrigin cell = ed::GetCellOrigin(msCaption.substr(static_cast<size_t>(index - 1), 1));
+    const ed::CellOrigin cell = ed::GetCellOrigin(std::string_view(m_cells).substr(static_cast<size_t>(index - 1), 1));
     mnCellLeft = cell.x;
     mnCellTop = cell.y;
   };
@@ -340,8 +342,9 @@ void CElectronicDisplay::MarqueeStep() {
   mnCharColumn += 1;
   if (mnCharColumn > 6) {
     mnStepAmount = mnScrollAmount;
-    mnCharIndex += 1;
-    if (mnCharIndex > static_cast<int64_t>(msCaption.size())) {
+    // The index is a 16-bit count: past 32767 characters it overflows, as the runtime's arithmetic does.
+    mnCharIndex = checkedInt16(mnCharIndex + 1);
+    if (mnCharIndex > static_cast<int64_t>(m_cells.size())) {
       if (ArmFinishedNotice()) return;
       mnCharIndex = 1;
     }

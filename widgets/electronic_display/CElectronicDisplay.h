@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Numbers.h"
 #include "platform/Object.h"
@@ -92,7 +93,7 @@ class CElectronicDisplay : public Object, public std::enable_shared_from_this<CE
   void PrepareStrip();
   void BuildColorSheet();
   // Copies of whole cells and rectangles, always SRCCOPY.
-  void copyCell(PictureBox& target, int x, const std::string& character);
+  void copyCell(PictureBox& target, int x, std::string_view character);
 
   // Runs.
   void StopTimers();
@@ -106,7 +107,8 @@ class CElectronicDisplay : public Object, public std::enable_shared_from_this<CE
   void selectColor(OLE_COLOR current, void (CElectronicDisplay::*setter)(OLE_COLOR));
 
   int16_t mnFillX = 0;                             // x at which the next blank cell ends
-  std::string msCaption;                           // the message
+  std::string msCaption;                           // the message, as given (UTF-8)
+  std::string m_cells;                             // the message's ANSI form: one code unit per cell
   OLE_COLOR mlForeColor = 0xFFFFFF;                // colour of lit dots
   OLE_COLOR mlBackColor = 0;                       // colour of the board
   int16_t mnScrollX = 0;                           // container x of the marquee's newest dot column

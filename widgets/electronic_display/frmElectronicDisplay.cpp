@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/Host.h"
 #include "platform/RuntimeError.h"
+#include "platform/Untrapped.h"
 
 namespace qv {
 
@@ -28,14 +29,6 @@ void setUpPicture(PictureBox& picture, int x, int y, int width, int height) {
 void setUpTimer(Timer& timer, int32_t interval) {
   timer.setEnabled(false);
   timer.setInterval(interval);
-}
-
-// A runtime error that escapes a timer step or the finish notice has no caller to go to. The run it
-// came from has already been stopped; the error is shown the way the runtime shows an untrapped error,
-// and the program goes on.
-void reportUntrappedError(const RuntimeError& error) {
-  host().messageBox("Run-time error '" + formatNumber(error.Number()) + "':\n\n" + error.Description(), 16,
-                    App::ProductName());
 }
 
 }  // namespace
@@ -92,11 +85,13 @@ void frmElectronicDisplay::timScroll_Timer() {
   if (owner->forgetLostContainer()) return;
   if (m_mnTickCount < maxTickCount) ++m_mnTickCount;
   const int16_t count = m_mnTickCount;
+  // An error that escapes a step, of the runtime's or any other kind, has no caller to go to: the run
+  // stops, the error is shown once, and the program goes on.
   try {
     owner->Animate(count);
-  } catch (const RuntimeError& error) {
+  } catch (...) {
     owner->Shutdown();
-    reportUntrappedError(error);
+    reportUntrapped();
   }
 }
 
@@ -109,11 +104,8 @@ void frmElectronicDisplay::timNotify_Timer() {
   if (!m_owner) return;
   std::shared_ptr<CElectronicDisplay> owner = m_owner;
   if (owner->forgetLostContainer()) return;
-  try {
-    owner->NotifyDisplayFinishedEvent();
-  } catch (const RuntimeError& error) {
-    reportUntrappedError(error);
-  }
+  // The timers were stopped before the call, so the error needs only to be shown.
+  runUntrapped([&] { owner->NotifyDisplayFinishedEvent(); });
 }
 
 }  // namespace qv

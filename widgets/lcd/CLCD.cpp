@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/AnsiText.h"
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
@@ -57,7 +58,7 @@ struct CellCounts {
 
 CellCounts countCells(const std::string& text) {
   CellCounts counts;
-  for (const char c : text) {
+  for (const char c : toAnsi(text)) {
     const Cell cell = cellFor(c, true, true);
     if (cell.kind == Cell::Kind::Wide) ++counts.wide;
     if (cell.kind == Cell::Kind::Narrow) ++counts.narrow;
@@ -301,7 +302,7 @@ void CLCD::SizeCells() {
 // The start x of the centred caption; negative when the text is wider than the container.
 int16_t CLCD::CalcCenterOffset() {
   int16_t total = 0;
-  for (const char c : msCaption) {
+  for (const char c : toAnsi(msCaption)) {
     const Cell cell = cellFor(c, true, true);
     if (cell.kind == Cell::Kind::Wide) total = checkedInt16(total + m_drawnWideWidth);
     if (cell.kind == Cell::Kind::Narrow) total = checkedInt16(total + m_drawnNarrowWidth);
@@ -360,10 +361,12 @@ void CLCD::DrawCaption(const std::string& text) {
     if (cell.kind == Cell::Kind::Wide) DrawWideCell(cell.index);
     if (cell.kind == Cell::Kind::Narrow) DrawNarrowCell(cell.index);
   };
+  // One cell per character, as its ANSI form gives it; a character outside the table takes none.
+  const std::string cells = toAnsi(text);
   if (backwards) {
-    std::for_each(text.rbegin(), text.rend(), drawChar);
+    std::for_each(cells.rbegin(), cells.rend(), drawChar);
   } else {
-    std::for_each(text.begin(), text.end(), drawChar);
+    std::for_each(cells.begin(), cells.end(), drawChar);
   }
   moContainer->Refresh();
 }

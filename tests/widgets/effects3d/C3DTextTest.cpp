@@ -317,8 +317,8 @@ TEST_F(C3DText, StatusBarInAnotherLookPrintsAtTheControlsTop) {
   EXPECT_EQ(mask(form, ink), mask(*r, ink));
 }
 
-// The object's bevel settings come back even when the control makes Border fail.
-TEST_F(C3DText, StatusBarKeepsItsSettingsWhenTheControlFails) {
+// An error from Border ends the effect there, like every failing effect: the ring's settings stay.
+TEST_F(C3DText, StatusBarLeavesTheRingsSettingsWhenTheControlFails) {
   class VisibleOnly : public BareObject {
    public:
     bool Visible() const override { return false; }
@@ -327,9 +327,9 @@ TEST_F(C3DText, StatusBarKeepsItsSettingsWhenTheControlFails) {
   fx.setDepth(4);
   fx.setWidth(2);
   EXPECT_THROW(fx.StatusBar(orphan, "x"), RuntimeError);
-  EXPECT_EQ(fx.Style(), 1);
-  EXPECT_EQ(fx.Depth(), 4);
-  EXPECT_EQ(fx.Width(), 2);
+  EXPECT_EQ(fx.Style(), 2);
+  EXPECT_EQ(fx.Depth(), 1);
+  EXPECT_EQ(fx.Width(), 0);
 }
 
 }  // namespace

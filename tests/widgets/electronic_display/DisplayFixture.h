@@ -22,6 +22,8 @@ struct ElectronicDisplayAccess {
   static int16_t mnScrollX(const CElectronicDisplay& d) { return d.mnScrollX; }
   static int16_t mnCharIndex(const CElectronicDisplay& d) { return d.mnCharIndex; }
   static int16_t mnCharColumn(const CElectronicDisplay& d) { return d.mnCharColumn; }
+  // Moves a running marquee on to a character, as that many whole-character steps would.
+  static void skipToCharacter(CElectronicDisplay& d, int16_t index) { d.mnCharIndex = index; }
   static int32_t mlWidth(const CElectronicDisplay& d) { return d.mlWidth; }
   static int16_t mnColumns(const CElectronicDisplay& d) { return d.mnColumns; }
   static VBool mb3DBorder(const CElectronicDisplay& d) { return d.mb3DBorder; }

@@ -100,6 +100,19 @@ TEST_F(DrawCaption, CharactersWithoutACellLeaveTheBoxCleared) {
   EXPECT_EQ(lcd.Caption(), "M/");
 }
 
+// A caption's characters count once each, whatever their UTF-8 length: those without a cell take no
+// room, so the centred text sits where it would without them.
+TEST_F(DrawCaption, CharactersBeyondASCIITakeNoRoom) {
+  lcd.setAlignment(2);
+  lcd.setCaption("12:34");
+  const Surface plain = box();
+  for (const char* caption : {"1\xE2\x82\xAC" "2:34", "12:\xC3\x9C" "34\xE6\x97\xA5", "1\xC3" "2:34"}) {
+    lcd.setCaption(caption);
+    EXPECT_TRUE(box() == plain) << caption;
+    EXPECT_EQ(lcd.Caption(), caption);
+  }
+}
+
 TEST_F(DrawCaption, LowerCaseAAndPDrawTheLetters) {
   lcd.setAlignment(0);
   lcd.setCaption("aApP-");
