@@ -366,8 +366,7 @@ void QtFormView::windowMoved(QPoint framePos) {
 
 void QtFormView::windowContextMenu() {
   if (!m_form.onContextMenu) return;
-  RuntimeCall call;
-  m_form.onContextMenu();
+  RuntimeCall::run([this] { m_form.onContextMenu(); });
 }
 
 void QtFormView::windowClicked() {
