@@ -220,17 +220,18 @@ void QtHost::trayUpdate(uint32_t id, std::function<Surface(int size)> draw, cons
 }
 
 namespace {
-void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<QAction*, int>& ids) {
+// Each command reports its own id when triggered, from the menu itself or from a submenu.
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, int& chosen) {
   for (const MenuItem& item : items) {
     if (item.text.empty()) {
       menu.addSeparator();
     } else if (!item.items.empty()) {
-      addMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item.items, ids);
+      addMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item.items, chosen);
     } else {
       QAction* action = menu.addAction(QString::fromStdString(item.text));
       action->setCheckable(item.checkable);
       action->setChecked(item.checked);
-      ids[action] = item.id;
+      QObject::connect(action, &QAction::triggered, &menu, [&chosen, id = item.id] { chosen = id; });
     }
   }
 }
@@ -238,11 +239,10 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, std::map<QAct
 
 int QtHost::popupMenu(const std::vector<MenuItem>& items) {
   QMenu menu;
-  std::map<QAction*, int> ids;
-  addMenuItems(menu, items, ids);
-  QAction* chosen = menu.exec(QCursor::pos());
-  auto it = ids.find(chosen);
-  return it == ids.end() ? -1 : it->second;
+  int chosen = -1;
+  addMenuItems(menu, items, chosen);
+  menu.exec(QCursor::pos());
+  return chosen;
 }
 
 bool QtHost::notify(const std::string& summary, const std::string& body) {

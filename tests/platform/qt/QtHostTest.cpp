@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QMenu>
 #include <QTimer>
 
 #include "platform/Form.h"
@@ -246,6 +247,37 @@ TEST_F(QtHostServices, TrayUpdateGivesTheIconANewFaceAtEverySizeAndANewTip) {
   EXPECT_EQ(icon->icon().pixmap(QSize(22, 22)).toImage().pixel(11, 11) & 0xFFFFFF, 22u << 16);
   host.trayUpdate(7, {}, "none");
   EXPECT_EQ(host.trayIcon(7), nullptr);
+}
+
+TEST_F(QtHostServices, PopupMenuOffersItsItemsAndAnswersTheChosenId) {
+  const std::vector<MenuItem> items{
+      {"Live Icon", 1, true, true, {}},
+      {"", -1, false, false, {}},
+      {"Threshold", -1, false, false, {{"85 %", 1085, true, false, {}}, {"90 %", 1090, true, true, {}}}},
+  };
+  QStringList seen;
+  bool liveChecked = false;
+  // Chooses "85 %" in the submenu once the menu is up.
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+      seen << action->text();
+      if (action->text() == "Live Icon") liveChecked = action->isChecked();
+      if (QMenu* sub = action->menu())
+        for (QAction* inner : sub->actions())
+          if (inner->text() == "85 %") inner->trigger();
+    }
+    menu->close();
+  });
+  EXPECT_EQ(host.popupMenu(items), 1085);
+  EXPECT_EQ(seen, (QStringList{"Live Icon", "", "Threshold"}));
+  EXPECT_TRUE(liveChecked);
+  // Dismissed, it answers -1.
+  QTimer::singleShot(0, [] {
+    if (auto* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  EXPECT_EQ(host.popupMenu(items), -1);
 }
 
 TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {
