@@ -43,6 +43,11 @@ constexpr const char* kInfoNames[] = {"Registered Owner", "Registered Organizati
 std::string percentText(int64_t load) { return groupedNumber(load) + " %"; }
 
 TrayRefreshForm& refreshForm(std::unique_ptr<Form>& work) { return static_cast<TrayRefreshForm&>(*work); }
+
+// A control's tip is set only when it changes: every change goes to the window.
+void setTip(Control& control, const std::string& tip) {
+  if (control.ToolTipText() != tip) control.setToolTipText(tip);
+}
 }  // namespace
 
 MonitorExtras::MonitorExtras(Main& main) : m_main(main) {
@@ -122,7 +127,7 @@ void MonitorExtras::describeFigures() {
   for (size_t i = 0; i < 9; ++i) {
     const std::string text = byteFigureText(MemStats[static_cast<size_t>(kReadoutSlots[i])]);
     PictureBox& box = m_main.Scan[static_cast<int>(i)];
-    box.setToolTipText(text);
+    setTip(box, text);
     box.setAccessibleValue(text);
   }
   for (size_t i = 0; i < 4; ++i) {
@@ -131,7 +136,7 @@ void MonitorExtras::describeFigures() {
     // The physical, virtual and paging meters: how much of how much.
     if (i > 0) tip += ": " + amountOfTotal(MemStats[9 + i], MemStats[2 * (i - 1)]);
     Label& meter = m_main.Meter[static_cast<int>(i)];
-    meter.setToolTipText(tip);
+    setTip(meter, tip);
     meter.setAccessibleValue(percentText(load));
   }
 }
