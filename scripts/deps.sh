@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils trayer time bc
-  dpkg-dev lintian appstream dbus man-db
+  dpkg-dev lintian appstream dbus man-db imagemagick
   clang-14 libclang-rt-14-dev
 )
 
