@@ -9,7 +9,8 @@
 
 namespace qv {
 
-// A probe's text as a figure: its leading decimal number (empty reads 0), rounded halves to even.
+// A probe's text as a figure: its leading decimal number (empty reads 0), rounded halves to even;
+// beyond the 64-bit range the nearest end of it.
 int64_t readFigure(const std::string& text);
 // The load of a total and a free amount in percent, halves to even. A total of 0 (no paging file)
 // has no load; it counts as 0.

@@ -7,23 +7,11 @@
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Numbers.h"
-#include "platform/winapi/Profile.h"
+#include "SettingsFileStore.h"
 
 namespace qv {
 
 namespace {
-
-// The profile file itself, in the user's configuration folder.
-class PrivateProfileStore final : public ProfileStore {
- public:
-  int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) override {
-    return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, SettingsFileName);
-  }
-  void writeString(const std::string& section, const std::string& key, const std::string& value) override {
-    // A failed write goes unnoticed; the file is replaced whole, so the old one stays intact.
-    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), SettingsFileName);
-  }
-};
 
 ProfileStore*& currentStore() {
   static ProfileStore* store = nullptr;
@@ -56,17 +44,39 @@ bool titleBarOnScreen(double left, double top, double width) {
   return visibleWidth >= std::min(width, gripWidthPx * tppX) && visibleHeight >= gripHeightPx * tppY;
 }
 
-}  // namespace
-
-ProfileStore& settingsStore() {
-  static PrivateProfileStore profileFile;
-  return currentStore() ? *currentStore() : profileFile;
+SettingsFileStore& profileFileStore() {
+  static SettingsFileStore profileFile(SettingsFileName);
+  return profileFile;
 }
 
-void setSettingsStore(ProfileStore* store) { currentStore() = store; }
+}  // namespace
+
+ProfileStore& settingsStore() { return currentStore() ? *currentStore() : profileFileStore(); }
+
+void setSettingsStore(ProfileStore* store) {
+  currentStore() = store;
+  profileFileStore().forget();
+}
+
+namespace {
+
+// One batch of a store for the length of a scope.
+class StoreBatch {
+ public:
+  explicit StoreBatch(ProfileStore& store) : m_store(store) { m_store.beginBatch(); }
+  ~StoreBatch() { m_store.endBatch(); }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  ProfileStore& m_store;
+};
+
+}  // namespace
 
 void LoadSettings(Form& frm) {
   ProfileStore& store = settingsStore();
+  const StoreBatch batch(store);
   const int16_t layoutTop = clampToInt16(static_cast<int64_t>(roundHalfEven(frm.Top())));
   const int16_t layoutLeft = clampToInt16(static_cast<int64_t>(roundHalfEven(frm.Left())));
 
@@ -86,6 +96,8 @@ void LoadSettings(Form& frm) {
 
 void SaveSettings(Form& frm) {
   ProfileStore& store = settingsStore();
+  // One replace of the file for all eight keys.
+  const StoreBatch batch(store);
   store.writeString(frm.Tag(), "Top", formatNumber(frm.Top()));
   store.writeString(frm.Tag(), "Left", formatNumber(frm.Left()));
   store.writeString(frm.Tag(), "Height", formatNumber(frm.Height()));

@@ -19,6 +19,10 @@ class ProfileStore {
   virtual int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) = 0;
   // Sets the key to value, keeping every other key and section.
   virtual void writeString(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // Around the reads of one load or the writes of one save: in between, the store may read the file
+  // once and hold writes back, and endBatch writes them out together.
+  virtual void beginBatch() {}
+  virtual void endBatch() {}
 };
 
 // The store LoadSettings and SaveSettings use; null puts the profile file back.

@@ -103,6 +103,11 @@ std::string GetProcessorName() {
     case 21064: name = "Alpha 21064"; break;
     default: name = formatNumber(static_cast<int64_t>(info.dwProcessorType));
   }
+  // A processor without a Windows type (ARM, RISC-V, POWER, ...) goes by its architecture's name.
+  if (info.dwProcessorType == 0) {
+    const std::string machine = win32().hostMachineName();
+    if (!machine.empty()) name = machine;
+  }
   return formatNumber(static_cast<int64_t>(info.dwNumberOfProcessors)) + "  " + name + "  Processor";
 }
 

@@ -39,7 +39,7 @@ void GlobalMemoryStatus(MEMORYSTATUS& status) {
   // A host that reports more free than there is (some container views do) is taken at its total,
   // so that no load comes out below 0 percent.
   status.dwAvailPhys = std::min(facts.memAvailable.value_or(0), status.dwTotalPhys);
-  // Without MemAvailable the load cannot be known; 0 rather than a false 100 percent.
+  // Without any free figure the load cannot be known; 0 rather than a false 100 percent.
   status.dwMemoryLoad = facts.memAvailable ? memoryLoadPercent(status.dwTotalPhys, status.dwAvailPhys) : 0;
   status.dwTotalPageFile = facts.swapTotal.value_or(0);
   status.dwAvailPageFile = std::min(facts.swapFree.value_or(0), status.dwTotalPageFile);

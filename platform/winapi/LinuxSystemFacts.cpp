@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace qv {
@@ -30,11 +31,21 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit) {
   return addressSpaceLimit ? std::min(*addressSpaceLimit, architecture) : architecture;
 }
 
+std::optional<uint64_t> availableWithoutEstimate(const ProcMemory& proc) {
+  if (!proc.memFree) return std::nullopt;
+  uint64_t sum = *proc.memFree;
+  for (const auto& part : {proc.buffers, proc.cached}) {
+    const uint64_t add = part.value_or(0);
+    sum = add > std::numeric_limits<uint64_t>::max() - sum ? std::numeric_limits<uint64_t>::max() : sum + add;
+  }
+  return sum;
+}
+
 MemoryFacts LinuxSystemFacts::memory() const {
   const ProcMemory proc = m_proc.read();
   MemoryFacts facts;
   facts.memTotal = proc.memTotal;
-  facts.memAvailable = proc.memAvailable;
+  facts.memAvailable = proc.memAvailable ? proc.memAvailable : availableWithoutEstimate(proc);
   facts.swapTotal = proc.swapTotal;
   facts.swapFree = proc.swapFree;
   facts.mappedSize = proc.vmSize;

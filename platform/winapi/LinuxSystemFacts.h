@@ -15,6 +15,10 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit);
 // The architecture's user address space for a process of this build: 2^47 bytes on x86_64.
 uint64_t architectureUserAddressSpace();
 
+// Free physical memory on kernels without MemAvailable (before 3.14, and some container views):
+// MemFree + Buffers + Cached, as free(1) counted it there; empty without MemFree.
+std::optional<uint64_t> availableWithoutEstimate(const ProcMemory& proc);
+
 class LinuxSystemFacts : public SystemFacts {
  public:
   // procRoot is the folder that holds meminfo and self/statm, "/proc" on a real machine.

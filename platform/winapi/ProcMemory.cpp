@@ -27,18 +27,17 @@ std::optional<uint64_t> procField(std::string_view text, std::string_view name) 
     size_t i = name.size() + 1;
     while (i < line.size() && isBlank(line[i])) ++i;
     if (i == line.size() || line[i] < '0' || line[i] > '9') return std::nullopt;
+    // A figure too large for 64 bits is the largest there is, not a wrapped or a missing one.
     uint64_t value = 0;
     constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
     for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
       const auto digit = static_cast<uint64_t>(line[i] - '0');
-      if (value > (max - digit) / 10) return std::nullopt;
-      value = value * 10 + digit;
+      value = value > (max - digit) / 10 ? max : value * 10 + digit;
     }
     while (i < line.size() && isBlank(line[i])) ++i;
     const std::string_view unit = line.substr(i);
     if (unit == "kB") {
-      if (value > max / 1024) return std::nullopt;
-      value *= 1024;
+      value = value > max / 1024 ? max : value * 1024;
     } else if (!unit.empty()) {
       return std::nullopt;
     }
@@ -51,10 +50,10 @@ std::optional<uint64_t> statmSizePages(std::string_view text) {
   size_t i = 0;
   if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
   uint64_t pages = 0;
+  constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     const auto digit = static_cast<uint64_t>(text[i] - '0');
-    if (pages > (std::numeric_limits<uint64_t>::max() - digit) / 10) return std::nullopt;
-    pages = pages * 10 + digit;
+    pages = pages > (max - digit) / 10 ? max : pages * 10 + digit;
   }
   if (i < text.size() && text[i] != ' ' && text[i] != '\n') return std::nullopt;
   return pages;
@@ -72,12 +71,18 @@ ProcMemory ProcMemoryReader::read() const {
   if (const auto meminfo = readWholeFile(m_root + "/meminfo")) {
     figures.memTotal = procField(*meminfo, "MemTotal");
     figures.memAvailable = procField(*meminfo, "MemAvailable");
+    figures.memFree = procField(*meminfo, "MemFree");
+    figures.buffers = procField(*meminfo, "Buffers");
+    figures.cached = procField(*meminfo, "Cached");
     figures.swapTotal = procField(*meminfo, "SwapTotal");
     figures.swapFree = procField(*meminfo, "SwapFree");
   }
   if (const auto statm = readWholeFile(m_root + "/self/statm")) {
     const auto pages = statmSizePages(*statm);
-    if (pages && *pages <= std::numeric_limits<uint64_t>::max() / m_pageSize) figures.vmSize = *pages * m_pageSize;
+    if (pages) {
+      constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
+      figures.vmSize = *pages > max / m_pageSize ? max : *pages * m_pageSize;
+    }
   }
   return figures;
 }

@@ -12,6 +12,9 @@ namespace qv {
 struct ProcMemory {
   std::optional<uint64_t> memTotal;
   std::optional<uint64_t> memAvailable;
+  std::optional<uint64_t> memFree;
+  std::optional<uint64_t> buffers;
+  std::optional<uint64_t> cached;
   std::optional<uint64_t> swapTotal;
   std::optional<uint64_t> swapFree;
   std::optional<uint64_t> vmSize;
@@ -22,7 +25,8 @@ class ProcMemoryReader {
   // pageSize converts statm's pages to bytes; 0 asks the system for its page size.
   explicit ProcMemoryReader(std::string root, uint64_t pageSize = 0);
   const std::string& root() const { return m_root; }
-  // Figures in bytes; a missing file, field or unreadable number leaves its figure empty.
+  // Figures in bytes; a missing file, field or unreadable number leaves its figure empty, and one too
+// large for 64 bits is the largest 64-bit figure.
   ProcMemory read() const;
 
  private:
@@ -31,10 +35,11 @@ class ProcMemoryReader {
 };
 
 // The value of one "Name:   123 kB" line in the text of a /proc file, in bytes; empty when the field
-// is missing or its number is unreadable or too large.
+// is missing or its number unreadable, the largest 64-bit value when it is too large.
 std::optional<uint64_t> procField(std::string_view text, std::string_view name);
 
-// The first field of /proc/self/statm, the process's mapped size in pages; empty when unreadable.
+// The first field of /proc/self/statm, the process's mapped size in pages; empty when unreadable,
+// the largest 64-bit value when too large.
 std::optional<uint64_t> statmSizePages(std::string_view text);
 
 }  // namespace qv

@@ -2,13 +2,20 @@
 // The kernel32 private profile calls: INI files with the Windows semantics the program relies on.
 // Section and key names compare without regard to case; a write changes one line, or adds a key at
 // the end of its section or a section at the end of the file, and leaves every other byte as it
-// was. A file name without a folder lives in the user's configuration folder ($XDG_CONFIG_HOME,
-// else ~/.config). Files are replaced whole: a temporary file in the same folder, flushed to disk,
-// then renamed over the old one, so a failed write never leaves a file cut short.
+// was (a byte-order mark and each line's break, "\n", "\r\n" or "\r", included). A file name without
+// a folder lives in the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+//
+// A file is read and parsed once per snapshot, and a batch of writes is one replace of the file: under
+// an advisory lock, the file as it is then, with the batch's writes, goes to a temporary file in the
+// same folder, flushed to disk and renamed over the old one (see ProfileFile.h). A crash or a failed
+// write leaves the old file whole, and writers do not lose each other's changes. Only regular files
+// are read or replaced; anything else reads as no file and is never written.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -22,6 +29,56 @@ int32_t GetPrivateProfileIntA(const char* lpAppName, const char* lpKeyName, int3
 // cannot be written and fail.
 int32_t WritePrivateProfileStringA(const char* lpAppName, const char* lpKeyName, const char* lpString,
                                    const char* lpFileName);
+
+class ProfileDocument;
+
+// A profile file read once, for any number of lookups.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const char* lpFileName);
+  ~ProfileSnapshot();
+  ProfileSnapshot(const ProfileSnapshot&) = delete;
+  ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+  // The key's value text, blanks trimmed; empty when the file, the section or the key is missing.
+  std::optional<std::string> value(const char* lpAppName, const char* lpKeyName) const;
+  // As GetPrivateProfileIntA.
+  int32_t getInt(const char* lpAppName, const char* lpKeyName, int32_t nDefault) const;
+
+ private:
+  std::unique_ptr<ProfileDocument> m_document;  // null when there was nothing to read
+};
+
+// The writes of one save, held back and written out together by commit() as one replace.
+class ProfileBatch {
+ public:
+  explicit ProfileBatch(const char* lpFileName);
+  ~ProfileBatch();
+  ProfileBatch(const ProfileBatch&) = delete;
+  ProfileBatch& operator=(const ProfileBatch&) = delete;
+  // Holds a write as WritePrivateProfileStringA takes it (a null value removes the key, a null key
+  // the section); false, and nothing held, for names or values that cannot be written.
+  bool write(const char* lpAppName, const char* lpKeyName, const char* lpString);
+  // The same for a key the caller read earlier, as `seen` (empty: it was missing). A value equal to
+  // what was seen is one the caller did not change: where another writer has since given the key
+  // another value, that value stays.
+  bool writeUnlessChangedElsewhere(const char* lpAppName, const char* lpKeyName, const char* lpString,
+                                   const std::optional<std::string>& seen);
+  // Writes the held writes out as one replace of the file; true when the file now holds them (or
+  // there was nothing to change). The batch is empty afterwards either way.
+  bool commit();
+
+  struct Write {
+    std::string section;
+    std::optional<std::string> key;    // none: remove the section
+    std::optional<std::string> value;  // none: remove the key
+    bool guarded = false;              // from writeUnlessChangedElsewhere
+    std::optional<std::string> seen;
+  };
+
+ private:
+  std::string m_fileName;
+  std::vector<Write> m_writes;
+};
 
 // Where a profile file lives: a name with a "/" as it is, a bare name in $XDG_CONFIG_HOME (when set
 // to an absolute folder), else in ~/.config. Empty when there is no such folder or the name is empty.

@@ -12,7 +12,7 @@ namespace qv {
 // Memory figures in bytes, as the host reported them; empty where a file or field was missing.
 struct MemoryFacts {
   std::optional<uint64_t> memTotal;      // MemTotal
-  std::optional<uint64_t> memAvailable;  // MemAvailable
+  std::optional<uint64_t> memAvailable;  // MemAvailable, else MemFree + Buffers + Cached
   std::optional<uint64_t> swapTotal;     // SwapTotal
   std::optional<uint64_t> swapFree;      // SwapFree
   std::optional<uint64_t> mappedSize;    // the process's VmSize

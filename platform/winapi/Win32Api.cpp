@@ -32,6 +32,11 @@ std::string Win32Api::hostSystemName() {
   return kernel ? kernel->sysname : std::string();
 }
 
+std::string Win32Api::hostMachineName() {
+  const auto kernel = systemFacts().kernel();
+  return kernel ? kernel->machine : std::string();
+}
+
 Win32Api& win32() {
   static Win32Api standIns;
   Win32Api* installed = installedApi();

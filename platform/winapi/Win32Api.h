@@ -23,6 +23,9 @@ class Win32Api {
   virtual int32_t RegCloseKey(HKEY key);
   // The host system's own name (uname's, such as "Linux"), for the platform id of Unix hosts.
   virtual std::string hostSystemName();
+  // The machine's architecture as uname names it ("aarch64", "riscv64"), for processors that have
+  // no Windows processor type.
+  virtual std::string hostMachineName();
 };
 
 // The table in use: the stand-ins unless a test installed another.

@@ -1,5 +1,7 @@
 // The sampling cycle against fixed figures: MemStats, the readouts, the meters' colours, the busy
 // image, the date and time texts and the graph feed.
+#include <limits>
+
 #include "AppTestSupport.h"
 #include "app/MemoryFigures.h"
 
@@ -29,6 +31,25 @@ TEST(MemoryFigures, LoadsRoundHalvesToEven) {
   EXPECT_EQ(readFigure("25769803776"), int64_t{25769803776});
   EXPECT_EQ(readFigure("12.5"), 12);
   EXPECT_EQ(readFigure("13.5"), 14);
+}
+
+TEST(MemoryFigures, FiguresReadExactlyAndSaturate) {
+  constexpr int64_t max = std::numeric_limits<int64_t>::max(), min = std::numeric_limits<int64_t>::min();
+  struct Case {
+    const char* text;
+    int64_t figure;
+  } cases[] = {
+      {"9223372036854775807", max},   // the probes' largest figure
+      {"9223372036854775808", max},   {"99999999999999999999999", max},
+      {"9007199254740993", 9007199254740993},  // 2^53 + 1, which a double does not hold
+      {"9223372036854775000", 9223372036854775000},
+      {"-9223372036854775808", min},  {"-99999999999999999999", min},
+      {"1e300", max},                 {"-1e300", min},
+      {" 42", 42},                    {"42abc", 42},   {"+7", 7},  {"-0", 0}, {"abc", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readFigure(c.text), c.figure) << c.text;
+  EXPECT_EQ(loadPercent(max, max), 0);
+  EXPECT_EQ(loadPercent(max, 0), 100);
 }
 
 TEST(MemoryFigures, DateAndTimeTexts) {

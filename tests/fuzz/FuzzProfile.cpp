@@ -52,20 +52,36 @@ int32_t referenceInt(std::string_view text) {
 
 // ---- a small model of the file layout ---------------------------------------------------------------
 
-// A line's text without its "\n" and without the "\r" before that "\n".
-std::vector<std::string> splitLines(std::string_view bytes) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutMark(std::string_view bytes) {
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
+// The lines of a file after a leading byte-order mark, each with its break: "\r\n", "\n" or a lone
+// "\r"; the last may have none.
+std::vector<std::string> rawLines(std::string_view bytes) {
   std::vector<std::string> lines;
+  bytes = withoutMark(bytes);
   while (!bytes.empty()) {
-    const size_t newline = bytes.find('\n');
-    if (newline == std::string_view::npos) {
+    const size_t cut = bytes.find_first_of("\r\n");
+    if (cut == std::string_view::npos) {
       lines.emplace_back(bytes);
       break;
     }
-    std::string_view text = bytes.substr(0, newline);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    lines.emplace_back(text);
-    bytes.remove_prefix(newline + 1);
+    const size_t end = cut + (bytes[cut] == '\r' && cut + 1 < bytes.size() && bytes[cut + 1] == '\n' ? 2 : 1);
+    lines.emplace_back(bytes.substr(0, end));
+    bytes.remove_prefix(end);
   }
+  return lines;
+}
+
+// A line's text without its break.
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string> lines = rawLines(bytes);
+  for (std::string& line : lines)
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   return lines;
 }
 
@@ -199,28 +215,18 @@ void checkEveryKey(const Model& model, const char* when) {
   }
 }
 
-// The lines of a file as bytes between "\n"s, "\r"s included.
-std::vector<std::string> rawLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
-    const size_t newline = bytes.find('\n');
-    lines.emplace_back(bytes.substr(0, newline));
-    if (newline == std::string_view::npos) break;
-    bytes.remove_prefix(newline + 1);
-  }
-  return lines;
-}
-
-// True when the old file's lines all appear in the new one in the same order, byte for byte. A last
-// line without a line break gets the file's own break when a line goes after it: "\r\n" adds a
-// "\r" to its bytes before the "\n".
+// True when the old file's lines all appear in the new one in the same order, byte for byte, and a
+// byte-order mark stays. A last line without a line break gets one when a line goes after it.
 bool keptInOrder(const std::string& oldBytes, const std::string& newBytes) {
+  if (withoutMark(oldBytes).size() != oldBytes.size() && withoutMark(newBytes).size() == newBytes.size()) return false;
   const std::vector<std::string> a = rawLines(oldBytes), b = rawLines(newBytes);
-  const bool lastOpen = !oldBytes.empty() && oldBytes.back() != '\n';
+  const bool lastOpen = !a.empty() && a.back().back() != '\n' && a.back().back() != '\r';
   size_t j = 0;
   for (size_t i = 0; i < a.size(); ++i) {
     auto same = [&](const std::string& line) {
-      return line == a[i] || (lastOpen && i + 1 == a.size() && line == a[i] + "\r");
+      if (line == a[i]) return true;
+      if (!lastOpen || i + 1 != a.size()) return false;
+      return line == a[i] + "\n" || line == a[i] + "\r\n" || line == a[i] + "\r";
     };
     while (j < b.size() && !same(b[j])) ++j;
     if (j == b.size()) return false;

@@ -25,6 +25,7 @@ class FakeWindows : public Win32Api {
   bool keyOpens = true;
   std::map<std::string, RegistryValue> values;
   std::string hostName = "Linux";
+  std::string machineName;  // empty: the processor line shows the type number
   // Data a value grows by between the size query and the read.
   size_t growBetweenCalls = 0;
 
@@ -77,6 +78,7 @@ class FakeWindows : public Win32Api {
   }
   int32_t RegCloseKey(HKEY key) override { return openKeys.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }
   std::string hostSystemName() override { return hostName; }
+  std::string hostMachineName() override { return machineName; }
 
  private:
   HKEY nextKey = 0x200;

@@ -73,6 +73,13 @@ TEST_F(IdentificationProbes, ProcessorLine) {
     windows.system.dwProcessorType = c.type;
     EXPECT_EQ(GetProcessorName(), c.text);
   }
+  // A processor without a Windows type goes by the machine's architecture; every other line stays.
+  windows.machineName = "riscv64";
+  for (const auto& c : cases) {
+    windows.system.dwNumberOfProcessors = c.count;
+    windows.system.dwProcessorType = c.type;
+    EXPECT_EQ(GetProcessorName(), c.type == 0 ? "15  riscv64  Processor" : c.text);
+  }
 }
 
 TEST_F(IdentificationProbes, OwnerAndOrganization) {
@@ -163,12 +170,23 @@ TEST_F(IdentificationOnLinux, LinesFromTheKernelAndProcessors) {
   EXPECT_EQ(GetBuildText(), "");
   EXPECT_EQ(GetVersionText(), "");
 
-  facts.processors = 15;
-  facts.kernelFacts = KernelFacts{"Linux", "6.1.0", "x86_64"};
-  EXPECT_EQ(GetProcessorName(), "15  Pentium  Processor");
-  facts.processors = 8;
-  facts.kernelFacts = KernelFacts{"Linux", "6.1.0", "aarch64"};
-  EXPECT_EQ(GetProcessorName(), "8  0  Processor");
+  struct Machine {
+    uint32_t processors;
+    const char* machine;
+    const char* line;
+  } machines[] = {
+      {15, "x86_64", "15  Pentium  Processor"}, {1, "i686", "1  Pentium  Processor"},
+      {1, "i486", "1  Intel 486  Processor"},   {2, "i386", "2  Intel 386  Processor"},
+      {4, "mips", "4  Mips R4000  Processor"},  {1, "alpha", "1  Alpha 21064  Processor"},
+      {8, "aarch64", "8  aarch64  Processor"},  {4, "armv7l", "4  armv7l  Processor"},
+      {64, "riscv64", "64  riscv64  Processor"}, {2, "ppc64le", "2  ppc64le  Processor"},
+      {1, "", "1  0  Processor"},  // uname said nothing
+  };
+  for (const auto& m : machines) {
+    facts.processors = m.processors;
+    facts.kernelFacts = KernelFacts{"Linux", "6.1.0", m.machine};
+    EXPECT_EQ(GetProcessorName(), m.line) << m.machine;
+  }
 }
 
 TEST_F(IdentificationOnLinux, OwnerAndOrganizationFromTheUser) {

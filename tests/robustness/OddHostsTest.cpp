@@ -60,11 +60,20 @@ const HostCase kCases[] = {
      "SwapFree:      8796093022207 kB\n",
      "1000 200 100 1 0 500 0\n", "6.1.0", 17592186044415 * kK, 8796093022209 * kK, 17592186044415 * kK,
      8796093022207 * kK},
-    // Figures that do not fit 64 bits in bytes are unreadable, not wrapped.
+    // Figures that do not fit 64 bits in bytes are the largest figure there is, neither wrapped nor lost.
     {"FiguresBeyond64Bits",
      "MemTotal: 18446744073709551615 kB\nMemAvailable: 18446744073709551615 kB\nSwapTotal: 99999999999999999999 kB\n"
      "SwapFree: 1 kB\n",
-     "18446744073709551615 1 1 1 0 1 0\n", "6.1.0", 0, 0, 0, 0},
+     "18446744073709551615 1 1 1 0 1 0\n", "6.1.0", INT64_MAX, INT64_MAX, INT64_MAX, 1 * kK},
+    // Just under 16 EiB: the byte figures fit 64 bits, but not the signed figures the readouts take.
+    {"MemTotalNear16EiB",
+     "MemTotal: 18014398509481983 kB\nMemFree: 18014398509481000 kB\nSwapTotal: 0 kB\nSwapFree: 0 kB\n",
+     "1000 200 100 1 0 500 0\n", "6.1.0", INT64_MAX, INT64_MAX, 0, 0},
+    // An old kernel without MemAvailable: free is MemFree + Buffers + Cached, and the loads agree.
+    {"NoMemAvailable",
+     "MemTotal: 8000000 kB\nMemFree: 1000000 kB\nBuffers: 500000 kB\nCached: 2500000 kB\nSwapTotal: 0 kB\n"
+     "SwapFree: 0 kB\n",
+     "1000 200 100 1 0 500 0\n", "6.1.0", 8000000 * kK, 4000000 * kK, 0, 0},
     // More free than there is, as some container views say: taken as all free.
     {"MoreAvailableThanTotal",
      "MemTotal:  1000 kB\nMemAvailable: 5000 kB\nSwapTotal: 1000 kB\nSwapFree: 9000 kB\n",
@@ -105,6 +114,10 @@ class OddHost : public MonitorTest, public ::testing::WithParamInterface<HostCas
     for (size_t i = 6; i < 10; ++i) {
       EXPECT_GE(MemStats[i], 0) << "meter " << i;
       EXPECT_LE(MemStats[i], 100) << "meter " << i;
+    }
+    // The total load and the physical load come from the same figures.
+    if (c.totalPhys > 0) {
+      EXPECT_EQ(MemStats[6], MemStats[7]);
     }
     for (int i = 0; i < 9; ++i) EXPECT_GT(litPixels(form.Scan[i].image()), 0) << "readout " << i << " is blank";
     EXPECT_GE(GraphY, 0);

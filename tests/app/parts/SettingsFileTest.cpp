@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "app/SettingsFileStore.h"
 #include "app/modSettings.h"
 #include "platform/Form.h"
 #include "support/ScriptedHost.h"
@@ -134,6 +135,42 @@ TEST_F(SettingsFile, AnUnusableFolderGoesUnnoticed) {
   EXPECT_NO_THROW(LoadSettings(form));
   EXPECT_EQ(WindowTop, 2010);
   EXPECT_EQ(ScanRate, 0);
+}
+
+TEST_F(SettingsFile, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
+  writeFile("[Quorvane]\nTop=2010\nLeft=5115\nOnTop=0\nScanRate=5\nGraphOption=2\nStartMin=0\n");
+  LoadSettings(form);
+  // While the program runs, an editor sets the scan rate and adds a section; the user picks graph 3.
+  writeFile("[Quorvane]\nTop=2010\nLeft=5115\nOnTop=0\nScanRate=30\nGraphOption=2\nStartMin=0\n[Editor]\nNote=1\n");
+  GraphOption = 3;
+  SaveSettings(form);
+  const std::vector<std::string> expected = {"[Quorvane]", "Top=2010",     "Left=5115",  "OnTop=0",
+                                             "ScanRate=30", "GraphOption=3", "StartMin=0", "Height=6105",
+                                             "Width=5460", "[Editor]",      "Note=1"};
+  EXPECT_EQ(lines(), expected);
+}
+
+TEST_F(SettingsFile, TwoInstancesClosingKeepBothUsersChanges) {
+  writeFile("[Quorvane]\nTop=2010\nLeft=5115\nOnTop=0\nScanRate=5\nGraphOption=2\nStartMin=0\n");
+  // Two programs with stores of their own load the same file, each user changes one option.
+  SettingsFileStore first(SettingsFileName), second(SettingsFileName);
+  setSettingsStore(&first);
+  LoadSettings(form);
+  setSettingsStore(&second);
+  LoadSettings(form);
+  setSettingsStore(&first);
+  ScanRate = 12;
+  GraphOption = 2;
+  SaveSettings(form);
+  setSettingsStore(&second);
+  ScanRate = 5;
+  GraphOption = 4;
+  SaveSettings(form);
+  setSettingsStore(nullptr);
+  resetGlobals();
+  LoadSettings(form);
+  EXPECT_EQ(ScanRate, 12);
+  EXPECT_EQ(GraphOption, 4);
 }
 
 TEST_F(SettingsFile, SavedSettingsReadBack) {

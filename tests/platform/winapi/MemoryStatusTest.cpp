@@ -98,7 +98,7 @@ TEST(Statm, FirstFieldIsTheMappedSizeInPages) {
   EXPECT_EQ(statmSizePages(""), std::nullopt);
   EXPECT_EQ(statmSizePages(" 62500"), std::nullopt);
   EXPECT_EQ(statmSizePages("62x 1"), std::nullopt);
-  EXPECT_EQ(statmSizePages("99999999999999999999999 1"), std::nullopt);
+  EXPECT_EQ(statmSizePages("99999999999999999999999 1"), UINT64_MAX);
 
   test::TempFolder folder;
   std::filesystem::create_directories(folder.path() / "self");
@@ -119,8 +119,8 @@ TEST(ProcField, ReadsOneNamedLineInBytes) {
   EXPECT_EQ(procField(text, "HugePages_Total"), 3u);
   EXPECT_EQ(procField(text, "Mem"), std::nullopt);
   EXPECT_EQ(procField(text, "Broken"), std::nullopt);
-  EXPECT_EQ(procField(text, "Huge"), std::nullopt);
-  EXPECT_EQ(procField(text, "Wide"), std::nullopt);  // fits in kB, not in bytes
+  EXPECT_EQ(procField(text, "Huge"), UINT64_MAX);  // too large: the largest figure, not a missing one
+  EXPECT_EQ(procField(text, "Wide"), UINT64_MAX);  // fits in kB, not in bytes
   EXPECT_EQ(procField(text, "Odd"), std::nullopt);
   EXPECT_EQ(procField("", "MemTotal"), std::nullopt);
 }
@@ -174,13 +174,31 @@ TEST_F(ProcFixture, NoSwapGivesZeroPagingFile) {
   EXPECT_EQ(s.dwMemoryLoad, 25u);
 }
 
-TEST_F(ProcFixture, MissingMemAvailableGivesZeroFreeAndLoad) {
-  writeMeminfo(meminfo("8000000", "", "1000", "500"));
-  const MEMORYSTATUS s = status();
-  EXPECT_EQ(s.dwTotalPhys, 8000000 * KiB);
-  EXPECT_EQ(s.dwAvailPhys, 0u);
-  EXPECT_EQ(s.dwMemoryLoad, 0u);
-  EXPECT_EQ(s.dwTotalPageFile, 1000 * KiB);
+TEST_F(ProcFixture, WithoutMemAvailableFreeIsMemFreeBuffersAndCached) {
+  struct Case {
+    const char* name;
+    std::string meminfo;
+    uint64_t availPhys, load;
+  } cases[] = {
+      {"an old kernel", "MemTotal: 8000 kB\nMemFree: 1000 kB\nBuffers: 500 kB\nCached: 2500 kB\nSwapTotal: 0 kB\n",
+       4000 * KiB, 50},
+      {"no Buffers line", "MemTotal: 8000 kB\nMemFree: 1000 kB\nCached: 1000 kB\n", 2000 * KiB, 75},
+      {"MemAvailable wins when there", "MemTotal: 8000 kB\nMemFree: 1000 kB\nMemAvailable: 6000 kB\nCached: 2500 kB\n",
+       6000 * KiB, 25},
+      {"a sum above the total is the total", "MemTotal: 1000 kB\nMemFree: 900 kB\nBuffers: 200 kB\nCached: 300 kB\n",
+       1000 * KiB, 0},
+      {"a sum beyond 64 bits", "MemTotal: 1000 kB\nMemFree: 18014398509481983 kB\nCached: 18014398509481983 kB\n",
+       1000 * KiB, 0},
+      {"no free figure at all: unknown, not 100 percent", "MemTotal: 8000 kB\nBuffers: 500 kB\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeMeminfo(c.meminfo);
+    const MEMORYSTATUS s = status();
+    EXPECT_EQ(s.dwTotalPhys, procField(c.meminfo, "MemTotal").value_or(0));
+    EXPECT_EQ(s.dwAvailPhys, c.availPhys);
+    EXPECT_EQ(s.dwMemoryLoad, c.load);
+  }
 }
 
 TEST_F(ProcFixture, MissingFilesGiveZeroFigures) {

@@ -1,12 +1,21 @@
 // The private profile calls: the integer rule, lookups, line-preserving writes, atomic replacement.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <climits>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "FakeSystemFacts.h"
@@ -132,6 +141,11 @@ TEST_F(Profile, WritesChangeOnlyWhatTheyMust) {
       {"removing a missing key changes nothing", "[Q]\nB=2", "Q", "A", nullptr, "[Q]\nB=2"},
       {"null key removes the section", "[P]\nA=1\n[Q]\nB=2\n; q\n[R]\nC=3\n", "Q", nullptr, nullptr,
        "[P]\nA=1\n[R]\nC=3\n"},
+      // A lone CR followed by an empty line ended by LF would read back as one CRLF: the blank line
+      // would vanish.
+      {"a removal keeps a lone CR apart from an empty line", "[Q]\rA=1\rB=2\n\n[R]\n", "Q", "B", nullptr,
+       "[Q]\rA=1\r\n\n[R]\n"},
+      {"a blank line after a lone CR takes a CR", "[P]\nA=1\r", "Q", "B", "2", "[P]\nA=1\r\r[Q]\nB=2\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(ini);
@@ -264,6 +278,265 @@ TEST_F(Profile, BareNamesLiveInTheConfigurationFolder) {
   ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2010", "Quorvane.ini"), 0);
   EXPECT_EQ(slurp(folder.file("config/Quorvane.ini")), "[Quorvane]\nTop=2010\n");
   EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 0, "Quorvane.ini"), 2010);
+}
+
+TEST_F(Profile, ByteOrderMarkAndEveryLineBreakAreReadAndKept) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* key;
+    const char* value;
+    std::string after;
+  } cases[] = {
+      {"mark, LF", bom + "[Quorvane]\nTop=1\n", "Top", "2", bom + "[Quorvane]\nTop=2\n"},
+      {"mark, CRLF, new key", bom + "[Quorvane]\r\nTop=1\r\n", "Left", "3", bom + "[Quorvane]\r\nTop=1\r\nLeft=3\r\n"},
+      {"CR only", "[Quorvane]\rTop=1\rLeft=4\r", "Left", "5", "[Quorvane]\rTop=1\rLeft=5\r"},
+      {"CR only, new key", "[Other]\rA=1\r[Quorvane]\rTop=1", "Left", "6",
+       "[Other]\rA=1\r[Quorvane]\rTop=1\rLeft=6\r"},
+      {"CR only, new section", bom + "[Other]\rA=1\r", "Top", "7", bom + "[Other]\rA=1\r\r[Quorvane]\rTop=7\r"},
+      {"mixed breaks stay as they were", "[Other]\r\nA=1\r[Quorvane]\nTop=1\r\nB=2\r", "Top", "8",
+       "[Other]\r\nA=1\r[Quorvane]\nTop=8\r\nB=2\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spit(ini, c.before);
+    const bool hasTop = c.before.find("Top=1") != std::string::npos;
+    const bool hasOther = c.before.find("[Other]") != std::string::npos;
+    EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", -5, ini.c_str()), hasTop ? 1 : -5);
+    EXPECT_EQ(GetPrivateProfileIntA("Other", "A", -5, ini.c_str()), hasOther ? 1 : -5);
+    ASSERT_NE(WritePrivateProfileStringA("Quorvane", c.key, c.value, ini.c_str()), 0);
+    EXPECT_EQ(slurp(ini), c.after);
+    EXPECT_EQ(GetPrivateProfileIntA("Quorvane", c.key, -5, ini.c_str()), std::atoi(c.value));
+  }
+}
+
+// --- What the settings path may be -------------------------------------------------------------------
+
+// A null device of the test's own where this user may make one, else the machine's.
+std::string nullDevice(const test::TempFolder& folder) {
+  const std::string own = folder.file("null-device");
+  if (::mknod(own.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) return own;
+  return "/dev/null";
+}
+
+struct Special {
+  const char* name;
+  // Makes the settings path something other than a regular file; returns the path that must stay
+  // what it was.
+  std::function<std::string(const test::TempFolder& folder, const std::string& ini)> arrange;
+};
+
+TEST_F(Profile, OnlyARegularFileIsReadOrReplaced) {
+  const Special cases[] = {
+      {"FIFO",
+       [](const test::TempFolder&, const std::string& ini) {
+         EXPECT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+         return ini;
+       }},
+      {"link to a device",
+       [](const test::TempFolder& folder, const std::string& ini) {
+         const std::string device = nullDevice(folder);
+         std::filesystem::create_symlink(device, ini);
+         return device;
+       }},
+      {"socket",
+       [](const test::TempFolder&, const std::string& ini) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, ini.c_str(), sizeof address.sun_path - 1);
+         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+         return ini;
+       }},
+      {"folder behind a chain of links",
+       [](const test::TempFolder& folder, const std::string& ini) {
+         std::filesystem::create_directory(folder.file("dir"));
+         std::filesystem::create_symlink(folder.file("dir"), folder.file("link2"));
+         std::filesystem::create_symlink("link2", ini);
+         return folder.file("dir");
+       }},
+      {"link loop",
+       [](const test::TempFolder& folder, const std::string& ini) {
+         std::filesystem::create_symlink(ini, folder.file("loop"));
+         std::filesystem::create_symlink(folder.file("loop"), ini);
+         return ini;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder here;
+    const std::string path = here.file("Quorvane.ini");
+    const std::string kept = c.arrange(here, path);
+    struct stat before{};
+    ASSERT_EQ(::lstat(kept.c_str(), &before), 0);
+    EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 42, path.c_str()), 42);  // and no hang on a FIFO
+    EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "1", path.c_str()), 0);
+    struct stat after{};
+    ASSERT_EQ(::lstat(kept.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    for (const auto& name : folderEntries(here.path()))
+      EXPECT_EQ(name.find(".tmp."), std::string::npos) << "left behind: " << name;
+  }
+  struct stat null{};
+  ASSERT_EQ(::stat("/dev/null", &null), 0);
+  EXPECT_TRUE(S_ISCHR(null.st_mode));
+}
+
+TEST_F(Profile, ALinkToNothingHasItsTargetCreated) {
+  std::filesystem::create_directory(folder.file("real"));
+  std::filesystem::create_symlink("real/target.ini", folder.file("hop"));
+  std::filesystem::create_symlink(folder.file("hop"), ini);
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 42, ini.c_str()), 42);
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", ini.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(ini));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("hop")));
+  EXPECT_EQ(slurp(folder.file("real/target.ini")), "[Quorvane]\nTop=1\n");
+  EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", 42, ini.c_str()), 1);
+}
+
+TEST_F(Profile, AFileWeMayNotWriteIsNotReplaced) {
+  const std::string old = "[Quorvane]\nTop=1\n";
+  for (mode_t mode : {0444, 0400, 0000}) {
+    SCOPED_TRACE(mode);
+    ::chmod(ini.c_str(), 0600);
+    spit(ini, old);
+    ASSERT_EQ(::chmod(ini.c_str(), mode), 0);
+    EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+    struct stat st{};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    ::chmod(ini.c_str(), 0600);
+    EXPECT_EQ(slurp(ini), old);
+  }
+}
+
+TEST_F(Profile, OwnerGroupAndModeAreKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  spit(ini, "[Quorvane]\nTop=1\n");
+  ASSERT_EQ(::chown(ini.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0664), 0);
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  struct stat st{};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=2\n");
+}
+
+TEST_F(Profile, AFileWhoseOwnerCannotBeKeptIsNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a file of another user";
+  // A file of user 65533 that the group 65534 may write, in a folder anyone may write; user 65534
+  // may write it but cannot give a new file to 65533.
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+  spit(ini, "[Quorvane]\nTop=1\n");
+  ASSERT_EQ(::chown(ini.c_str(), 65533, 65534), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0664), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    ::_exit(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become the other user; 1: the file was replaced";
+  struct stat st{};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65533u);
+  EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=1\n");
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+}
+
+// --- Batches, the lock and what earlier writers left -------------------------------------------------
+
+TEST_F(Profile, ABatchIsHeldBackAndWrittenAsOneReplace) {
+  spit(ini, "[Other]\nA=1\n");
+  struct stat before{};
+  ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+  ProfileBatch batch(ini.c_str());
+  const char* keys[] = {"Top", "Left", "Height", "Width", "OnTop", "ScanRate", "GraphOption", "StartMin"};
+  for (const char* key : keys) ASSERT_TRUE(batch.write("Quorvane", key, "7"));
+  EXPECT_FALSE(batch.write("Quorvane", "Bad=Key", "1"));
+  EXPECT_EQ(slurp(ini), "[Other]\nA=1\n") << "written before the commit";
+  // Another program's edit before the commit is kept.
+  spit(ini, "[Other]\nA=2\n");
+  ASSERT_TRUE(batch.commit());
+  std::string expected = "[Other]\nA=2\n\n[Quorvane]\n";
+  for (const char* key : keys) expected += std::string(key) + "=7\n";
+  EXPECT_EQ(slurp(ini), expected);
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+  EXPECT_TRUE(batch.commit()) << "an empty batch changes nothing";
+}
+
+TEST_F(Profile, AWriteOfAnUnchangedValueKeepsAnotherWritersChange) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> seen;  // what the caller read earlier
+    const char* now;                  // the key in the file at the commit; null: missing
+    const char* written;
+    const char* result;
+  } cases[] = {
+      {"changed here, not there", "5", "5", "9", "9"},
+      {"changed there, not here", "5", "7", "5", "7"},
+      {"changed on both sides: the later write wins", "5", "7", "9", "9"},
+      {"changed nowhere", "5", "5", "5", "5"},
+      {"missing when read", std::nullopt, "7", "5", "5"},
+      {"removed there: written again", "5", nullptr, "5", "5"},
+      {"blanks around the value do not count", "5", "7", " 5 ", "7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spit(ini, std::string("[Quorvane]\n") + (c.now ? std::string("ScanRate=") + c.now + "\n" : "") + "Top=1\n");
+    ProfileBatch batch(ini.c_str());
+    ASSERT_TRUE(batch.writeUnlessChangedElsewhere("Quorvane", "ScanRate", c.written, c.seen));
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "ScanRate", -1, ini.c_str()), std::atoi(c.result));
+    EXPECT_EQ(GetPrivateProfileIntA("Quorvane", "Top", -1, ini.c_str()), 1);
+  }
+}
+
+TEST_F(Profile, AWriterWaitsForTheLockAndGivesUpWithoutTouchingTheFile) {
+  const std::string old = "[Quorvane]\nTop=1\n";
+  spit(ini, old);
+  const int held = ::open(ini.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  EXPECT_EQ(slurp(ini), old);
+  ::close(held);
+  EXPECT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=2\n");
+}
+
+TEST_F(Profile, TemporaryFilesOfWritersThatDiedAreRemoved) {
+  spit(ini, "[Quorvane]\nTop=1\n");
+  auto leave = [&](const std::string& name, bool old) {
+    spit(folder.file(name), "[Quorvane]\nTop=");
+    if (!old) return;
+    const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.file(name).c_str(), times, 0), 0);
+  };
+  leave("Quorvane.ini.tmp.4242.0", true);    // a writer that died: goes
+  leave("Quorvane.ini.tmp.4243.17", true);   // goes
+  leave("Quorvane.ini.tmp.4244.1", false);   // just made: stays
+  leave("Quorvane.ini.tmp.4245.2", true);    // held by a live writer: stays
+  leave("Quorvane.ini.tmp.notes", true);     // not one of ours: stays
+  leave("Other.ini.tmp.4246.0", true);       // another file's: stays
+  const int held = ::open(folder.file("Quorvane.ini.tmp.4245.2").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  // A save that changes nothing still clears up.
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", ini.c_str()), 0);
+  ::close(held);
+  const std::vector<std::string> expected = {"Other.ini.tmp.4246.0", "Quorvane.ini", "Quorvane.ini.tmp.4244.1",
+                                             "Quorvane.ini.tmp.4245.2", "Quorvane.ini.tmp.notes"};
+  EXPECT_EQ(folderEntries(folder.path()), expected);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// One run of the monitor's settings, for the kill and two-instance trials (settings_trials.sh):
+// load the settings as start-up does, change the options the command line names, optionally wait
+// until a go file appears (so that several runs save together), then save as the close box does.
+//
+//   settings_save_driver CONFIG_FOLDER [ScanRate=N] [GraphOption=N] [OnTop=N] [StartMin=N] [--go FILE]
+//   settings_save_driver CONFIG_FOLDER --edit SECTION KEY VALUE
+//
+// The second form is another program that edits the same file with the profile calls.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Globals.h"
+#include "app/modSettings.h"
+#include "platform/Form.h"
+#include "platform/winapi/Profile.h"
+#include "support/ScriptedHost.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s CONFIG_FOLDER [Key=N]... [--go FILE]\n", argv[0]);
+    return 2;
+  }
+  ::setenv("XDG_CONFIG_HOME", argv[1], 1);
+  if (argc == 6 && std::string(argv[2]) == "--edit")
+    return qv::WritePrivateProfileStringA(argv[3], argv[4], argv[5], qv::SettingsFileName) ? 0 : 1;
+  qv::test::HostFixtureGuard guard;
+  guard.host().screenInfo = {1920, 1080, 96, 96};
+  qv::Form form("Main");
+  form.setTag("Quorvane");
+  form.Move(5115, 2010);
+  form.setClientSize(5460, 6105);
+  qv::resetGlobals();
+  qv::LoadSettings(form);
+  form.Move(qv::WindowLeft, qv::WindowTop);
+
+  std::string go;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--go" && i + 1 < argc) {
+      go = argv[++i];
+      continue;
+    }
+    const size_t equals = arg.find('=');
+    if (equals == std::string::npos) return 2;
+    const std::string key = arg.substr(0, equals);
+    const long value = std::strtol(arg.c_str() + equals + 1, nullptr, 10);
+    if (key == "ScanRate") qv::ScanRate = static_cast<int32_t>(value);
+    else if (key == "GraphOption") qv::GraphOption = static_cast<int16_t>(value);
+    else if (key == "OnTop") qv::StayOnTop = static_cast<qv::VBool>(value);
+    else if (key == "StartMin") qv::StartMinimized = static_cast<qv::VBool>(value);
+    else if (key == "Top") form.Move(form.Left(), static_cast<double>(value));
+    else return 2;
+  }
+  if (!go.empty())
+    while (::access(go.c_str(), F_OK) != 0) ::usleep(200);
+  qv::SaveSettings(form);
+  return 0;
+}
