@@ -22,10 +22,14 @@ ExtraOptions loadExtraOptions(ProfileStore& store) {
 
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options) {
   const std::string section = ExtraOptionsSection;
+  // The four keys are one replace of the file. A batch of writes alone reads nothing, so the store
+  // keeps what it knows of every key's value at start-up and leaves one changed elsewhere alone.
+  store.beginBatch();
   store.writeString(section, "LiveIcon", formatNumber(options.liveIcon ? vbTrue : vbFalse));
   store.writeString(section, "Alerts", formatNumber(options.alerts ? vbTrue : vbFalse));
   store.writeString(section, "AlertThreshold", formatNumber(options.alertThreshold));
   store.writeString(section, "AlertRefreshes", formatNumber(options.alertCount));
+  store.endBatch();
 }
 
 }  // namespace qv

@@ -18,7 +18,8 @@ struct ExtraOptions {
   bool operator==(const ExtraOptions&) const = default;
 };
 
-// Missing keys keep their defaults; values out of range are brought into it.
+// Missing keys keep their defaults; values out of range are brought into it. Read key by key after
+// LoadSettings: a batch of reads would make the store forget what that load found.
 ExtraOptions loadExtraOptions(ProfileStore& store);
 // Writes LiveIcon, Alerts, AlertThreshold and AlertRefreshes, flags as -1 or 0 like the window's.
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options);

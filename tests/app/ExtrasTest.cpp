@@ -80,6 +80,19 @@ TEST_F(ExtrasTest, ContextMenuSetsTheOptionsAndTheyKeepToTheirOwnSection) {
   EXPECT_EQ(main->extras().options(), (ExtraOptions{true, true, 85, 5}));
 }
 
+TEST_F(ExtrasTest, SavingLeavesAKeyChangedElsewhereAlone) {
+  writeSettings("[Quorvane]\nScanRate=5\n[Quorvane Extras]\nAlertThreshold=80\n");
+  start();
+  choose(kLiveIcon);  // ours to save
+  // Another instance sets the threshold meanwhile; this one never changed it.
+  std::ofstream(std::string(std::getenv("XDG_CONFIG_HOME")) + "/Quorvane.ini")
+      << "[Quorvane]\nScanRate=5\n[Quorvane Extras]\nAlertThreshold=70\n";
+  main->Unload();
+  const std::string text = settingsText();
+  EXPECT_NE(text.find("AlertThreshold=70"), std::string::npos) << text;
+  EXPECT_NE(text.find("LiveIcon=-1"), std::string::npos) << text;
+}
+
 TEST_F(ExtrasTest, OutOfRangeValuesInOurSectionAreBroughtIn) {
   writeSettings("[Quorvane Extras]\nLiveIcon=yes\nAlerts=1\nAlertThreshold=250\nAlertRefreshes=0\n");
   start();
