@@ -9,10 +9,13 @@
 #include "CommandLine.h"
 #include "FigureText.h"
 #include "Globals.h"
+#include "LookSetting.h"
 #include "Main.h"
 #include "Session.h"
+#include "modSettings.h"
 #include "platform/App.h"
 #include "platform/Host.h"
+#include "platform/Look.h"
 #include "platform/qt/QtHost.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +26,9 @@ int main(int argc, char** argv) {
   // come back where it was.
   if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
     qputenv("QT_QPA_PLATFORM", "xcb");
+  qv::prepareScreenScaling();
   QApplication app(argc, argv);
+  qv::setLook(qv::lookForRun(qv::storedLook(qv::settingsStore())));
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -15,7 +15,9 @@ constexpr const char* frameNames[6] = {"Left etched", "Right etched", "Centred e
 // Depth and Width of the fixed borders.
 constexpr int16_t borderShapes[4][2] = {{1, 0}, {2, 0}, {2, 3}, {3, 1}};
 
-double px(int pixels) { return pixels * Screen::TwipsPerPixelX(); }
+// Pixels of the 96 dpi screen the page was laid out for, 15 twips each: on a screen of more dots per
+// inch the page grows with its text, as the forms laid out in twips do.
+double px(int pixels) { return pixels * 15.0; }
 }  // namespace
 
 Effects3DPage::Effects3DPage()

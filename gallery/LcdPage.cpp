@@ -9,8 +9,10 @@
 
 namespace {
 
-double pxX(int pixels) { return pixels * qv::Screen::TwipsPerPixelX(); }
-double pxY(int pixels) { return pixels * qv::Screen::TwipsPerPixelY(); }
+// Pixels of the 96 dpi screen the page was laid out for, 15 twips each: on a screen of more dots per
+// inch the page grows with its text, as the forms laid out in twips do.
+double pxX(int pixels) { return pixels * 15.0; }
+double pxY(int pixels) { return pixels * 15.0; }
 
 void placePx(qv::Control& control, int x, int y, int w, int h) { control.place(pxX(x), pxY(y), pxX(w), pxY(h)); }
 

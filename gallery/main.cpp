@@ -1,54 +1,40 @@
-// The widget gallery: one window per widget family, side by side, each driving every feature of its
-// widget. Closing any page ends the gallery.
+// The widget gallery: one window with a page per widget family, each page driving every feature of
+// its widget, and a switch between the classic and the desktop look. QUORVANE_LOOK=desktop starts it
+// in the desktop look; a page number as the argument (1 to 3) opens that page. Closing the window ends
+// the gallery.
 #include <QApplication>
-#include <algorithm>
+#include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "Effects3DPage.h"
 #include "ElectronicDisplayPage.h"
+#include "GalleryWindow.h"
 #include "LcdPage.h"
 #include "platform/App.h"
-#include "platform/qt/QtHost.h"
-
-namespace {
-
-// Ends the gallery when the user closes one of its pages.
-template <typename Page>
-class GalleryPage : public Page {
- protected:
-  void Form_Unload(int16_t& cancel) override {
-    Page::Form_Unload(cancel);
-    if (cancel == 0) qv::host().quit();
-  }
-};
-
-}  // namespace
+#include "platform/Look.h"
 
 int main(int argc, char** argv) {
+  qv::prepareScreenScaling();
   QApplication app(argc, argv);
-  qv::QtHost host;
+  qv::setLook(qv::lookForRun(std::nullopt));
+  qv::GalleryWindow window;
+  qv::GalleryHost host(window);
   qv::setHost(&host);
   qv::App::setProductName("Quorvane Gallery");
   {
-    std::vector<std::unique_ptr<qv::Form>> pages;
-    pages.push_back(std::make_unique<GalleryPage<LcdPage>>());
-    pages.push_back(std::make_unique<GalleryPage<qv::Effects3DPage>>());
-    pages.push_back(std::make_unique<GalleryPage<ElectronicDisplayPage>>());
-    // Lay the pages out in rows across the screen, 20 pixels apart.
-    const double gapX = 20 * qv::Screen::TwipsPerPixelX(), gapY = 20 * qv::Screen::TwipsPerPixelY();
-    double left = gapX, top = gapY, rowHeight = 0;
-    for (auto& page : pages) {
-      if (left > gapX && left + page->Width() > qv::Screen::Width()) {
-        left = gapX;
-        top += rowHeight + gapY;
-        rowHeight = 0;
-      }
-      page->Move(left, top);
+    // The pages go before the window that holds their views.
+    LcdPage lcd;
+    qv::Effects3DPage effects;
+    ElectronicDisplayPage display;
+    window.addPage(lcd, [&lcd] { lcd.Cls(); });
+    window.addPage(effects, [&effects] { effects.paintAll(); });
+    window.addPage(display, [&display] { display.Cls(); });
+    for (qv::Form* page : {static_cast<qv::Form*>(&lcd), static_cast<qv::Form*>(&effects), static_cast<qv::Form*>(&display)}) {
+      page->Move(0, 0);
       page->Show();
-      left += page->Width() + gapX;
-      rowHeight = std::max(rowHeight, page->Height());
     }
+    if (argc > 1) window.showPage(std::atoi(argv[1]) - 1);
+    window.show();
     app.exec();
   }
   qv::setHost(nullptr);

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool x11-utils trayer time bc
+  xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
   dpkg-dev lintian appstream dbus man-db imagemagick
   clang-14 libclang-rt-14-dev
 )

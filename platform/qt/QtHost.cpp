@@ -10,11 +10,8 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QSystemTrayIcon>
 
 #include "ControlAccessible.h"
@@ -22,8 +19,10 @@
 #include "QtConvert.h"
 #include "QtNotifications.h"
 #include "QtFormView.h"
+#include "QtLook.h"
 #include "RuntimeCall.h"
 #include "platform/Form.h"
+#include "platform/Look.h"
 #include "platform/Picture.h"
 
 namespace qv {
@@ -77,27 +76,16 @@ bool trayHostOpensMenus() {
 }
 }  // namespace
 
-void fillSystemPalette(const QPalette& palette) {
-  auto& system = systemPalette();
-  auto set = [&](OLE_COLOR which, QPalette::ColorRole role) {
-    system[which & 0xFF] = fromQColor(palette.color(QPalette::Active, role));
-  };
-  set(SystemColor::ButtonFace, QPalette::Button);
-  set(SystemColor::ButtonShadow, QPalette::Dark);
-  set(SystemColor::Highlight3D, QPalette::Light);
-  set(SystemColor::DarkShadow3D, QPalette::Shadow);
-  set(SystemColor::Light3D, QPalette::Midlight);
-  set(SystemColor::WindowBackground, QPalette::Base);
-  set(SystemColor::WindowText, QPalette::Text);
-  set(SystemColor::ButtonText, QPalette::ButtonText);
-  system[13] = fromQColor(palette.color(QPalette::Active, QPalette::Highlight));
-  system[14] = fromQColor(palette.color(QPalette::Active, QPalette::HighlightedText));
+void prepareScreenScaling() {
+  // A whole device pixel ratio keeps every surface pixel a square of whole screen pixels; what is
+  // left of a fractional scale goes into the dots per inch, so the layout takes that screen's twips
+  // per pixel (12 at 120 dpi, 10 at 144 dpi) and draws one surface pixel per screen pixel.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
-  fillSystemPalette(QApplication::palette());
+  setLook(currentLook());
   installControlAccessibility();
   readScreen();
   auto follow = [this](QScreen* screen) {

@@ -4,17 +4,17 @@
 //
 // Make it after the QApplication and before any form. It turns off quit-on-last-window-closed (the
 // program ends only when its main form unloads; closing the compact meter while the main window sits
-// in the notification area must not end it), selects the classic "Windows" style and fills the
-// runtime's system colours from the application palette.
+// in the notification area must not end it) and applies the current look (platform/Look.h): Qt's
+// "Windows" style, the application palette and the runtime's system colours.
 #include <QObject>
 #include <map>
 #include <memory>
 
 #include "QtClock.h"
+#include "QtLook.h"
 #include "platform/Host.h"
 
 class QMenu;
-class QPalette;
 class QSystemTrayIcon;
 
 namespace qv {
@@ -68,8 +68,9 @@ class QtHost : public QObject, public Host {
   std::unique_ptr<QtNotifications> m_notifications;  // made at the first notice
 };
 
-// Fills the runtime's system colours from a palette: button face, shadows, highlights, window and
-// text colours.
-void fillSystemPalette(const QPalette& palette);
+// Call before making the QApplication: whole scale factors stay Qt's device pixel ratio (2 doubles
+// every surface pixel), fractional ones become the screen's dots per inch, so windows take the
+// right size while every surface pixel is one screen pixel.
+void prepareScreenScaling();
 
 }  // namespace qv

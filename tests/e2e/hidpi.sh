@@ -46,7 +46,7 @@ shoot() {
   local scale=$1 exe=$2 title=$3 out=$4 info= id
   export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
   mkdir -p "$XDG_CONFIG_HOME"
-  QT_SCALE_FACTOR=$scale "$exe" >"$work/out.txt" 2>&1 &
+  QT_SCALE_FACTOR=$scale "$exe" ${page:+"$page"} >"$work/out.txt" 2>&1 &
   program_pid=$!
   for _ in $(seq 1 100); do
     info=$(xwininfo -name "$title" 2>/dev/null) && break
@@ -67,6 +67,7 @@ shoot() {
 
 size() { identify -format "%w %h" "$1"; }
 
+page=
 shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png"
 shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png"
 read -r w1 h1 < <(size "$work/shot1.png")
@@ -97,7 +98,7 @@ total-virtual-readout 119 212 113 21
 total-paging-readout 235 212 124 21
 graph-top-edge 4 323 213 2
 graph-left-edge 4 323 2 80
-meter-top-edge 3 16 227 3
+meter-top-edge 2 15 229 2
 EOF
 [ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
@@ -129,16 +130,18 @@ EOF
 colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
 [ "$colours" -gt 1 ] || fail "the readout of the total shows nothing"
 
-# The gallery's electronic display: its window twice the size, its running board whole 2 x 2 blocks.
+# The gallery's electronic display (its third page): its window twice the size, its running board
+# whole 2 x 2 blocks. The page sits at the window's bottom left, 4 pixels in, below the page tabs.
 if [ -n "$gallery" ]; then
-  shoot 1 "$gallery" "Electronic display" "$work/gallery1.png"
-  shoot 2 "$gallery" "Electronic display" "$work/gallery2.png"
+  page=3
+  shoot 1 "$gallery" "Quorvane Gallery" "$work/gallery1.png"
+  shoot 2 "$gallery" "Quorvane Gallery" "$work/gallery2.png"
   read -r g1w g1h < <(size "$work/gallery1.png")
   read -r g2w g2h < <(size "$work/gallery2.png")
-  echo "gallery display page: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
+  echo "gallery window: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
   [ "$g2w" = $((2 * g1w)) ] && [ "$g2h" = $((2 * g1h)) ] || fail "the display page at scale 2 is not twice the size"
   cp "$work/gallery2.png" "$work/shot2.png"
-  n=$(blocky board 10 10 620 32)
+  n=$(blocky board 14 $((g1h - 4 - 560 + 10)) 620 32)
   echo "electronic display board: $n pixels off the 2 x 2 grid"
   [ "$n" = 0 ] || fail "the electronic display at scale 2 is smoothed or drawn finer"
   colours=$(convert "$work/board.2.png" -format "%k" info:)

@@ -1,10 +1,15 @@
 // A program of somebody else's that links the installed widgets: an LCD readout draws "12" into a
-// picture box of a headless form; the program exits 0 when the digits' pixels are lit.
+// picture box of a headless form, in the desktop look; the program exits 0 when the digits' pixels
+// are lit and the system colours follow the palette.
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "lcd/CLCD.h"
+#include <QPalette>
+
+#include "platform/Colors.h"
 #include "platform/Form.h"
+#include "platform/Look.h"
 #include "platform/controls/PictureBox.h"
 
 namespace {
@@ -21,6 +26,13 @@ class Panel : public qv::Form {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  // The one call that picks the look: system colours then follow the application's palette.
+  qv::setLook(qv::Look::Desktop);
+  const QColor face = QGuiApplication::palette().color(QPalette::Button);
+  if (qv::resolveColor(qv::SystemColor::ButtonFace) != qv::rgb(face.red(), face.green(), face.blue())) {
+    std::printf("the desktop look's button face is not the palette's\n");
+    return 1;
+  }
   Panel panel;
   qv::CLCD readout;
   readout.setContainer(&panel.box);

@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The two looks and the fractional scales, pixel by pixel, on the monitor under Xvfb with an empty
+# settings folder. Only regions that never depend on the memory figures or the clock are compared:
+# the ring of the virtual-load meter, the sunken borders of the readouts, the check box and option
+# button wells, the scroll bar's arrows; inside the readouts only which colours show (the LCD's black
+# and green, nothing blended).
+#   classic at 96, 120 and 144 dpi (Xft.dpi): face #C0C0C0, the meter's ring #808080 at its top and
+#     left and #FFFFFF at its right and bottom, white wells ringed in grey, black, light grey and
+#     white; the window 364 x 407, 455 x 509 and 546 x 610, laid out at 15, 12 and 10 twips a pixel.
+#   desktop at 96 dpi with a palette this test sets: the same places in that palette's colours.
+# Usage: look.sh path/to/quorvane path/to/qv_e2e_pixels. On failure the pictures stay in
+# $QV_E2E_KEEP, else in ./look-pictures; QV_E2E_KEEP_ALL=folder keeps them after a pass too.
+set -uo pipefail
+
+program=${1:?usage: look.sh path/to/quorvane path/to/qv_e2e_pixels}
+pixels=${2:?usage: look.sh path/to/quorvane path/to/qv_e2e_pixels}
+
+if [ -z "${QV_E2E_INNER:-}" ]; then
+  for tool in xvfb-run Xvfb xwininfo xrdb timeout; do
+    if ! command -v "$tool" >/dev/null; then
+      [ "${CI:-}" = true ] && { echo "FAIL: $tool is missing"; exit 1; }
+      echo "SKIP: $tool is missing"; exit 77
+    fi
+  done
+  export QV_E2E_INNER=1
+  # -noreset: the resources (Xft.dpi) stay between the runs, when no client is connected.
+  exec timeout -k 2 60 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" "$0" "$program" "$pixels"
+fi
+
+work=$(mktemp -d)
+program_pid=
+failed=0
+stop_program() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+  program_pid=
+}
+cleanup() {
+  stop_program
+  if [ "$failed" != 0 ]; then
+    keep=${QV_E2E_KEEP:-$PWD/look-pictures}
+    mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null && echo "pictures kept in $keep"
+  fi
+  [ -n "${QV_E2E_KEEP_ALL:-}" ] && cp "$work"/*.png "$QV_E2E_KEEP_ALL"/
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap "failed=1; exit 1" TERM INT
+fail() { failed=1; echo "FAIL: $*"; exit 1; }
+
+export HOME=$work
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+unset QUORVANE_LOOK QUORVANE_DESKTOP_PALETTE
+
+# The palette the desktop look is tested with: no role shares a colour with the classic scheme.
+desktop_palette="Window=#4080C0;Button=#4080C0;Light=#E0F0FF;Midlight=#80B0E0;Dark=#204060;Mid=#305070;Shadow=#102030;Base=#FFF0D0;Text=#000000;WindowText=#000000;ButtonText=#000000"
+
+# Twips to pixels at the run's twips per pixel, halves to even, as the layout rounds.
+px() { awk -v t="$1" -v p="$tpp" 'BEGIN { x = t / p; f = int(x); d = x - f;
+  if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; print f }'; }
+
+status=0
+# Region checks on the run's picture; a mismatch is reported and fails the test at the end.
+expect() {
+  local what=$1; shift
+  out=$("$pixels" expect "$shot" "$@") || { echo "  $what: $* wrong"; echo "$out"; status=1; }
+}
+only() {
+  local what=$1; shift
+  out=$("$pixels" only "$shot" "$@") || { echo "  $what: $* wrong"; echo "$out"; status=1; }
+}
+
+# run DPI LOOK WIDTH HEIGHT: starts the monitor at that Xft.dpi and look and takes its picture.
+run() {
+  local dpi=$1 look=$2 width=$3 height=$4 info= id
+  shot=$work/$look-$dpi.png
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge || fail "xrdb"
+  export XDG_CONFIG_HOME=$work/config-$look-$dpi
+  mkdir -p "$XDG_CONFIG_HOME"
+  if [ "$look" = desktop ]; then
+    QUORVANE_LOOK=desktop QUORVANE_DESKTOP_PALETTE=$desktop_palette "$program" >"$work/out.txt" 2>&1 &
+  else
+    QUORVANE_LOOK=$look "$program" >"$work/out.txt" 2>&1 &
+  fi
+  program_pid=$!
+  for _ in $(seq 1 100); do
+    info=$(xwininfo -name "Quorvane 95 Pro" 2>/dev/null) && break
+    info=
+    sleep 0.1
+  done
+  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window at $dpi dpi"; }
+  id=$(echo "$info" | awk '/Window id:/ {print $4}')
+  local w h
+  w=$(echo "$info" | awk '/Width:/ {print $2}') h=$(echo "$info" | awk '/Height:/ {print $2}')
+  echo "$look at $dpi dpi: window ${w}x${h}"
+  [ "$w" = "$width" ] && [ "$h" = "$height" ] || { status=1; echo "  the window is ${w}x${h}, expected ${width}x${height}"; }
+  sleep 1.5  # let the start-up drawing reach the screen
+  "$pixels" shot "$id" "$shot" || fail "no picture at $dpi dpi"
+  stop_program
+  for _ in $(seq 1 50); do
+    xwininfo -name "Quorvane 95 Pro" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+}
+
+# check: the fixed regions of the picture in colours face, shadow, highlight (white of the 3D
+# highlight), dark shadow, 3D light (midlight) and window (the wells).
+check() {
+  local face=$1 shadow=$2 light=$3 dark=$4 midlight=$5 base=$6 L T W H X Y Wp Hp ix iy
+  # The virtual-load meter, Meter(2): its ring lies one pixel outside the label at its top and left,
+  # and at its right and bottom one pixel beyond the label's last column and row.
+  L=$(px 45) T=$(px 1365) W=$(px 3405) H=$(px 285)
+  expect "meter ring, top" $((L - 1)) $((T - 1)) $((W + 1)) 1 "$shadow"
+  expect "meter ring, left" $((L - 1)) $((T - 1)) 1 $((H + 2)) "$shadow"
+  expect "meter ring, bottom" $L $((T + H + 1)) $((W + 2)) 1 "$light"
+  expect "meter ring, right" $((L + W + 1)) $T 1 $((H + 2)) "$light"
+  expect "face above the meter" $((L - 2)) $((T - 2)) $((W + 4)) 1 "$face"
+  expect "face left of the meter" $((L - 2)) $((T - 2)) 1 $((H + 4)) "$face"
+  # The nine readouts and the date and time: two sunken rings, an outer one in shadow and highlight
+  # and an inner one in dark shadow and 3D light, each one pixel thick; inside only the LCD's colours.
+  # The empty label Label1(17) (60, 4695, 45 x 195 twips) lies over the bottom left corner of the
+  # date readout: there only the rows above it and the columns right of it count.
+  local cut cutRight
+  while read -r name left top width height; do
+    X=$(px "$left") Y=$(px "$top") Wp=$(px "$width") Hp=$(px "$height")
+    cut=$Hp cutRight=0
+    if [ "$name" = picDate ]; then cut=$(($(px 4695) - Y)) cutRight=$(($(px 60) + $(px 45) - X)); fi
+    expect "$name outer ring, top" $X $Y $((Wp - 1)) 1 "$shadow"
+    expect "$name outer ring, left" $X $Y 1 $((cut < Hp - 1 ? cut : Hp - 1)) "$shadow"
+    expect "$name outer ring, bottom" $((X + cutRight)) $((Y + Hp - 1)) $((Wp - cutRight)) 1 "$light"
+    expect "$name outer ring, right" $((X + Wp - 1)) $Y 1 $Hp "$light"
+    expect "$name inner ring, top" $((X + 1)) $((Y + 1)) $((Wp - 3)) 1 "$dark"
+    expect "$name inner ring, left" $((X + 1)) $((Y + 1)) 1 $((cut - 1 < Hp - 3 ? cut - 1 : Hp - 3)) "$dark"
+    expect "$name inner ring, bottom" $((X + 1 + cutRight)) $((Y + Hp - 2)) $((Wp - 2 - cutRight)) 1 "$midlight"
+    expect "$name inner ring, right" $((X + Wp - 2)) $((Y + 1)) 1 $((Hp - 2)) "$midlight"
+    only "$name digits" $((X + 2)) $((Y + 2)) $((Wp - 4)) $((cut - 2 < Hp - 4 ? cut - 2 : Hp - 4)) "#000000,#00ff00"
+  done <<'EOF2'
+Scan(0) 45 2550 1695 320
+Scan(1) 1785 2550 1695 320
+Scan(2) 3525 2550 1860 315
+Scan(3) 45 3180 1695 320
+Scan(4) 1785 3180 1695 320
+Scan(5) 3525 3180 1860 320
+Scan(6) 60 3810 1695 320
+Scan(7) 1800 3810 1695 320
+Scan(8) 3540 3810 1860 320
+picDate 45 4410 1695 320
+pictime 1785 4410 1695 320
+EOF2
+  # "Stay On Top", unchecked: a 13 x 13 sunken well, centred down the box's left side.
+  X=$(px 3540) Y=$(px 4230) Hp=$(px 225)
+  ix=$X iy=$((Y + (Hp - 13) / 2))
+  expect "check box outer ring, top" $ix $iy 12 1 "$shadow"
+  expect "check box outer ring, left" $ix $iy 1 12 "$shadow"
+  expect "check box inner ring, top" $((ix + 1)) $((iy + 1)) 10 1 "$dark"
+  expect "check box inner ring, left" $((ix + 1)) $((iy + 1)) 1 10 "$dark"
+  expect "check box well" $((ix + 2)) $((iy + 2)) 9 9 "$base"
+  expect "check box inner ring, bottom" $((ix + 1)) $((iy + 11)) 11 1 "$midlight"
+  expect "check box inner ring, right" $((ix + 11)) $((iy + 1)) 1 11 "$midlight"
+  expect "check box outer ring, bottom" $ix $((iy + 12)) 13 1 "$light"
+  expect "check box outer ring, right" $((ix + 12)) $iy 1 13 "$light"
+  # Option2 in Frame1, not chosen: a 12 x 12 round well, its rings split along the anti-diagonal.
+  ix=$(($(px 3300) + $(px 75))) Y=$(($(px 4740) + $(px 495))) Hp=$(px 225)
+  iy=$((Y + (Hp - 12) / 2))
+  expect "option button well" $((ix + 3)) $((iy + 3)) 6 6 "$base"
+  expect "option button outer ring, top" $((ix + 4)) $iy 4 1 "$shadow"
+  expect "option button outer ring, left" $ix $((iy + 4)) 1 4 "$shadow"
+  expect "option button inner ring, top" $((ix + 4)) $((iy + 1)) 4 1 "$dark"
+  expect "option button inner ring, left" $((ix + 1)) $((iy + 4)) 1 4 "$dark"
+  expect "option button inner ring, bottom" $((ix + 4)) $((iy + 10)) 4 1 "$midlight"
+  expect "option button inner ring, right" $((ix + 10)) $((iy + 4)) 1 4 "$midlight"
+  expect "option button outer ring, bottom" $((ix + 4)) $((iy + 11)) 4 1 "$light"
+  expect "option button outer ring, right" $((ix + 11)) $((iy + 4)) 1 4 "$light"
+  # The scroll bar's two buttons: raised, each with a black arrow on the face.
+  X=$(px 4230) Y=$(px 240) Wp=$(px 195) Hp=$(px 285)
+  expect "scroll bar up button, top highlight" $((X + 1)) $((Y + 1)) $((Wp - 3)) 1 "$light"
+  expect "scroll bar up button, left highlight" $((X + 1)) $((Y + 1)) 1 3 "$light"
+  only "scroll bar up button" $((X + 2)) $((Y + 2)) $((Wp - 4)) 4 "$face,#000000"
+  only "scroll bar down button" $((X + 2)) $((Y + Hp - 7)) $((Wp - 4)) 4 "$face,#000000"
+}
+
+run 96 classic 364 407
+tpp=15 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
+run 120 classic 455 509
+tpp=12 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
+run 144 classic 546 610
+tpp=10 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
+run 96 desktop 364 407
+tpp=15 check "#4080c0" "#204060" "#e0f0ff" "#102030" "#80b0e0" "#fff0d0"
+
+[ "$status" = 0 ] || fail "a look or a scale is not drawn as it should be"
+echo "PASS"
