@@ -2,7 +2,7 @@
 
 namespace qv {
 
-int16_t WindowTop = 0, WindowLeft = 0;
+int32_t WindowTop = 0, WindowLeft = 0;
 VBool StayOnTop = vbFalse;
 int32_t ScanRate = 0;
 int16_t GraphOption = 0;

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-extern int16_t WindowTop, WindowLeft;  // the main window's place in twips, as read at start-up
+extern int32_t WindowTop, WindowLeft;  // the main window's place in twips, as read at start-up
 extern VBool StayOnTop;                // the "Stay On Top" option
 extern int32_t ScanRate;               // scan period in seconds, 1 to 60
 extern int16_t GraphOption;            // the graph's figure, 1 to 4

@@ -240,9 +240,8 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
-  keepSavedPosition();
-  SaveSettings(*this);
-  m_extras->save();
+  m_trayWatch.reset();
+  saveState();
   // Other windows, the compact meter among them, go with the program and run no handlers.
   host().quit();
 }

@@ -57,6 +57,12 @@ class Main : public Form {
   PictureBox& Picture2 = add<PictureBox>("Picture2");
 
   NOTIFYICONDATA mTray;  // the notification-area icon's record
+  // The desktop ends the program (a signal, the session's end): the same shutdown as the close box.
+  void endSession();
+  // The session manager asks to keep everything now (the logout may still be cancelled): the
+  // settings are saved and nothing closes.
+  void commitSession();
+
   // The compact meter window while it is open, else null.
   Form* meterWindow() const { return m_form1.get(); }
   // The live icon, the alert and the readable figures, reached through the window's context menu.
@@ -66,6 +72,7 @@ class Main : public Form {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(int16_t& cancel) override;
+  void Form_Minimized() override;
 
  private:
   friend class MonitorExtras;  // it refreshes the figures and the icon while the window is hidden
@@ -93,7 +100,11 @@ class Main : public Form {
   void ScanView_Click();
   void pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
   bool sendToTray();
+  // Hidden in the notification area the handlers have nothing to do, so the timers do not wake the
+  // program at all; back on screen they tick again in their old phase.
+  void sleepTimers(bool asleep);
   void fillTrayRecord();
+  void restoreFromTray();
 
   // The display objects and what they draw.
   void makeDisplays();
@@ -111,9 +122,13 @@ class Main : public Form {
   void keepSavedPosition();
   void awaitTray();
   void trayWait_Timer();
-  std::optional<std::pair<int16_t, int16_t>> m_savedPosition;  // left, top from the file, without X11
+  void watchTray();
+  void trayWatch_Timer();
+  void saveState();
+  std::optional<std::pair<int32_t, int32_t>> m_savedPosition;  // left, top from the file, without X11
   std::unique_ptr<Form> m_trayWait;  // watches for the notification area while started minimized
   int m_trayPolls = 0;
+  std::unique_ptr<Form> m_trayWatch;  // brings the window back should the notification area go
 
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

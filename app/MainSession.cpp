@@ -5,19 +5,23 @@
 // stays on screen and goes to the notification area once one appears.
 #include "Globals.h"
 #include "Main.h"
+#include "MonitorExtras.h"
 #include "Session.h"
+#include "modSettings.h"
 #include "platform/Host.h"
 
 namespace qv {
 
 namespace {
 
-// A hidden work form for the timer that watches for the notification area.
+// A hidden work form for a timer that watches the notification area.
 class TrayWaitForm : public Form {
  public:
   TrayWaitForm() : Form("frmTrayWait"), timTray(add<Timer>("timTray")) {}
   Timer& timTray;
 };
+
+Timer& trayTimer(const std::unique_ptr<Form>& form) { return static_cast<TrayWaitForm&>(*form).timTray; }
 
 }  // namespace
 
@@ -27,8 +31,8 @@ void Main::adaptToSession() {
   Check1.setToolTipText(NeedsX11Tip);
   // The layout position stands in for the window's; the saved one goes back into the file at the end.
   m_savedPosition = {WindowLeft, WindowTop};
-  WindowLeft = CInt(Left());
-  WindowTop = CInt(Top());
+  WindowLeft = CLng(Left());
+  WindowTop = CLng(Top());
 }
 
 void Main::keepSavedPosition() {
@@ -52,7 +56,49 @@ void Main::trayWait_Timer() {
   bool done = mTray.cbSize != 0 || !isTrue(MainShown) || !isTrue(StartMinimized);
   if (!done && host().trayAvailable()) done = sendToTray();
   if (m_trayPolls >= TrayPolls) done = true;
-  if (done) static_cast<TrayWaitForm&>(*m_trayWait).timTray.setEnabled(false);
+  if (done) trayTimer(m_trayWait).setEnabled(false);
+}
+
+void Main::watchTray() {
+  if (!m_trayWatch) {
+    m_trayWatch = std::make_unique<TrayWaitForm>();
+    trayTimer(m_trayWatch).onTimer = [this] { trayWatch_Timer(); };
+    trayTimer(m_trayWatch).setInterval(TrayWatchMs);
+  }
+  trayTimer(m_trayWatch).setEnabled(true);
+}
+
+void Main::trayWatch_Timer() {
+  // Back on screen (or on the way out): nothing to watch until the window goes there again.
+  if (isTrue(MainShown) || !Loaded()) {
+    trayTimer(m_trayWatch).setEnabled(false);
+    return;
+  }
+  // The notification area went with its icon: the window comes back, or it would be lost.
+  if (!host().trayAvailable()) restoreFromTray();
+}
+
+void Main::Form_Minimized() {
+  // The window has no minimize button, but a window manager may iconify it anyway; it has no task
+  // list entry, so it goes where its own button sends it, or, with no notification area, back.
+  if (!sendToTray()) Show();
+}
+
+void Main::saveState() {
+  keepSavedPosition();
+  SaveSettings(*this);
+  m_extras->save();
+}
+
+void Main::endSession() {
+  if (Loaded())
+    Unload();
+  else
+    host().quit();
+}
+
+void Main::commitSession() {
+  if (Loaded()) saveState();
 }
 
 }  // namespace qv

@@ -40,8 +40,26 @@ bool Main::sendToTray() {
   Hide();
   App::setTaskVisible(false);
   MainShown = vbFalse;
+  sleepTimers(true);
+  watchTray();
   m_extras->traySent();
   return true;
+}
+
+void Main::sleepTimers(bool asleep) {
+  for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->setAsleep(asleep);
+}
+
+void Main::restoreFromTray() {
+  MainShown = vbTrue;
+  sleepTimers(false);
+  mTray.cbSize = kTrayRecordSize;
+  mTray.hWnd = pichook.hWnd();
+  mTray.uID = kTrayId;
+  Shell_NotifyIconA(NIM_DELETE, mTray);
+  m_extras->trayLeft();
+  Move(WindowLeft, WindowTop);
+  Show();
 }
 
 void Main::ScanView_Click() { sendToTray(); }
@@ -60,14 +78,7 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
   } done{m_handling};
   switch (m_trayMsg) {
     case WM_LBUTTONUP:
-      MainShown = vbTrue;
-      mTray.cbSize = kTrayRecordSize;
-      mTray.hWnd = pichook.hWnd();
-      mTray.uID = kTrayId;
-      Shell_NotifyIconA(NIM_DELETE, mTray);
-      m_extras->trayLeft();
-      Move(WindowLeft, WindowTop);
-      Show();
+      restoreFromTray();
       break;
     case WM_RBUTTONUP:
       if (!isTrue(MeterShown)) {

@@ -9,6 +9,10 @@ namespace qv {
 // unset.
 bool preferX11Platform(const char* waylandDisplay, const char* display, const char* qpaPlatform);
 
+// The fewest bits per pixel the window draws correctly with: its colours, bevels and readouts need
+// true colour, and a palette display shows it blank.
+inline constexpr int MinimumColorDepth = 16;
+
 // Why "Stay On Top" is unavailable on a desktop without X11.
 inline constexpr const char* NeedsX11Tip =
     "Needs an X11 session: this desktop does not let programs keep a window on top";
@@ -17,5 +21,8 @@ inline constexpr const char* NeedsX11Tip =
 // TrayPollMs, TrayPolls times (2 minutes).
 inline constexpr int TrayPollMs = 2000;
 inline constexpr int TrayPolls = 60;
+
+// How often the window, hidden in the notification area, checks that the area is still there.
+inline constexpr int TrayWatchMs = 1000;
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 // The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "platform/Host.h"
 #include "platform/Look.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/SessionEnd.h"
 
 int main(int argc, char** argv) {
   // Decided before Qt sees the arguments: the program takes none of Qt's either.
@@ -28,6 +31,11 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   qv::prepareScreenScaling();
   QApplication app(argc, argv);
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < qv::MinimumColorDepth) {
+    std::fprintf(stderr, "Quorvane 95 Pro needs a display of %d or more bits per pixel; this one has %d.\n",
+                 qv::MinimumColorDepth, screen->depth());
+    return 1;
+  }
   qv::setLook(qv::lookForRun(qv::storedLook(qv::settingsStore())));
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
@@ -42,6 +50,8 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     qv::Main main;
+    // Logout, SIGTERM, SIGHUP and SIGINT end the program as its close box does, settings saved.
+    qv::SessionEnd sessionEnd([&main] { main.endSession(); }, [&main] { main.commitSession(); });
     main.Load();
     // Started minimized, the window waits in the notification area.
     if (qv::isTrue(qv::MainShown)) main.Show();

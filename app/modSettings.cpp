@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "platform/App.h"
 #include "platform/Form.h"
+#include "platform/Host.h"
 #include "platform/Numbers.h"
 #include "SettingsFileStore.h"
 
@@ -16,6 +17,11 @@ namespace {
 ProfileStore*& currentStore() {
   static ProfileStore* store = nullptr;
   return store;
+}
+
+int32_t clampToInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 int16_t clampToInt16(int64_t value) {
@@ -37,11 +43,16 @@ int32_t scanRateInRange(int64_t value) {
 // pixels, or the whole window when it is narrower) inside the screen.
 constexpr double titleBarPx = 20, gripWidthPx = 32, gripHeightPx = 8;
 
+// Each monitor is tried at its own place on the desktop, so a window on any of them comes back there.
 bool titleBarOnScreen(double left, double top, double width) {
   const double tppX = Screen::TwipsPerPixelX(), tppY = Screen::TwipsPerPixelY();
-  const double visibleWidth = std::min(left + width, Screen::Width()) - std::max(left, 0.0);
-  const double visibleHeight = std::min(top + titleBarPx * tppY, Screen::Height()) - std::max(top, 0.0);
-  return visibleWidth >= std::min(width, gripWidthPx * tppX) && visibleHeight >= gripHeightPx * tppY;
+  for (const ScreenRect& s : host().screens()) {
+    const double x0 = s.x * tppX, y0 = s.y * tppY, x1 = (s.x + s.width) * tppX, y1 = (s.y + s.height) * tppY;
+    const double visibleWidth = std::min(left + width, x1) - std::max(left, x0);
+    const double visibleHeight = std::min(top + titleBarPx * tppY, y1) - std::max(top, y0);
+    if (visibleWidth >= std::min(width, gripWidthPx * tppX) && visibleHeight >= gripHeightPx * tppY) return true;
+  }
+  return false;
 }
 
 SettingsFileStore& profileFileStore() {
@@ -77,11 +88,12 @@ class StoreBatch {
 void LoadSettings(Form& frm) {
   ProfileStore& store = settingsStore();
   const StoreBatch batch(store);
-  const int16_t layoutTop = clampToInt16(static_cast<int64_t>(roundHalfEven(frm.Top())));
-  const int16_t layoutLeft = clampToInt16(static_cast<int64_t>(roundHalfEven(frm.Left())));
+  const int32_t layoutTop = clampToInt32(static_cast<int64_t>(roundHalfEven(frm.Top())));
+  const int32_t layoutLeft = clampToInt32(static_cast<int64_t>(roundHalfEven(frm.Left())));
 
-  WindowTop = clampToInt16(store.getInt(frm.Tag(), "Top", layoutTop));
-  WindowLeft = clampToInt16(store.getInt(frm.Tag(), "Left", layoutLeft));
+  // Whole 32-bit twips: a place on a wide desktop or a far monitor is kept as it is.
+  WindowTop = clampToInt32(store.getInt(frm.Tag(), "Top", layoutTop));
+  WindowLeft = clampToInt32(store.getInt(frm.Tag(), "Left", layoutLeft));
   StayOnTop = toFlag(store.getInt(frm.Tag(), "OnTop", StayOnTop));
   ScanRate = scanRateInRange(store.getInt(frm.Tag(), "ScanRate", ScanRate));
   // A graph choice outside 1 to 4 is kept: it selects no option button and the graph holds its line.
@@ -98,8 +110,9 @@ void SaveSettings(Form& frm) {
   ProfileStore& store = settingsStore();
   // One replace of the file for all eight keys.
   const StoreBatch batch(store);
-  store.writeString(frm.Tag(), "Top", formatNumber(frm.Top()));
-  store.writeString(frm.Tag(), "Left", formatNumber(frm.Left()));
+  // The place is kept in whole twips, so the file holds plain integers at any pixel density.
+  store.writeString(frm.Tag(), "Top", formatNumber(static_cast<int64_t>(roundHalfEven(frm.Top()))));
+  store.writeString(frm.Tag(), "Left", formatNumber(static_cast<int64_t>(roundHalfEven(frm.Left()))));
   store.writeString(frm.Tag(), "Height", formatNumber(frm.Height()));
   store.writeString(frm.Tag(), "Width", formatNumber(frm.Width()));
   store.writeString(frm.Tag(), "OnTop", formatNumber(StayOnTop));

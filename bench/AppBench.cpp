@@ -1,5 +1,6 @@
-// The cost of the monitor's two frequent jobs on fixed figures, headless: one memory refresh
-// (Timer1: seven probes, four meters, nine readouts) and one graph step (Timer3).
+// The cost of the monitor's three frequent jobs, headless: one memory refresh (Timer1: seven
+// probes, four meters, nine readouts), one date and time step (Timer2) and one graph step (Timer3),
+// on fixed figures and, for the refresh and the graph, with the real probes reading /proc.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -33,8 +34,8 @@ class FixedProbes : public qv::SystemProbes {
 struct Monitor {
   FixedProbes probes;
   std::unique_ptr<qv::Main> main;
-  Monitor() {
-    qv::setSystemProbes(&probes);
+  explicit Monitor(bool realProbes = false) {
+    qv::setSystemProbes(realProbes ? nullptr : &probes);
     main = std::make_unique<qv::Main>();
     main->Load();
     qv::MainShown = qv::vbTrue;
@@ -53,6 +54,24 @@ void BM_GraphStep(benchmark::State& state) {
   for (auto _ : state) monitor.main->Timer3.fire();
 }
 BENCHMARK(BM_GraphStep)->Unit(benchmark::kMicrosecond);
+
+void BM_DateTimeStep(benchmark::State& state) {
+  Monitor monitor;
+  for (auto _ : state) monitor.main->Timer2.fire();
+}
+BENCHMARK(BM_DateTimeStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MemoryRefreshRealProbes(benchmark::State& state) {
+  Monitor monitor(true);
+  for (auto _ : state) monitor.main->Timer1.fire();
+}
+BENCHMARK(BM_MemoryRefreshRealProbes)->Unit(benchmark::kMicrosecond);
+
+void BM_GraphStepRealProbe(benchmark::State& state) {
+  Monitor monitor(true);
+  for (auto _ : state) monitor.main->Timer3.fire();
+}
+BENCHMARK(BM_GraphStepRealProbe)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

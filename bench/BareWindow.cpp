@@ -1,63 +1,99 @@
-// The yardstick for the monitor's running cost: a bare Qt window that does the same periodic work in
-// the plainest way (twenty reads of /proc/meminfo a second and a 213 x 80 graph redrawn ten times a
-// second, a seven-read refresh once a second). bench/measure-monitor.sh runs it beside the monitor.
+// The yardstick for the monitor's running cost: the least a Qt Widgets program of the monitor's
+// layout must do. A fixed 364 x 407 window with one 213 x 80 child holding an RGB32 image; every
+// 100 ms the image scrolls 2 pixels left (memmove per row), a 2-pixel column is filled on the right
+// and only the child repaints; every 1,000 ms /proc/meminfo is read once and parsed.
+// bench/compare-monitors.sh runs it beside the monitor.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-qint64 readMemAvailable() {
-  QFile file("/proc/meminfo");
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray text = file.readAll();
-  const int at = text.indexOf("MemAvailable:");
-  return at < 0 ? 0 : text.mid(at + 13, 20).trimmed().split(' ').value(0).toLongLong();
+// MemTotal and MemAvailable in kB, parsed from one read of /proc/meminfo.
+struct MemInfo {
+  long long total = 0;
+  long long available = 0;
+};
+
+long long fieldKb(const char* text, const char* name) {
+  const char* at = std::strstr(text, name);
+  return at ? std::strtoll(at + std::strlen(name), nullptr, 10) : 0;
 }
 
-class GraphWindow : public QWidget {
+MemInfo readMemInfo() {
+  MemInfo info;
+  const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return info;
+  char text[8192];
+  const ssize_t got = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (got <= 0) return info;
+  text[got] = '\0';
+  info.total = fieldKb(text, "MemTotal:");
+  info.available = fieldKb(text, "MemAvailable:");
+  return info;
+}
+
+class Graph : public QWidget {
  public:
-  GraphWindow() : m_graph(213, 80, QImage::Format_RGB32) {
-    setFixedSize(364, 407);
-    m_graph.fill(Qt::black);
-    connect(&m_step, &QTimer::timeout, this, [this] {
-      const qint64 a = readMemAvailable(), b = readMemAvailable();
-      QPainter p(&m_graph);
-      p.drawImage(0, 0, m_graph, 2, 0, 211, 80);
-      p.fillRect(211, 0, 2, 80, Qt::black);
-      p.setPen(Qt::red);
-      p.drawLine(210, static_cast<int>(a % 80), 212, static_cast<int>(b % 80));
-      update(0, 300, 213, 80);
-    });
-    connect(&m_refresh, &QTimer::timeout, this, [this] {
-      for (int i = 0; i < 7; ++i) m_last = readMemAvailable();
-      update();
-    });
-    m_step.start(100);
-    m_refresh.start(1000);
+  explicit Graph(QWidget* parent) : QWidget(parent), m_image(213, 80, QImage::Format_RGB32) {
+    setGeometry(8, 300, 213, 80);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_image.fill(Qt::black);
+  }
+
+  void step(int y) {
+    const int w = m_image.width();
+    for (int row = 0; row < m_image.height(); ++row) {
+      auto* line = reinterpret_cast<uint32_t*>(m_image.scanLine(row));
+      std::memmove(line, line + 2, static_cast<size_t>(w - 2) * sizeof(uint32_t));
+      const uint32_t color = row == y ? 0xFFFF0000u : 0xFF000000u;
+      line[w - 2] = line[w - 1] = color;
+    }
+    update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.drawImage(0, 300, m_graph);
-    p.drawText(10, 20, QString::number(m_last));
+    p.drawImage(0, 0, m_image);
   }
 
  private:
-  QImage m_graph;
+  QImage m_image;
+};
+
+class Window : public QWidget {
+ public:
+  Window() : m_graph(this) {
+    setFixedSize(364, 407);
+    QObject::connect(&m_step, &QTimer::timeout, this, [this] { m_graph.step(m_y); });
+    QObject::connect(&m_refresh, &QTimer::timeout, this, [this] {
+      const MemInfo info = readMemInfo();
+      m_y = info.total > 0 ? static_cast<int>(80 * info.available / info.total) : 0;
+    });
+    m_step.start(100);
+    m_refresh.start(1000);
+  }
+
+ private:
+  Graph m_graph;
   QTimer m_step, m_refresh;
-  qint64 m_last = 0;
+  int m_y = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  GraphWindow window;
+  Window window;
   window.show();
   return app.exec();
 }

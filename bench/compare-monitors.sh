@@ -1,100 +1,92 @@
 #!/usr/bin/env bash
-# Runs the monitor and peers from Debian's packages (conky, gkrellm, xosview) one after another on
-# a fresh Xvfb server, SECONDS each at a one-second refresh, and prints each one's CPU seconds
-# (user + system) and peak resident memory as /usr/bin/time -v reports them. Each run gets an empty
-# HOME and XDG_CONFIG_HOME; the monitor's settings file there sets ScanRate=1.
-#   quorvane  ScanRate=1 (one refresh and graph step a second)
-#   conky     its own X window (own_window yes), update_interval 1, six memory variables
-#   gkrellm   default configuration with update_HZ 1 in ~/.gkrellm2/user-config (its default is 10)
-#   xosview   -geometry 400x300, its own default rates: 10 samples a second; memory and swap meters
-#             redraw once a second, the CPU meter every sample (app-defaults memPriority 10, cpuPriority 1)
-# A peer that is not installed is installed with apt-get when that is possible (as root, or with
-# sudo that needs no password), else skipped with a note. NO_INSTALL=1 only skips.
-# Usage: bench/compare-monitors.sh [BUILD_DIR] [SECONDS]
+# The monitor's running cost beside its peers, all measured in one run so that the ratios hold on a
+# busy machine: every program runs at the same time, each on its own Xvfb server (1024x768x24, 96
+# dpi) with an empty HOME, for ROUNDS rounds of SECONDS each. A program's CPU time (user + system)
+# and its wake-ups (context switches of all its threads) are counted from WARMUP seconds after its
+# start to the end of the round, so start-up is left out; peak RSS is the kernel's VmHWM. The table
+# shows the median of the rounds, then the ratios the monitor is held to.
+#   monitor, visible  ScanRate=1 and the total-load graph (10 steps a second)
+#   monitor, hidden   the same, started minimized into a notification area (trayer)
+#   bare Qt window    bench/BareWindow.cpp: the least a Qt program of the monitor's layout must do
+#   conky             its own X window, update_interval 1, six memory variables
+#   gkrellm default   its own default configuration (10 updates a second)
+#   gkrellm 1 Hz      update_HZ 1
+# MONITOR_BEFORE=path/to/quorvane adds the rows of another build of the monitor (say, of an earlier
+# commit), run in the same rounds. A peer that is not installed is installed with apt-get when that
+# is possible (as root, or with password-less sudo), else left out with a note; NO_INSTALL=1 only
+# leaves it out.
+# Usage: bench/compare-monitors.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 seconds=${2:-60}
-for tool in xvfb-run xwininfo /usr/bin/time bc timeout; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (packages xvfb, x11-utils, time, bc)"; exit 1; }
+rounds=${3:-5}
+warmup=${WARMUP:-5}
+for tool in Xvfb trayer bc; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (packages xvfb, trayer, bc)"; exit 1; }
 done
-[ -x "$build/app/quorvane" ] || { echo "no monitor at $build/app/quorvane: build it first"; exit 1; }
-
-# package, program
-peers=("conky-std conky" "gkrellm gkrellm" "xosview xosview")
+monitor=$build/app/quorvane
+bare=$build/bench/bench_bare_window
+[ -x "$monitor" ] || { echo "no monitor at $monitor: build it first"; exit 1; }
+[ -x "$bare" ] || { echo "no bare window at $bare: build with the benchmarks on"; exit 1; }
 
 have() { command -v "$1" >/dev/null; }
 install_missing() {
-  local missing=() entry
-  for entry in "${peers[@]}"; do
-    set -- $entry
-    have "$2" || missing+=("$1")
-  done
+  local missing=()
+  have conky || missing+=(conky-std)
+  have gkrellm || missing+=(gkrellm)
   [ ${#missing[@]} -eq 0 ] && return 0
-  if [ -n "${NO_INSTALL:-}" ]; then
-    echo "not installed, skipped: ${missing[*]}"; return 0
-  fi
+  if [ -n "${NO_INSTALL:-}" ]; then echo "not installed, left out: ${missing[*]}"; return 0; fi
   local sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then
     if sudo -n true 2>/dev/null; then sudo_cmd=(sudo -n); else
-      echo "not installed and no way to install them here (no root, no password-less sudo), skipped: ${missing[*]}"
-      return 0
+      echo "not installed and no way to install them here, left out: ${missing[*]}"; return 0
     fi
   fi
   echo "Installing the peers to compare with: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
-    echo "apt-get could not install them all; the missing ones are skipped"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >/dev/null || echo "apt-get could not install them all; the missing ones are left out"
 }
 install_missing
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Inside the X server: start the program under time, note after a few seconds whether it has a
-# window of its own on the screen, then let it run out its time.
-cat >"$work/inner.sh" <<'INNER'
-#!/usr/bin/env bash
-timefile=$1 seconds=$2 seenfile=$3; shift 3
-/usr/bin/time -v -o "$timefile" timeout -s TERM "$seconds" "$@" >/dev/null 2>&1 &
-pid=$!
-sleep 5
-if xwininfo -root -children | grep -qE '^ +0x[0-9a-f]+ "[^"]+"'; then echo yes >"$seenfile"; else echo no >"$seenfile"; fi
-wait "$pid"
-INNER
-chmod +x "$work/inner.sh"
-
-# name, setup function, command...
-measure() {
-  local name=$1 setup=$2; shift 2
-  local home=$work/home-$RANDOM
-  mkdir -p "$home/config"
-  "$setup" "$home"
-  HOME=$home XDG_CONFIG_HOME=$home/config QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-    "$work/inner.sh" "$work/time" "$seconds" "$work/seen" "$@" || true
-  local user sys rss
-  user=$(awk -F': ' '/User time/ {print $2}' "$work/time")
-  sys=$(awk -F': ' '/System time/ {print $2}' "$work/time")
-  rss=$(awk -F': ' '/Maximum resident/ {print $2}' "$work/time")
-  printf '| %-16s | %7.2f | %8d | %-6s |\n' "$name" "$(echo "$user + $sys" | bc)" "$rss" "$(cat "$work/seen")"
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
 }
+trap cleanup EXIT
 
-setup_quorvane() { printf '[Quorvane]\nScanRate=1\nGraphOption=1\n' >"$1/config/Quorvane.ini"; }
-setup_none() { :; }
-setup_conky() {
-  cat >"$1/conky.conf" <<'CONF'
+# The programs: name and command. Each gets HOME=$work/<slot>.
+names=() commands=()
+add() { names+=("$1"); commands+=("$2"); }
+add "monitor, visible" "QT_QPA_PLATFORM=xcb exec '$monitor'"
+add "monitor, hidden" "trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 >/dev/null 2>&1 & sleep 1; QT_QPA_PLATFORM=xcb exec '$monitor'"
+if [ -n "${MONITOR_BEFORE:-}" ]; then
+  add "before, visible" "QT_QPA_PLATFORM=xcb exec '$MONITOR_BEFORE'"
+  add "before, hidden" "trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 >/dev/null 2>&1 & sleep 1; QT_QPA_PLATFORM=xcb exec '$MONITOR_BEFORE'"
+fi
+add "bare Qt window" "QT_QPA_PLATFORM=xcb exec '$bare'"
+have conky && add "conky" 'exec conky -c "$HOME/conky.conf"'
+have gkrellm && add "gkrellm default" "exec gkrellm"
+have gkrellm && add "gkrellm 1 Hz" "exec gkrellm"
+
+setup_home() {  # slot, name
+  local home=$work/home$1
+  rm -rf "$home"
+  mkdir -p "$home/config" "$home/.gkrellm2"
+  case $2 in
+    "monitor, visible" | "before, visible") printf '[Quorvane]\nScanRate=1\nGraphOption=1\n' >"$home/config/Quorvane.ini" ;;
+    "monitor, hidden" | "before, hidden") printf '[Quorvane]\nScanRate=1\nGraphOption=1\nStartMin=-1\n' >"$home/config/Quorvane.ini" ;;
+    "gkrellm 1 Hz") echo "update_HZ 1" >"$home/.gkrellm2/user-config" ;;
+    conky)
+      cat >"$home/conky.conf" <<'CONF'
 conky.config = {
-  out_to_x = true,
-  out_to_console = false,
-  own_window = true,
-  own_window_type = 'normal',
-  own_window_title = 'conky',
-  update_interval = 1,
-  double_buffer = true,
-  use_xft = false,
-  minimum_width = 300,
-  minimum_height = 120,
+  out_to_x = true, out_to_console = false, own_window = true, own_window_type = 'normal',
+  own_window_title = 'conky', update_interval = 1, double_buffer = true, use_xft = false,
+  minimum_width = 300, minimum_height = 120,
 }
 conky.text = [[
 RAM   $mem / $memmax ($memperc%)
@@ -103,18 +95,85 @@ Swap  $swap / $swapmax ($swapperc%)
 ${membar 8,280}
 ]]
 CONF
-}
-setup_gkrellm() {
-  mkdir -p "$1/.gkrellm2"
-  echo "update_HZ 1" >"$1/.gkrellm2/user-config"
+      ;;
+  esac
 }
 
-echo "Each program ran for $seconds s at a one-second refresh on Xvfb 1024x768x24."
-printf '| %-16s | %7s | %8s | %-6s |\n' "program" "CPU s" "peak KiB" "window"
-printf '|%s|%s|%s|%s|\n' "------------------" "---------" "----------" "--------"
-measure quorvane setup_quorvane "$build/app/quorvane"
-have conky && measure "conky" setup_conky sh -c 'exec conky -c "$HOME/conky.conf"'
-have gkrellm && measure "gkrellm" setup_gkrellm gkrellm
-have xosview && measure "xosview" setup_none xosview -geometry 400x300+0+0
-[ -x "$build/bench/bench_bare_window" ] && measure "bare Qt window" setup_none "$build/bench/bench_bare_window"
+# CPU ticks (user + system) of a process, and the context switches of all its threads.
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
+}
+hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
+hz=$(getconf CLK_TCK)
+
+display_base=$((200 + RANDOM % 300))
+for round in $(seq 1 "$rounds"); do
+  servers=() shells=()
+  for i in "${!names[@]}"; do
+    d=$((display_base + i))
+    while [ -e "/tmp/.X$d-lock" ]; do d=$((d + 40)); done
+    Xvfb ":$d" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    servers+=($!)
+    pids+=($!)
+    displays[$i]=$d
+  done
+  sleep 2
+  for i in "${!names[@]}"; do
+    setup_home "$i" "${names[$i]}"
+    HOME=$work/home$i XDG_CONFIG_HOME=$work/home$i/config DISPLAY=":${displays[$i]}" \
+      bash -c "${commands[$i]}" >/dev/null 2>&1 &
+    shells[$i]=$!
+    pids+=($!)
+  done
+  sleep "$warmup"
+  for i in "${!names[@]}"; do
+    procs[$i]=${shells[$i]}  # each command ends in exec, so the shell became the program
+    t0[$i]=$(ticks "${procs[$i]}")
+    s0[$i]=$(switches "${procs[$i]}")
+  done
+  sleep "$seconds"
+  for i in "${!names[@]}"; do
+    p=${procs[$i]}
+    cpu=$(echo "scale=3; ($(ticks "$p") - ${t0[$i]}) / $hz" | bc)
+    wake=$(echo "scale=2; ($(switches "$p") - ${s0[$i]}) / $seconds" | bc)
+    echo "$i $cpu $(hwm "$p") $wake" >>"$work/round$round"
+  done
+  for pid in "${shells[@]}"; do pkill -P "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
+  sleep 1
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  pids=()
+done
+
+median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+column_median() {  # slot, column
+  cat "$work"/round* | awk -v s="$1" -v c="$2" '$1 == s {print $c}' | median
+}
+
+echo "All programs at once, each on its own Xvfb; median of $rounds rounds of $seconds s (after $warmup s warm-up)."
+printf '| %-16s | %9s | %9s | %10s |\n' "program" "CPU s" "peak MB" "wake-ups/s"
+printf '|%s|%s|%s|%s|\n' "------------------" "-----------" "-----------" "------------"
+declare -A cpu rss
+for i in "${!names[@]}"; do
+  c=$(column_median "$i" 2)
+  r=$(column_median "$i" 3)
+  w=$(column_median "$i" 4)
+  cpu[${names[$i]}]=$c
+  rss[${names[$i]}]=$r
+  printf '| %-16s | %9.2f | %9.1f | %10.1f |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" "$w"
+done
+
+ratio() { [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)" || echo "n/a"; }
+echo
+echo "monitor visible / bare window, CPU:    $(ratio "${cpu[monitor, visible]}" "${cpu[bare Qt window]}")  (goal at most 1.0)"
+echo "monitor visible / bare window, RSS:    $(ratio "${rss[monitor, visible]}" "${rss[bare Qt window]}")  (goal at most 1.15)"
+[ -n "${cpu[gkrellm default]:-}" ] &&
+  echo "monitor visible / gkrellm default:     $(ratio "${cpu[monitor, visible]}" "${cpu[gkrellm default]}")  (goal below 1)"
+[ -n "${cpu[conky]:-}" ] &&
+  echo "monitor hidden / conky, CPU:           $(ratio "${cpu[monitor, hidden]}" "${cpu[conky]}")  (goal at most 1.0)"
+if [ -n "${MONITOR_BEFORE:-}" ]; then
+  echo "before visible / bare window, CPU:     $(ratio "${cpu[before, visible]}" "${cpu[bare Qt window]}")"
+  echo "before hidden / conky, CPU:            $(ratio "${cpu[before, hidden]}" "${cpu[conky]:-}")"
+fi
 exit 0

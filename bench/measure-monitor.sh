@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real monitor under Xvfb for a while at a scan rate of 1 second and reports its CPU seconds
-# and peak resident memory, beside a bare Qt window that reads /proc/meminfo and redraws a graph-sized
-# image just as often. Usage: bench/measure-monitor.sh [BUILD_DIR] [SECONDS]
+# and peak resident memory, beside the bare Qt window of bench/BareWindow.cpp (one after the other;
+# bench/compare-monitors.sh runs them at the same time). Usage: bench/measure-monitor.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}

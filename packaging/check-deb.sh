@@ -3,14 +3,18 @@
 # scratch root, checks its manual pages and AppStream entry, runs lintian over it, and starts the
 # unpacked monitor under Xvfb until its window appears. The programs
 # find the unpacked widget library through their RPATH, so no LD_LIBRARY_PATH is set: that is part
-# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing.
+# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under CI=true.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 
 for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout lintian appstreamcli; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (packages dpkg-dev, xvfb, x11-utils, lintian, appstream)"; exit 77; }
+  command -v "$tool" >/dev/null && continue
+  # scripts/deps.sh installs them all; under CI=true a skip is a failure.
+  echo "SKIP: $tool is missing (scripts/deps.sh installs it)"
+  [ "${CI:-}" = true ] && { echo "FAIL: under CI=true this test may not skip"; exit 1; }
+  exit 77
 done
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -57,8 +61,10 @@ unexplained=$(grep -E '^[EW]: ' "$work/lintian.txt" | grep -vE ": ($awaiting)( |
 
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
-ldd "$work/root/usr/bin/quorvane" | grep -q "libquorvane_widgets.*$work/root" ||
-  fail "the unpacked monitor does not find the unpacked widget library: $(ldd "$work/root/usr/bin/quorvane" | grep quorvane)"
+# ldd's output is taken whole first: grep -q closing the pipe early would fail it under pipefail.
+libraries=$(ldd "$work/root/usr/bin/quorvane")
+grep -q "libquorvane_widgets.*$work/root" <<<"$libraries" ||
+  fail "the unpacked monitor does not find the unpacked widget library: $(grep quorvane <<<"$libraries")"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
 mkdir -p "$work/config"

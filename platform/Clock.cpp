@@ -50,14 +50,33 @@ LocalDateTime VirtualClock::localNow() { return localFromEpochMs(m_startEpochMs 
 
 void VirtualClock::setLocalTime(LocalDateTime now) { m_startEpochMs = epochMsFromLocal(now) - m_nowMs; }
 
+int64_t msToNextTick(int64_t startMs, int64_t nowMs, int64_t intervalMs) {
+  if (intervalMs <= 0) return 0;
+  if (nowMs < startMs) return startMs - nowMs;
+  return intervalMs - (nowMs - startMs) % intervalMs;
+}
+
 void VirtualClock::timerChanged(Timer& timer) {
   timerDestroyed(timer);
-  if (timer.Enabled() && timer.Interval() > 0)
-    m_armed.push_back({&timer, m_nowMs + timer.Interval(), m_nextOrder++});
+  if (!timer.Enabled() || timer.Interval() <= 0) return;
+  m_countStart[&timer] = m_nowMs;
+  if (!timer.Asleep()) m_armed.push_back({&timer, m_nowMs + timer.Interval(), m_nextOrder++});
+}
+
+void VirtualClock::timerAsleepChanged(Timer& timer) {
+  std::erase_if(m_armed, [&](const Armed& a) { return a.timer == &timer; });
+  if (timer.Asleep() || !timer.Enabled() || timer.Interval() <= 0) return;
+  const auto start = m_countStart.try_emplace(&timer, m_nowMs).first->second;
+  m_armed.push_back({&timer, m_nowMs + msToNextTick(start, m_nowMs, timer.Interval()), m_nextOrder++});
 }
 
 void VirtualClock::timerDestroyed(Timer& timer) {
   std::erase_if(m_armed, [&](const Armed& a) { return a.timer == &timer; });
+  m_countStart.erase(&timer);
+}
+
+bool VirtualClock::armed(const Timer& timer) const {
+  return std::any_of(m_armed.begin(), m_armed.end(), [&](const Armed& a) { return a.timer == &timer; });
 }
 
 void VirtualClock::advance(int64_t ms) {

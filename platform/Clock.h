@@ -1,6 +1,7 @@
 #pragma once
 // One clock for every timer and for "now": real time in the program, a virtual clock in tests.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace qv {
@@ -25,6 +26,8 @@ class Clock {
   virtual LocalDateTime localNow() = 0;
   // A timer's Enabled or Interval changed: (re)arm it for Interval ms from now, or disarm it.
   virtual void timerChanged(Timer& timer) = 0;
+  // A timer went to sleep (disarm it, keeping its count) or woke (arm it for its next tick in phase).
+  virtual void timerAsleepChanged(Timer& timer) = 0;
   // A timer is going away: forget it.
   virtual void timerDestroyed(Timer& timer) = 0;
 };
@@ -37,7 +40,10 @@ class VirtualClock : public Clock {
 
   LocalDateTime localNow() override;
   void timerChanged(Timer& timer) override;
+  void timerAsleepChanged(Timer& timer) override;
   void timerDestroyed(Timer& timer) override;
+  // Whether the timer will fire as time moves on.
+  bool armed(const Timer& timer) const;
 
   // Moves time on by ms milliseconds, firing every timer that falls due on the way, earliest first
   // (timers due together fire in the order they were armed). A handler may change any timer.
@@ -52,10 +58,14 @@ class VirtualClock : public Clock {
     uint64_t order;
   };
   std::vector<Armed> m_armed;
+  std::map<const Timer*, int64_t> m_countStart;  // when each timer's count last began
   int64_t m_nowMs = 0;
   int64_t m_startEpochMs = 0;  // local time at m_nowMs == 0, as ms since 1970-01-01 00:00
   uint64_t m_nextOrder = 0;
 };
+
+// The wait from nowMs to the next tick of a timer whose count began at startMs: in (0, intervalMs].
+int64_t msToNextTick(int64_t startMs, int64_t nowMs, int64_t intervalMs);
 
 // Days since 1970-01-01 of a civil date, and back; for clocks that count in milliseconds.
 int64_t daysFromCivil(int year, int month, int day);

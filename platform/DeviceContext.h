@@ -6,6 +6,7 @@
 namespace qv {
 
 class DrawingSurface;
+struct DirtyRect;
 class Surface;
 
 class DeviceContext {
@@ -17,6 +18,8 @@ class DeviceContext {
   uint32_t penColor() const;
   int16_t drawMode() const;
   void changed() const;
+  // Only the pixels of area changed.
+  void changed(const DirtyRect& area) const;
 
   int32_t currentX = 0;
   int32_t currentY = 0;

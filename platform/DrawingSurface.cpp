@@ -185,6 +185,8 @@ void DrawingSurface::Line(LinePoint from, LinePoint to, std::optional<OLE_COLOR>
   const int px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
   const uint32_t c = penColor(color);
   const int w = m_drawWidth;
+  // A wide pen reaches w / 2 pixels past the centre line; a filled box has no pen.
+  const DirtyRect area = DirtyRect::spanning(px1, py1, px2, py2).grown(shape == LineShape::FilledBox ? 0 : w / 2);
   switch (shape) {
     case LineShape::Line:
       walkLine(px1, py1, px2, py2, [&](int x, int y) { plotWide(m_image, x, y, w, c, m_drawMode); });
@@ -215,23 +217,28 @@ void DrawingSurface::Line(LinePoint from, LinePoint to, std::optional<OLE_COLOR>
   }
   m_currentX = x2;
   m_currentY = y2;
-  surfaceChanged();
+  pixelsChanged(area);
 }
 
 void DrawingSurface::PSet(double x, double y, std::optional<OLE_COLOR> color) {
-  plotWide(m_image, toPixelX(x), toPixelY(y), m_drawWidth, penColor(color), m_drawMode);
+  const int px = toPixelX(x), py = toPixelY(y);
+  plotWide(m_image, px, py, m_drawWidth, penColor(color), m_drawMode);
   m_currentX = x;
   m_currentY = y;
-  surfaceChanged();
+  pixelsChanged(DirtyRect::spanning(px, py, px, py).grown(m_drawWidth / 2));
 }
 
 void DrawingSurface::Print(const std::string& text) {
   const double dpi = host().screen().dpiY;
-  drawText(m_image, m_font, dpi, toPixelX(m_currentX), toPixelY(m_currentY), text, resolveColor(m_foreColor),
-           !m_fontTransparent, resolveColor(m_backColor));
+  const int px = toPixelX(m_currentX), py = toPixelY(m_currentY);
+  drawText(m_image, m_font, dpi, px, py, text, resolveColor(m_foreColor), !m_fontTransparent,
+           resolveColor(m_backColor));
+  // The text's box, with a line's height to spare on every side for overhanging glyphs.
+  const int lineHeight = textHeightPx(m_font, dpi);
+  const DirtyRect area = DirtyRect{px, py, textWidthPx(m_font, text, dpi), lineHeight}.grown(lineHeight);
   m_currentY += TextHeight(text);
   m_currentX = m_scaleMode == vbUser ? m_scaleLeft : 0;
-  surfaceChanged();
+  pixelsChanged(area);
 }
 
 double DrawingSurface::TextWidth(const std::string& text) const {
@@ -252,5 +259,11 @@ Surface& DeviceContext::target() const { return m_owner.image(); }
 uint32_t DeviceContext::penColor() const { return resolveColor(m_owner.ForeColor()); }
 int16_t DeviceContext::drawMode() const { return m_owner.DrawMode(); }
 void DeviceContext::changed() const { m_owner.pixelsChanged(); }
+void DeviceContext::changed(const DirtyRect& area) const { m_owner.pixelsChanged(area); }
+
+void DrawingSurface::pixelsChanged(const DirtyRect& area) {
+  const DirtyRect inside = area.clipped(m_image.width(), m_image.height());
+  if (!inside.empty()) surfaceAreaChanged(inside);
+}
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DeviceContext.h"
+#include "DirtyRect.h"
 #include "Font.h"
 #include "Object.h"
 #include "Picture.h"
@@ -133,14 +134,20 @@ class DrawingSurface : public virtual Object {
 
   // The window was hidden: an image that does not persist loses what it showed.
   void windowHidden();
-  // Something changed the pixels; the view repaints.
+  // Something changed the pixels; the view repaints. With an area, only the pixels inside it changed.
   void pixelsChanged() { surfaceChanged(); }
+  void pixelsChanged(const DirtyRect& area);
 
  protected:
   // The owner's inner size in pixels changed: the image follows, keeping what fits.
   void resizeImage(int widthPx, int heightPx);
   // Notifies whoever shows this surface.
   virtual void surfaceChanged() = 0;
+  // Notifies whoever shows this surface that only the pixels of area (inside the image) changed.
+  virtual void surfaceAreaChanged(const DirtyRect& area) {
+    (void)area;
+    surfaceChanged();
+  }
   // The inner size in twips, for a user scale.
   double innerWidthTwips() const;
   double innerHeightTwips() const;

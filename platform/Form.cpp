@@ -42,7 +42,15 @@ void Form::setIcon(PicturePtr icon) {
   if (m_view) m_view->formChanged();
 }
 
-FrameMargins Form::frameMargins() const { return m_view ? m_view->frameMargins() : FrameMargins{}; }
+FrameMargins Form::frameMargins() const {
+  if (const int frame = drawnFrameWidth()) return {frame, frame, frame, frame};
+  return m_view ? m_view->frameMargins() : FrameMargins{};
+}
+
+int Form::drawnFrameWidth() const {
+  const bool bareBox = !ControlBox() && Caption().empty();
+  return bareBox && BorderStyle() == vbFixedDialog ? 3 : 0;
+}
 
 void Form::setLeft(double value) { Move(value); }
 void Form::setTop(double value) { Move(m_left, value); }
@@ -151,6 +159,10 @@ void Form::Unload() {
   m_hiddenSinceActive = true;
   m_view.reset();
   if (lastActive() == this) lastActive() = nullptr;
+}
+
+void Form::surfaceAreaChanged(const DirtyRect& area) {
+  if (m_view) m_view->surfaceAreaChanged(*this, area);
 }
 
 void Form::surfaceChanged() {

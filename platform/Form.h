@@ -91,10 +91,15 @@ class Form : public DrawingSurface {
   // From the view (or a test): the user asked for the window's context menu (a right click, the menu
   // key). Nothing happens unless the form sets a handler.
   std::function<void()> onContextMenu;
+  // From the view (or a test): the window system iconified the window.
+  void windowMinimized() { Form_Minimized(); }
   // From the view (or a test): a click on the form's own background, outside its controls.
   void raiseClick() { Form_Click(); }
-  // Frame size the window system reports, in pixels.
+  // Frame size the window system reports, in pixels; or the frame the form draws itself.
   FrameMargins frameMargins() const;
+  // Pixels of frame the form draws itself on each side of its client area: 3 for a fixed dialog
+  // without caption or control box, which the window system shows as a bare box; 0 otherwise.
+  int drawnFrameWidth() const;
 
  protected:
   // Makes a control of this form, placed in twips in the form's client area (or in container).
@@ -110,8 +115,10 @@ class Form : public DrawingSurface {
   virtual void Form_Activate() {}
   virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
   virtual void Form_Click() {}
+  virtual void Form_Minimized() {}
 
   void surfaceChanged() override;
+  void surfaceAreaChanged(const DirtyRect& area) override;
 
  private:
   void clientSizeChanged();

@@ -5,6 +5,7 @@ namespace qv {
 
 class Control;
 class DrawingSurface;
+struct DirtyRect;
 
 struct FrameMargins {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -21,6 +22,11 @@ class FormView {
   virtual void controlChanged(Control& control) = 0;
   // The pixels of the form's or a picture box's surface changed.
   virtual void surfaceChanged(DrawingSurface& surface) = 0;
+  // Only the pixels of area (surface pixels) changed.
+  virtual void surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) {
+    (void)area;
+    surfaceChanged(surface);
+  }
   // The window frame around the client area, in pixels; zero until the window system reports it.
   virtual FrameMargins frameMargins() const = 0;
 };

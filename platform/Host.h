@@ -25,6 +25,15 @@ struct ScreenInfo {
   double dpiY = 96.0;
 };
 
+// One monitor's place on the desktop, in pixels; the origin is the top left of the primary one.
+struct ScreenRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
 // A font as the font dialog and the font properties see it.
 struct FontChoice {
   std::string name;
@@ -88,6 +97,11 @@ class Host {
   // Whether the program shows on the task list.
   virtual void setTaskVisible(bool visible) = 0;
   virtual ScreenInfo screen() = 0;
+  // Every monitor, the primary one first; by default the primary screen alone, at the origin.
+  virtual std::vector<ScreenRect> screens() {
+    const ScreenInfo info = screen();
+    return {{0, 0, info.widthPx, info.heightPx}};
+  }
   virtual Clock& clock() = 0;
 
   // The on-screen view of a form, or null where forms stay headless (the scripted host's default).

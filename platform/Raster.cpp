@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -88,6 +89,16 @@ void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
   // the side being written, and take each source row into a buffer before writing its destination.
   const bool sameSurface = usesSource && &dst == &src;
   const bool bottomUp = sameSurface && y > sy;
+  // A plain copy moves the words as they are: every surface word is opaque already, and memmove
+  // copes with a row copied onto itself (the scrolls of the graph and the boards).
+  if (op == RasterOp::SrcCopy) {
+    for (int k = 0; k < ch; ++k) {
+      const int r = bottomUp ? ch - 1 - k : k;
+      std::memmove(dst.row(y + rows.begin + r) + x + cols.begin, src.row(sy + rows.begin + r) + sx + cols.begin,
+                   static_cast<size_t>(cw) * sizeof(uint32_t));
+    }
+    return;
+  }
   std::vector<uint32_t> rowBuffer(sameSurface ? static_cast<size_t>(cw) : 0);
   // Inner loop: every index below is inside both surfaces.
   for (int k = 0; k < ch; ++k) {
@@ -115,19 +126,27 @@ void stretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     snapshot = src;
     from = &snapshot;
   }
+  const int dstWidth = dst.width(), dstHeight = dst.height();
+  const int srcWidth = from->width(), srcHeight = from->height();
+  // The destination columns inside dst, each with its source column (-1 where that lies outside).
+  const int j0 = std::max(0, -x), j1 = std::min(w, dstWidth - x);
+  if (j0 >= j1) return;
+  std::vector<int> sourceColumn(static_cast<size_t>(j1 - j0));
+  for (int j = j0; j < j1; ++j) {
+    const int sxx = sx + static_cast<int>(static_cast<int64_t>(j) * sw / w);
+    sourceColumn[static_cast<size_t>(j - j0)] = !usesSource ? 0 : sxx >= 0 && sxx < srcWidth ? sxx : -1;
+  }
   for (int i = 0; i < h; ++i) {
     const int dy = y + i;
     const int syy = sy + static_cast<int>(static_cast<int64_t>(i) * sh / h);
-    if (dy < 0 || dy >= dst.height()) continue;
-    if (usesSource && (syy < 0 || syy >= from->height())) continue;
+    if (dy < 0 || dy >= dstHeight) continue;
+    if (usesSource && (syy < 0 || syy >= srcHeight)) continue;
     uint32_t* d = dst.row(dy);
     const uint32_t* s = usesSource ? from->row(syy) : nullptr;
-    for (int j = 0; j < w; ++j) {
-      const int dx = x + j;
-      const int sxx = sx + static_cast<int>(static_cast<int64_t>(j) * sw / w);
-      if (dx < 0 || dx >= dst.width()) continue;
-      if (usesSource && (sxx < 0 || sxx >= from->width())) continue;
-      d[dx] = applyRasterOp(op, s ? s[sxx] : 0u, d[dx]);
+    for (int j = j0; j < j1; ++j) {
+      const int sxx = sourceColumn[static_cast<size_t>(j - j0)];
+      if (sxx < 0) continue;
+      d[x + j] = applyRasterOp(op, s ? s[sxx] : 0u, d[x + j]);
     }
   }
 }

@@ -28,7 +28,10 @@ void Surface::fillRect(int x, int y, int w, int h, uint32_t color) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + w, width()), y1 = std::min(y + h, height());
   const uint32_t raw = toRaw(color);
-  for (int yy = y0; yy < y1; ++yy) std::fill(row(yy) + x0, row(yy) + std::max(x0, x1), raw);
+  for (int yy = y0; yy < y1; ++yy) {
+    uint32_t* line = row(yy);
+    std::fill(line + x0, line + std::max(x0, x1), raw);
+  }
 }
 
 void Surface::resize(int w, int h, uint32_t fillColor) {

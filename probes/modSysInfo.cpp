@@ -25,6 +25,14 @@ MEMORYSTATUS memoryStatus() {
   return status;
 }
 
+// For the probes of the load, physical memory and the paging file, which need no virtual figure.
+MEMORYSTATUS systemMemoryStatus() {
+  MEMORYSTATUS status;
+  status.dwLength = sizeof(MEMORYSTATUS);
+  win32().GlobalMemoryStatusSystemOnly(status);
+  return status;
+}
+
 // The user's thousands separator; a comma when the locale does not say.
 std::string thousandsSeparator() {
   const int32_t size = win32().GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, nullptr, 0);
@@ -40,7 +48,8 @@ std::string formatFigure(uint64_t value, const VBool& rbKilobytes) {
 }
 
 std::string sizeProbe(uint64_t MEMORYSTATUS::*field, const VBool& rbKilobytes) {
-  return formatFigure(memoryStatus().*field, rbKilobytes);
+  const bool virtualFigure = field == &MEMORYSTATUS::dwTotalVirtual || field == &MEMORYSTATUS::dwAvailVirtual;
+  return formatFigure((virtualFigure ? memoryStatus() : systemMemoryStatus()).*field, rbKilobytes);
 }
 
 std::string registryProbe(const char* valueName, const char* fallback) {
@@ -84,7 +93,7 @@ std::string GetTotalPageFile(const VBool& rbKilobytes) {
 std::string GetAvailPageFile(const VBool& rbKilobytes) {
   return sizeProbe(&MEMORYSTATUS::dwAvailPageFile, rbKilobytes);
 }
-std::string GetMemoryLoad() { return formatNumber(asFigure(memoryStatus().dwMemoryLoad)); }
+std::string GetMemoryLoad() { return formatNumber(asFigure(systemMemoryStatus().dwMemoryLoad)); }
 
 std::string GetRegisteredOwner() { return registryProbe("RegisteredOwner", "Not on network..."); }
 std::string GetRegisteredOrganization() { return registryProbe("RegisteredOrganization", "Not listed..."); }

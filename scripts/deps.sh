@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when any is missing.
+# Installs the Debian packages the build, the tests and the package need, when any is missing: enough
+# for ./test.sh on a minimal Debian 12 with nothing but git (scripts/fresh-root-check.sh proves it).
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
-  dpkg-dev lintian appstream dbus man-db imagemagick
+  openbox weston xwayland qt6-wayland x11-apps imagemagick
+  dpkg-dev file desktop-file-utils lintian appstream dbus man-db
   clang-14 libclang-rt-14-dev
 )
 
@@ -23,4 +25,4 @@ sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get install -y -qq -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"

@@ -5,7 +5,8 @@
 namespace qv {
 
 void CommonDialog::ShowColor() {
-  const std::string title = m_title.empty() ? "Color" : m_title;
+  // Every colour picker of the program asks with the same title, also where none was set.
+  const std::string title = m_title.empty() ? "Select Color" : m_title;
   if (auto chosen = host().chooseColor(m_color, title)) {
     m_color = *chosen;
   } else if (m_cancelError) {

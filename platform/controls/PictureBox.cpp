@@ -53,6 +53,10 @@ void PictureBox::sizeChanged() {
   resizeImage(r.width - 2 * b, r.height - 2 * b);
 }
 
+void PictureBox::surfaceAreaChanged(const DirtyRect& area) {
+  if (FormView* view = Parent().view()) view->surfaceAreaChanged(*this, area);
+}
+
 void PictureBox::surfaceChanged() {
   if (FormView* view = Parent().view()) view->surfaceChanged(*this);
 }

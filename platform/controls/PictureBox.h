@@ -31,6 +31,7 @@ class PictureBox : public Control, public DrawingSurface {
  protected:
   void sizeChanged() override;
   void surfaceChanged() override;
+  void surfaceAreaChanged(const DirtyRect& area) override;
 
  private:
   void fitPicture();

@@ -1,6 +1,7 @@
 #include "Timer.h"
 
 #include "../Clock.h"
+#include "../Dispatch.h"
 #include "../Host.h"
 #include "../RuntimeError.h"
 
@@ -21,8 +22,17 @@ void Timer::setEnabled(bool value) {
   host().clock().timerChanged(*this);
 }
 
+void Timer::setAsleep(bool value) {
+  if (value == m_asleep) return;
+  m_asleep = value;
+  host().clock().timerAsleepChanged(*this);
+}
+
 void Timer::fire() {
-  if (m_enabled && m_interval > 0 && onTimer) onTimer();
+  if (!m_enabled || m_interval <= 0 || !onTimer) return;
+  // The probes of one tick share one reading of the host.
+  DispatchScope dispatch;
+  onTimer();
 }
 
 }  // namespace qv

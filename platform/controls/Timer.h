@@ -22,6 +22,11 @@ class Timer : public Control {
   bool Enabled() const override { return m_enabled; }
   void setEnabled(bool value) override;
 
+  // Asleep, a timer does not wake the program, but keeps its schedule: woken again, its next tick
+  // comes when it would have come had it run on (a whole number of Intervals after its count began).
+  bool Asleep() const { return m_asleep; }
+  void setAsleep(bool value);
+
   std::function<void()> onTimer;
   // From the clock: the interval has passed.
   void fire();
@@ -29,6 +34,7 @@ class Timer : public Control {
  private:
   int32_t m_interval = 0;
   bool m_enabled = true;
+  bool m_asleep = false;
 };
 
 }  // namespace qv

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "DialogFrame.h"
 #include "QtConvert.h"
 #include "QtFormView.h"
 #include "platform/Form.h"
@@ -22,7 +24,7 @@ bool FormWindow::event(QEvent* event) {
   return handled;
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!m_view) {
     painter.fillRect(rect(), palette().window());
@@ -32,15 +34,31 @@ void FormWindow::paintEvent(QPaintEvent*) {
   const QImage& image = form.image().image();
   // One surface pixel per device-independent pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.fillRect(rect(), toQColor(form.BackColor()));
-  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
-  paintLines(painter, form, &form, QPoint(0, 0));
+  const int frame = form.drawnFrameWidth();
+  if (frame > 0) paintDialogFrame(painter, rect());
+  const QPoint origin(frame, frame);
+  const QRect client = rect().adjusted(frame, frame, -frame, -frame);
+  const QColor back = toQColor(form.BackColor());
+  // Only the rectangles asked for: a few outlines need not refill and copy the whole window.
+  for (const QRect& area : event->region()) {
+    const QRect inside = area & client;
+    if (inside.isEmpty()) continue;
+    painter.fillRect(inside, back);
+    const QRect part = inside.translated(-origin) & image.rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft() + origin, image, part);
+  }
+  paintLines(painter, form, &form, origin);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The runtime decides: the form's Unload may cancel, and unloading closes the window.
   event->ignore();
   if (m_view) m_view->windowCloseRequested();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && m_view) m_view->windowMinimized();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
@@ -54,7 +72,10 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  // A frame the form draws itself is no part of the client area, so a click on it is no Click.
+  const int frame = m_view ? m_view->form().drawnFrameWidth() : 0;
+  const QRect client = rect().adjusted(frame, frame, -frame, -frame);
+  const bool click = m_pressed && event->button() == Qt::LeftButton && client.contains(event->position().toPoint());
   m_pressed = false;
   event->accept();
   if (click && m_view) m_view->windowClicked();

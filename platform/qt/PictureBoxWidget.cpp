@@ -1,6 +1,7 @@
 #include "PictureBoxWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "QtConvert.h"
@@ -32,20 +33,29 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
   setMouseTracking(true);
 }
 
-void PictureBoxWidget::paintEvent(QPaintEvent*) {
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!m_box) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int b = m_box->borderPx();
-  if (b == 1)
-    painter.fillRect(rect(), Qt::black);
-  else if (b == 2)
-    paintSunkenBorder(painter, width(), height());
   const QImage& image = m_box->image().image();
   const QRect inner = rect().adjusted(b, b, -b, -b);
-  painter.fillRect(inner, toQColor(m_box->BackColor()));
+  // A repaint of pixels inside the border (the usual drawing) leaves the border alone.
+  if (!inner.contains(event->rect())) {
+    if (b == 1)
+      painter.fillRect(rect(), Qt::black);
+    else if (b == 2)
+      paintSunkenBorder(painter, width(), height());
+  }
+  const QColor back = toQColor(m_box->BackColor());
+  for (const QRect& area : event->region()) {
+    const QRect inside = area & inner;
+    if (inside.isEmpty()) continue;
+    painter.fillRect(inside, back);
+    const QRect part = inside.translated(-b, -b) & image.rect();
+    if (!part.isEmpty()) painter.drawImage(part.topLeft() + QPoint(b, b), image, part);
+  }
   painter.setClipRect(inner);
-  if (!image.isNull()) painter.drawImage(QPoint(b, b), image);
   paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
 }
 

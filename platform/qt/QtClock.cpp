@@ -1,6 +1,7 @@
 #include "QtClock.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "RuntimeCall.h"
@@ -18,27 +19,61 @@ LocalDateTime QtClock::localNow() {
   return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-void QtClock::timerChanged(Timer& timer) {
-  if (!timer.Enabled() || timer.Interval() <= 0) {
-    // Stopping the QTimer (rather than deleting it) keeps this safe from inside its own timeout.
-    if (auto it = m_timers.find(&timer); it != m_timers.end()) it->second->stop();
-    return;
-  }
+namespace {
+int64_t steadyMs() {
+  static const QElapsedTimer origin = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return origin.elapsed();
+}
+}  // namespace
+
+QTimer& QtClock::qtimerOf(Timer& timer) {
   auto& qtimer = m_timers[&timer];
   if (!qtimer) {
     qtimer = std::make_unique<QTimer>();
     qtimer->setTimerType(Qt::PreciseTimer);
     Timer* target = &timer;
     QObject::connect(qtimer.get(), &QTimer::timeout, this, [this, target] {
+      QTimer* const firing = m_timers[target].get();
+      // The first tick after waking came early in the count; from here on it ticks every Interval.
+      if (firing->interval() != target->Interval() && target->Interval() > 0) firing->start(target->Interval());
       QTimer* const previous = m_firing;
-      m_firing = m_timers[target].get();
+      m_firing = firing;
       // A handler's error goes no further than this tick; the timer keeps running.
       RuntimeCall::run([target] { target->fire(); });
       m_firing = previous;
     });
   }
+  return *qtimer;
+}
+
+void QtClock::timerChanged(Timer& timer) {
+  if (!timer.Enabled() || timer.Interval() <= 0) {
+    // Stopping the QTimer (rather than deleting it) keeps this safe from inside its own timeout.
+    if (auto it = m_timers.find(&timer); it != m_timers.end()) it->second->stop();
+    return;
+  }
+  m_countStart[&timer] = steadyMs();
+  QTimer& qtimer = qtimerOf(timer);
+  if (timer.Asleep()) {
+    qtimer.stop();
+    return;
+  }
   // start() restarts the count from now, as setting Interval or Enabled does.
-  qtimer->start(timer.Interval());
+  qtimer.start(timer.Interval());
+}
+
+void QtClock::timerAsleepChanged(Timer& timer) {
+  if (timer.Asleep() || !timer.Enabled() || timer.Interval() <= 0) {
+    if (auto it = m_timers.find(&timer); it != m_timers.end()) it->second->stop();
+    return;
+  }
+  const int64_t now = steadyMs();
+  const int64_t start = m_countStart.try_emplace(&timer, now).first->second;
+  qtimerOf(timer).start(static_cast<int>(msToNextTick(start, now, timer.Interval())));
 }
 
 void QtClock::timerDestroyed(Timer& timer) {
@@ -46,6 +81,7 @@ void QtClock::timerDestroyed(Timer& timer) {
   if (it == m_timers.end()) return;
   std::unique_ptr<QTimer> qtimer = std::move(it->second);
   m_timers.erase(it);
+  m_countStart.erase(&timer);
   qtimer->stop();
   if (qtimer.get() == m_firing) {
     // A handler unloaded the form that owns the firing timer: let Qt finish the timeout first.

@@ -12,13 +12,16 @@
 #include <memory>
 
 #include "ControlAccessible.h"
+#include "DialogFrame.h"
 #include "FormWindow.h"
 #include "LabelWidget.h"
 #include "PictureBoxWidget.h"
 #include "QtConvert.h"
 #include "RuntimeCall.h"
 #include "ScrollBarWidget.h"
+#include "TrueColorEffect.h"
 #include "platform/App.h"
+#include "platform/DirtyRect.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
@@ -136,7 +139,9 @@ void QtFormView::applyWindowFlags() {
 }
 
 void QtFormView::applyFormGeometry() {
-  const QSize client(m_form.pixelWidth(), m_form.pixelHeight());
+  // A frame the form draws itself lies inside the window, around the client area.
+  const int frame = m_form.drawnFrameWidth();
+  const QSize client(m_form.pixelWidth() + 2 * frame, m_form.pixelHeight() + 2 * frame);
   if (hasFixedSize(m_form) || isBareBox(m_form)) {
     if (m_window->minimumSize() != client || m_window->maximumSize() != client) m_window->setFixedSize(client);
   } else if (m_window->size() != client) {
@@ -170,6 +175,8 @@ void QtFormView::formChanged() {
 void QtFormView::show() {
   applyFormGeometry();
   const bool wasVisible = m_window->isVisible();
+  // An iconified window (the window manager's doing: it has no minimize button) comes back whole.
+  if (m_window->isMinimized()) m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
   m_window->show();
   if (QWindow* handle = m_window->windowHandle();
       handle && handle->flags().testFlag(Qt::WindowStaysOnTopHint) != m_topmost)
@@ -197,6 +204,8 @@ void QtFormView::setTopmost(bool topmost) {
 }
 
 FrameMargins QtFormView::frameMargins() const {
+  // The form's own frame counts as the window system's would, also before the window is shown.
+  if (m_form.drawnFrameWidth()) return m_form.frameMargins();
   if (!m_window->isVisible()) return {};
   const QRect frame = m_window->frameGeometry(), client = m_window->geometry();
   return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -212,6 +221,7 @@ QWidget* QtFormView::containerWidget(const Control& control) {
 QPoint QtFormView::containerOrigin(const Control& control) const {
   // A picture box's client area starts inside its border; a frame places its controls from its corner.
   if (auto* box = dynamic_cast<const PictureBox*>(control.Container())) return {box->borderPx(), box->borderPx()};
+  if (!dynamic_cast<const Control*>(control.Container())) return {m_form.drawnFrameWidth(), m_form.drawnFrameWidth()};
   return {0, 0};
 }
 
@@ -226,6 +236,7 @@ QWidget* QtFormView::ensureWidget(Control& control) {
   QWidget* parent = containerWidget(control);
   QWidget* widget = makeWidget(control, parent);
   m_widgets[&control] = widget;
+  if (widget && TrueColorEffect::needed()) widget->setGraphicsEffect(new TrueColorEffect(widget));
   if (widget) stackWindowlessUnder(parent);
   if (widget) sync(control, widget);
   return widget;
@@ -348,6 +359,18 @@ void QtFormView::surfaceChanged(DrawingSurface& surface) {
   }
 }
 
+void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) {
+  // Qt gathers the areas of one turn of the event loop into one paint.
+  const QRect changed(area.x, area.y, area.width, area.height);
+  if (&surface == static_cast<DrawingSurface*>(&m_form)) {
+    // A form that draws its own frame shows its surface inside it.
+    const int frame = m_form.drawnFrameWidth();
+    m_window->update(changed.translated(frame, frame));
+  } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
+    if (QWidget* widget = widgetOf(*box)) widget->update(changed.translated(box->borderPx(), box->borderPx()));
+  }
+}
+
 void QtFormView::windowCloseRequested() {
   RuntimeCall::run([this] { m_form.closeRequested(); });  // may unload the form and so end this view
 }
@@ -367,6 +390,11 @@ void QtFormView::windowMoved(QPoint framePos) {
 void QtFormView::windowContextMenu() {
   if (!m_form.onContextMenu) return;
   RuntimeCall::run([this] { m_form.onContextMenu(); });
+}
+
+void QtFormView::windowMinimized() {
+  RuntimeCall call;
+  m_form.windowMinimized();
 }
 
 void QtFormView::windowClicked() {

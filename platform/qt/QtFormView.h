@@ -30,6 +30,7 @@ class QtFormView : public QObject, public FormView {
   void formChanged() override;
   void controlChanged(Control& control) override;
   void surfaceChanged(DrawingSurface& surface) override;
+  void surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) override;
   FrameMargins frameMargins() const override;
 
   Form& form() const { return m_form; }
@@ -48,6 +49,7 @@ class QtFormView : public QObject, public FormView {
   void windowMoved(QPoint framePos);
   void windowClicked();
   void windowContextMenu();
+  void windowMinimized();
 
  private:
   void applyWindowFlags();

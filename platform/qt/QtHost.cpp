@@ -21,6 +21,7 @@
 #include "QtFormView.h"
 #include "QtLook.h"
 #include "RuntimeCall.h"
+#include "TrayReleaseFilter.h"
 #include "platform/Form.h"
 #include "platform/Look.h"
 #include "platform/Picture.h"
@@ -86,6 +87,7 @@ void prepareScreenScaling() {
 QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
   setLook(currentLook());
+  qApp->installEventFilter(new TrayReleaseFilter(this));
   installControlAccessibility();
   readScreen();
   auto follow = [this](QScreen* screen) {
@@ -114,6 +116,21 @@ void QtHost::readScreen() {
   if (!screen) return;
   const QSize size = screen->geometry().size();
   m_screen = {size.width(), size.height(), screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+std::vector<ScreenRect> QtHost::screens() {
+  std::vector<ScreenRect> rects;
+  QList<QScreen*> all = QGuiApplication::screens();
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    all.removeAll(primary);
+    all.prepend(primary);
+  }
+  for (const QScreen* screen : all) {
+    const QRect g = screen->geometry();
+    rects.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  if (rects.empty()) return Host::screens();
+  return rects;
 }
 
 int QtHost::messageBox(const std::string& text, int style, const std::string& title) {

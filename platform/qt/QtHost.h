@@ -44,6 +44,7 @@ class QtHost : public QObject, public Host {
   void setTaskVisible(bool visible) override { m_taskVisible = visible; }
   bool taskVisible() const { return m_taskVisible; }
   ScreenInfo screen() override { return m_screen; }
+  std::vector<ScreenRect> screens() override;
   Clock& clock() override { return m_clock; }
   std::unique_ptr<FormView> createView(Form& form) override;
   void quit() override;

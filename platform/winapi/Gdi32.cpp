@@ -1,5 +1,6 @@
 #include "Gdi32.h"
 
+#include "../DirtyRect.h"
 #include "../DrawingSurface.h"
 
 namespace qv {
@@ -11,7 +12,7 @@ int32_t BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC
   if (rasterOpUsesSource(*op) && !src) return 0;
   Surface& target = dst->target();
   bitBlt(target, x, y, width, height, src ? src->target() : target, sx, sy, *op);
-  dst->changed();
+  dst->changed(DirtyRect{x, y, width, height});
   return 1;
 }
 
@@ -22,7 +23,7 @@ int32_t StretchBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height,
   if (rasterOpUsesSource(*op) && !src) return 0;
   Surface& target = dst->target();
   stretchBlt(target, x, y, width, height, src ? src->target() : target, sx, sy, srcWidth, srcHeight, *op);
-  dst->changed();
+  dst->changed(DirtyRect{x, y, width, height});
   return 1;
 }
 
@@ -37,9 +38,10 @@ int32_t MoveToEx(HDC dc, int32_t x, int32_t y, POINTAPI* old) {
 int32_t LineTo(HDC dc, int32_t x, int32_t y) {
   if (!dc) return 0;
   drawLine(dc->target(), dc->currentX, dc->currentY, x, y, dc->penColor(), dc->drawMode());
+  const DirtyRect area = DirtyRect::spanning(dc->currentX, dc->currentY, x, y);
   dc->currentX = x;
   dc->currentY = y;
-  dc->changed();
+  dc->changed(area);
   return 1;
 }
 

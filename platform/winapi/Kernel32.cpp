@@ -31,8 +31,8 @@ uint64_t memoryLoadPercent(uint64_t total, uint64_t available) {
 
 }  // namespace
 
-void GlobalMemoryStatus(MEMORYSTATUS& status) {
-  const MemoryFacts facts = systemFacts().memory();
+namespace {
+void fillMemoryStatus(MEMORYSTATUS& status, const MemoryFacts& facts) {
   status = MEMORYSTATUS{};
   status.dwLength = sizeof(MEMORYSTATUS);
   status.dwTotalPhys = facts.memTotal.value_or(0);
@@ -47,6 +47,16 @@ void GlobalMemoryStatus(MEMORYSTATUS& status) {
   if (facts.mappedSize) {
     status.dwAvailVirtual = facts.addressSpace > *facts.mappedSize ? facts.addressSpace - *facts.mappedSize : 0;
   }
+}
+}  // namespace
+
+void GlobalMemoryStatus(MEMORYSTATUS& status) { fillMemoryStatus(status, systemFacts().memory()); }
+
+void GlobalMemoryStatusSystemOnly(MEMORYSTATUS& status) {
+  MemoryFacts facts = systemFacts().systemMemory();
+  facts.mappedSize.reset();
+  facts.addressSpace = 0;
+  fillMemoryStatus(status, facts);
 }
 
 std::optional<KernelVersion> parseKernelRelease(std::string_view release) {

@@ -21,6 +21,9 @@ struct MEMORYSTATUS {
 
 // Fills every figure from a fresh read of the host; a figure whose source is missing is 0.
 void GlobalMemoryStatus(MEMORYSTATUS& status);
+// The same with the virtual figures left 0, for callers that need only the system-wide ones: the
+// host is not asked for the process's own size.
+void GlobalMemoryStatusSystemOnly(MEMORYSTATUS& status);
 
 inline constexpr uint32_t VER_PLATFORM_WIN32s = 0;
 inline constexpr uint32_t VER_PLATFORM_WIN32_WINDOWS = 1;

@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/Dispatch.h"
+
 namespace qv {
 
 uint64_t architectureUserAddressSpace() {
@@ -41,14 +43,35 @@ std::optional<uint64_t> availableWithoutEstimate(const ProcMemory& proc) {
   return sum;
 }
 
-MemoryFacts LinuxSystemFacts::memory() const {
-  const ProcMemory proc = m_proc.read();
+// Within one timer dispatch every probe sees the figures of the first read of each file.
+void LinuxSystemFacts::readSystem() const {
+  const uint64_t dispatch = currentDispatch();
+  if (dispatch != 0 && dispatch == m_systemReadIn) return;
+  m_proc.readSystem(m_lastRead);
+  m_systemReadIn = dispatch;
+}
+
+void LinuxSystemFacts::readMapped() const {
+  const uint64_t dispatch = currentDispatch();
+  if (dispatch != 0 && dispatch == m_mappedReadIn) return;
+  m_proc.readMapped(m_lastRead);
+  m_mappedReadIn = dispatch;
+}
+
+MemoryFacts LinuxSystemFacts::systemMemory() const {
+  readSystem();
   MemoryFacts facts;
-  facts.memTotal = proc.memTotal;
-  facts.memAvailable = proc.memAvailable ? proc.memAvailable : availableWithoutEstimate(proc);
-  facts.swapTotal = proc.swapTotal;
-  facts.swapFree = proc.swapFree;
-  facts.mappedSize = proc.vmSize;
+  facts.memTotal = m_lastRead.memTotal;
+  facts.memAvailable = m_lastRead.memAvailable ? m_lastRead.memAvailable : availableWithoutEstimate(m_lastRead);
+  facts.swapTotal = m_lastRead.swapTotal;
+  facts.swapFree = m_lastRead.swapFree;
+  return facts;
+}
+
+MemoryFacts LinuxSystemFacts::memory() const {
+  MemoryFacts facts = systemMemory();
+  readMapped();
+  facts.mappedSize = m_lastRead.vmSize;
   std::optional<uint64_t> limit;
   rlimit rl{};
   if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) limit = static_cast<uint64_t>(rl.rlim_cur);

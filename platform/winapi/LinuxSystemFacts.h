@@ -1,6 +1,7 @@
 #pragma once
 // The facts of the machine we run on, read from /proc, uname, sysconf, the password database and
-// the environment on every call.
+// the environment on every call; the memory figures once per timer dispatch (Dispatch.h), since a
+// refresh asks for them seven times.
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ class LinuxSystemFacts : public SystemFacts {
   explicit LinuxSystemFacts(std::string procRoot = "/proc") : m_proc(std::move(procRoot)) {}
 
   MemoryFacts memory() const override;
+  // Reads meminfo only; statm is read when memory() is asked.
+  MemoryFacts systemMemory() const override;
   std::optional<KernelFacts> kernel() const override;
   uint32_t processorsOnline() const override;
   std::optional<UserFacts> user() const override;
@@ -32,7 +35,14 @@ class LinuxSystemFacts : public SystemFacts {
   std::string thousandsSeparator() const override;
 
  private:
+  // The figures of this dispatch, each file read at most once in it.
+  void readSystem() const;
+  void readMapped() const;
+
   ProcMemoryReader m_proc;
+  mutable ProcMemory m_lastRead;
+  mutable uint64_t m_systemReadIn = 0;
+  mutable uint64_t m_mappedReadIn = 0;
 };
 
 }  // namespace qv

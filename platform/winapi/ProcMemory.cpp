@@ -59,7 +59,8 @@ std::optional<uint64_t> statmSizePages(std::string_view text) {
   return pages;
 }
 
-ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize) : m_root(std::move(root)), m_pageSize(pageSize) {
+ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize)
+    : m_root(std::move(root)), m_pageSize(pageSize), m_meminfo(m_root + "/meminfo"), m_statm(m_root + "/self/statm") {
   if (m_pageSize == 0) {
     const long page = ::sysconf(_SC_PAGESIZE);
     m_pageSize = page > 0 ? static_cast<uint64_t>(page) : 4096;
@@ -68,7 +69,15 @@ ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize) : m_root
 
 ProcMemory ProcMemoryReader::read() const {
   ProcMemory figures;
-  if (const auto meminfo = readWholeFile(m_root + "/meminfo")) {
+  readSystem(figures);
+  readMapped(figures);
+  return figures;
+}
+
+void ProcMemoryReader::readSystem(ProcMemory& figures) const {
+  figures.memTotal = figures.memAvailable = figures.memFree = figures.buffers = figures.cached = std::nullopt;
+  figures.swapTotal = figures.swapFree = std::nullopt;
+  if (const auto meminfo = m_meminfo.read()) {
     figures.memTotal = procField(*meminfo, "MemTotal");
     figures.memAvailable = procField(*meminfo, "MemAvailable");
     figures.memFree = procField(*meminfo, "MemFree");
@@ -77,14 +86,17 @@ ProcMemory ProcMemoryReader::read() const {
     figures.swapTotal = procField(*meminfo, "SwapTotal");
     figures.swapFree = procField(*meminfo, "SwapFree");
   }
-  if (const auto statm = readWholeFile(m_root + "/self/statm")) {
+}
+
+void ProcMemoryReader::readMapped(ProcMemory& figures) const {
+  figures.vmSize = std::nullopt;
+  if (const auto statm = m_statm.read()) {
     const auto pages = statmSizePages(*statm);
     if (pages) {
       constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
       figures.vmSize = *pages > max / m_pageSize ? max : *pages * m_pageSize;
     }
   }
-  return figures;
 }
 
 }  // namespace qv

@@ -1,11 +1,14 @@
 #pragma once
 // Reads the memory figures of /proc/meminfo and the process's mapped size from /proc/self/statm
 // (its first field, in pages; cheaper for the kernel to produce than /proc/self/status).
-// The root folder is given, so tests read fixture folders; every read opens the files afresh.
+// The root folder is given, so tests read fixture folders; every read reads the files afresh, through
+// files kept open (ProcFile.h).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "ProcFile.h"
 
 namespace qv {
 
@@ -28,10 +31,15 @@ class ProcMemoryReader {
   // Figures in bytes; a missing file, field or unreadable number leaves its figure empty, and one too
 // large for 64 bits is the largest 64-bit figure.
   ProcMemory read() const;
+  // The halves of read(): the system's figures of meminfo, and the process's size of statm.
+  void readSystem(ProcMemory& figures) const;
+  void readMapped(ProcMemory& figures) const;
 
  private:
   std::string m_root;
   uint64_t m_pageSize;
+  mutable ProcFile m_meminfo;
+  mutable ProcFile m_statm;
 };
 
 // The value of one "Name:   123 kB" line in the text of a /proc file, in bytes; empty when the field

@@ -1,7 +1,8 @@
 #pragma once
 // The Linux facts behind the Windows stand-ins, behind one interface so that tests can replace the
 // machine: memory figures, the kernel's name and release, the processors, the user and the
-// environment. Every call asks afresh; nothing here caches.
+// environment. Every call asks afresh, except that the machine's memory figures are read once per timer
+// dispatch (LinuxSystemFacts.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ class SystemFacts {
  public:
   virtual ~SystemFacts() = default;
   virtual MemoryFacts memory() const = 0;
+  // The system-wide figures alone (MemTotal, MemAvailable, SwapTotal, SwapFree); the process's
+  // mapped size and address space may be left out. By default all of memory().
+  virtual MemoryFacts systemMemory() const { return memory(); }
   virtual std::optional<KernelFacts> kernel() const = 0;
   virtual uint32_t processorsOnline() const = 0;
   virtual std::optional<UserFacts> user() const = 0;

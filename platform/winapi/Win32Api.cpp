@@ -10,9 +10,20 @@ Win32Api*& installedApi() {
   return api;
 }
 
+Win32Api& standIns() {
+  static Win32Api table;
+  return table;
+}
+
 }  // namespace
 
 void Win32Api::GlobalMemoryStatus(MEMORYSTATUS& status) { qv::GlobalMemoryStatus(status); }
+void Win32Api::GlobalMemoryStatusSystemOnly(MEMORYSTATUS& status) {
+  if (this == &standIns())
+    qv::GlobalMemoryStatusSystemOnly(status);
+  else
+    GlobalMemoryStatus(status);
+}
 int32_t Win32Api::GetVersionExA(OSVERSIONINFO& info) { return qv::GetVersionExA(info); }
 void Win32Api::GetSystemInfo(SYSTEM_INFO& info) { qv::GetSystemInfo(info); }
 int32_t Win32Api::GetLocaleInfoA(uint32_t locale, uint32_t lcType, char* lpLCData, int32_t cchData) {
@@ -38,9 +49,8 @@ std::string Win32Api::hostMachineName() {
 }
 
 Win32Api& win32() {
-  static Win32Api standIns;
   Win32Api* installed = installedApi();
-  return installed ? *installed : standIns;
+  return installed ? *installed : standIns();
 }
 
 Win32Api* setWin32Api(Win32Api* api) {

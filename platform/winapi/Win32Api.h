@@ -14,6 +14,9 @@ class Win32Api {
  public:
   virtual ~Win32Api() = default;
   virtual void GlobalMemoryStatus(MEMORYSTATUS& status);
+  // For a caller that needs no virtual figure (they may come back 0). The stand-ins then spare the
+  // read of the process's own size; any other table answers with its GlobalMemoryStatus.
+  virtual void GlobalMemoryStatusSystemOnly(MEMORYSTATUS& status);
   virtual int32_t GetVersionExA(OSVERSIONINFO& info);
   virtual void GetSystemInfo(SYSTEM_INFO& info);
   virtual int32_t GetLocaleInfoA(uint32_t locale, uint32_t lcType, char* lpLCData, int32_t cchData);

@@ -88,6 +88,42 @@ TEST_F(AppTest, WithoutATrayTheWindowStaysShown) {
   EXPECT_GT(probes.memoryCalls, calls);  // the timers go on
 }
 
+// Hidden, no timer wakes the program; back on screen the date and graph timers tick in their old
+// phase (Timer2 every whole second, Timer3 every 100 ms from start-up), and Timer1 counts afresh
+// from the activation that sets its interval.
+TEST_F(AppTest, TimersSleepWhileHiddenAndComeBackInPhase) {
+  writeSettings("[Quorvane]\nScanRate=1\n");
+  Main& form = start();
+  VirtualClock& clock = host().virtualClock;
+  const int64_t started = clock.elapsedMs();
+  advance(1250);
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(isTrue(MainShown));
+  for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) EXPECT_FALSE(clock.armed(*timer)) << timer->Name();
+  probes.memoryCalls = 0;
+  advance(4321);  // 5571 ms after start-up
+  EXPECT_EQ(probes.memoryCalls, 0);
+
+  std::vector<std::pair<std::string, int64_t>> ticks;
+  for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) {
+    auto handler = timer->onTimer;
+    timer->onTimer = [&ticks, &clock, started, timer, handler] {
+      ticks.emplace_back(timer->Name(), clock.elapsedMs() - started);
+      handler();
+    };
+  }
+  host().clickTray(1, WM_LBUTTONUP);
+  ASSERT_TRUE(isTrue(MainShown));
+  for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) EXPECT_TRUE(clock.armed(*timer)) << timer->Name();
+  advance(1000);
+  const std::vector<std::pair<std::string, int64_t>> expected{
+      {"Timer3", 5600}, {"Timer3", 5700}, {"Timer3", 5800}, {"Timer3", 5900}, {"Timer2", 6000},
+      {"Timer3", 6000}, {"Timer3", 6100}, {"Timer3", 6200}, {"Timer3", 6300}, {"Timer3", 6400},
+      {"Timer3", 6500}, {"Timer1", 6571}};
+  EXPECT_EQ(ticks, expected);
+  EXPECT_GT(probes.memoryCalls, 0);
+}
+
 TEST_F(AppTest, StartMinimizedStartsInTheTray) {
   writeSettings("[Quorvane]\nStartMin=-1\n");
   StartMinimized = vbTrue;  // as the settings give it

@@ -3,21 +3,22 @@
 # screenshots of its window: at 2 the window is twice the size, and the picture at 1 scaled up by
 # pixel replication equals the picture at 2 on the pixel-art regions that do not change between the
 # two runs: the ScanView icon, the date readout, the three readouts of totals, the edges of the graph
-# and of the first meter. Where the figures change (the graph, the time, the other readouts) the
-# picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
+# and the sunken ring around the first meter with the gap inside it, clear of the live bar (the label
+# is 227 x 19 pixels at 3, 16; its bar starts on its second row and column). Where the figures change
+# (the graph, the time, the other readouts) the picture at 2 must be made of whole 2 x 2 blocks. A smoothed (blurred) scale-up or a misplaced
 # control fails. With a gallery executable as second argument, the same for its electronic display.
-# QV_E2E_KEEP=folder keeps the pictures there.
+# QV_E2E_KEEP=folder keeps the pictures there; a failure keeps them anyway (see common.sh).
 set -uo pipefail
+. "$(dirname "$0")/common.sh"
 
 program=${1:?usage: hidpi.sh path/to/quorvane [path/to/quorvane-gallery]}
 gallery=${2:-}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo convert compare import timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
+  e2e_need_display xvfb-run Xvfb
+  e2e_need xwininfo convert compare import identify timeout
   export QV_E2E_INNER=1
-  exec timeout -k 2 40 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
+  exec timeout -k 2 110 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
 fi
 
 work=$(mktemp -d)
@@ -35,41 +36,55 @@ cleanup() {
 }
 trap cleanup EXIT
 trap "exit 1" TERM INT
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; e2e_keep "$work" hidpi; exit 1; }
 
 export HOME=$work
 unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 
 # Runs a program ($2) at scale $1 with an empty settings folder and takes a picture of its window
-# titled $3 into $4.
+# titled $3 into $4, once the region $5 (w x h + x + y at scale 1) shows more than one colour: the
+# first drawing has reached the screen, however slow a loaded machine makes the start. Without $5,
+# a picture taken 1.5 s after the window is on screen.
 shoot() {
-  local scale=$1 exe=$2 title=$3 out=$4 info= id
+  local scale=$1 exe=$2 title=$3 out=$4 ready=${5:-} info= id rw rh rx ry drawn=
   export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
   mkdir -p "$XDG_CONFIG_HOME"
   QT_SCALE_FACTOR=$scale "$exe" ${page:+"$page"} >"$work/out.txt" 2>&1 &
   program_pid=$!
-  for _ in $(seq 1 100); do
-    info=$(xwininfo -name "$title" 2>/dev/null) && break
+  # The window exists (and has its name) a while before it is mapped; only a mapped one can be shot.
+  for _ in $(seq 1 300); do
+    info=$(xwininfo -name "$title" 2>/dev/null) && echo "$info" | grep -q 'Map State: IsViewable' && break
     info=
     sleep 0.1
   done
-  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title at scale $scale"; }
+  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title on screen at scale $scale after 30 s"; }
   id=$(echo "$info" | awk '/Window id:/ {print $4}')
-  sleep 1.5  # let the start-up drawing reach the screen
-  import -window "$id" "$out" || fail "screenshot at scale $scale failed"
+  IFS='x+' read -r rw rh rx ry <<<"${ready:-0x0+0+0}"
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    import -window "$id" "$out" 2>"$work/import.txt" || continue
+    # Without a ready region: one picture a little after the window is on screen.
+    [ -z "$ready" ] && { sleep 1; import -window "$id" "$out" 2>"$work/import.txt" && drawn=1; break; }
+    [ "$(convert "$out" -crop "$((scale * rw))x$((scale * rh))+$((scale * rx))+$((scale * ry))" +repage \
+        -format %k info:)" -gt 1 ] && { drawn=1; break; }
+  done
+  [ -s "$out" ] || { cat "$work/import.txt"; fail "no screenshot of the window at scale $scale"; }
+  [ -n "$drawn" ] || fail "the window at scale $scale shows nothing at $ready after 20 s"
   stop_program
   # The next run starts once this window has gone.
-  for _ in $(seq 1 50); do
-    xwininfo -name "$title" >/dev/null 2>&1 || break
+  for _ in $(seq 1 100); do
+    xwininfo -name "$title" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
+  fail "the window $title at scale $scale stays after its program ended"
 }
 
 size() { identify -format "%w %h" "$1"; }
 
 page=
-shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png"
-shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png"
+# Ready once the readout of the total physical memory is drawn.
+shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png" 113x21+3+212
+shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png" 113x21+3+212
 read -r w1 h1 < <(size "$work/shot1.png")
 read -r w2 h2 < <(size "$work/shot2.png")
 echo "scale 1: ${w1}x${h1}, scale 2: ${w2}x${h2}"
@@ -98,7 +113,10 @@ total-virtual-readout 119 212 113 21
 total-paging-readout 235 212 124 21
 graph-top-edge 4 323 213 2
 graph-left-edge 4 323 2 80
-meter-top-edge 2 15 229 2
+meter-top-edge 2 15 230 2
+meter-bottom-edge 2 35 230 2
+meter-left-edge 2 15 2 22
+meter-right-edge 230 15 2 22
 EOF
 [ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
@@ -147,5 +165,5 @@ if [ -n "$gallery" ]; then
   colours=$(convert "$work/board.2.png" -format "%k" info:)
   [ "$colours" -gt 1 ] || fail "the electronic display shows nothing"
 fi
-[ -n "${QV_E2E_KEEP:-}" ] && cp "$work"/*.png "$QV_E2E_KEEP"/
+[ -n "${QV_E2E_KEEP:-}" ] && e2e_keep "$work" hidpi
 echo "PASS"

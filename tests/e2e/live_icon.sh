@@ -6,19 +6,17 @@ set -uo pipefail
 
 program=${1:?usage: live_icon.sh path/to/quorvane}
 
+. "$(dirname "$0")/common.sh"
+
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo trayer convert timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
-  if ! command -v import >/dev/null && ! command -v xwd >/dev/null; then
-    echo "SKIP: neither import nor xwd for the screenshot"; exit 77
-  fi
+  e2e_need_display xvfb-run Xvfb
+  e2e_need xwininfo trayer convert timeout
+  command -v import >/dev/null || e2e_need xwd
   export QV_E2E_INNER=1
   exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
 
 work=$(mktemp -d)
-keep=${QV_E2E_KEEP:-${TMPDIR:-/tmp}/quorvane-live-icon}
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
@@ -28,8 +26,8 @@ trap cleanup EXIT
 trap "exit 1" TERM INT
 # A failure keeps its pictures.
 fail() {
-  mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null
-  echo "FAIL: $* (pictures in $keep)"
+  e2e_keep "$work" live_icon
+  echo "FAIL: $*"
   exit 1
 }
 

@@ -4,15 +4,15 @@
 # its start-up place; started minimized, the program shows only its icon until that is clicked;
 # without a tray host the same click leaves the window on screen.
 set -uo pipefail
+. "$(dirname "$0")/common.sh"
 
 program=${1:?usage: tray.sh path/to/quorvane}
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo xdotool trayer timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-  done
+  e2e_need_display xvfb-run Xvfb
+  e2e_need xwininfo xdotool trayer import timeout
   export QV_E2E_INNER=1
-  exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
+  exec timeout -k 2 110 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
 
 work=$(mktemp -d)
@@ -23,7 +23,13 @@ cleanup() {
 }
 trap cleanup EXIT
 trap "exit 1" TERM INT
-fail() { echo "FAIL: $*"; exit 1; }
+# A failure keeps a picture of the screen as it was.
+fail() {
+  echo "FAIL: $*"
+  import -window root "$work/screen.png" 2>/dev/null
+  e2e_keep "$work" tray
+  exit 1
+}
 
 export HOME=$work XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME"
@@ -31,9 +37,9 @@ unset QT_QPA_PLATFORM
 
 title="Quorvane 95 Pro"
 map_state() { xwininfo -name "$title" 2>/dev/null | awk -F': *' '/Map State/ {print $2}'; }
-# Waits up to 5 s for the window's map state to become $1.
+# Waits up to 15 s (a loaded machine starts slowly) for the window's map state to become $1.
 wait_state() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 150); do
     [ "$(map_state)" = "$1" ] && return 0
     sleep 0.1
   done
@@ -62,7 +68,12 @@ kill "${pids[0]}"; wait "${pids[0]}" 2>/dev/null; pids=()
 trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
   --transparent false >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+# The program looks for the tray host when it starts, so the panel must be there first.
+for _ in $(seq 1 150); do
+  xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")' && break
+  sleep 0.1
+done
+xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")' || fail "trayer showed no panel"
 "$program" >"$work/tray.txt" 2>&1 &
 pids+=($!)
 wait_state IsViewable || { cat "$work/tray.txt"; fail "no window"; }
@@ -72,7 +83,7 @@ wait_state IsUnMapped || fail "the window did not go to the notification area"
 # The icon is the program's window embedded in trayer's panel; a left click on its middle.
 click_icon() {
   local icon=""
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 150); do
     icon=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {inpanel = 1; next}
                                        inpanel && /"quorvane"/ {print $(NF-1), $NF; exit}')
     [ -n "$icon" ] && break

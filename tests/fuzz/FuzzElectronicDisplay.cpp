@@ -158,7 +158,12 @@ class Run {
       case 12: {
         const int16_t seconds = m_in.ConsumeIntegral<int16_t>();
         call("NotifyDelay", [&] { m_display->setNotifyDelay(seconds); },
-             [seconds](int32_t n) { return n == qv::errOverflow && (seconds < -32 || seconds > 32); });
+             [seconds](int32_t n) {
+               // Beyond 32 the 16-bit product overflows; a negative delay is stored and then
+               // refused by the timer's Interval.
+               return (n == qv::errOverflow && (seconds < -32 || seconds > 32)) ||
+                      (n == 380 && seconds >= -32 && seconds < 0);
+             });
         break;
       }
       case 13:

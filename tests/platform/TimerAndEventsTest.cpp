@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/controls/InputControls.h"
 #include "platform/controls/Frame.h"
@@ -53,6 +54,51 @@ TEST(VirtualClock, AHandlerThatChangesAnIntervalStartsItsCountAgain) {
   form.slow->setInterval(0);
   guard.host().virtualClock.advance(1000);
   EXPECT_TRUE(form.log.empty());
+}
+
+TEST(VirtualClock, ASleepingTimerMissesItsTicksAndWakesInPhase) {
+  test::HostFixtureGuard guard;
+  Clockwork form;
+  auto& clock = guard.host().virtualClock;
+  form.fast->setInterval(100);
+  clock.advance(250);
+  form.fast->setAsleep(true);
+  EXPECT_FALSE(clock.armed(*form.fast));
+  clock.advance(480);  // 730
+  form.fast->setAsleep(false);
+  clock.advance(200);
+  // Waking at 730: the count that began at 0 goes on at 800 and 900.
+  EXPECT_EQ(form.log, (std::vector<std::string>{"fast@100", "fast@200", "fast@800", "fast@900"}));
+
+  // A new interval while asleep starts the count then; waking keeps to it.
+  form.log.clear();
+  form.fast->setAsleep(true);
+  form.fast->setInterval(300);  // at 930
+  EXPECT_FALSE(clock.armed(*form.fast));
+  clock.advance(1000);  // 1930
+  form.fast->setAsleep(false);
+  clock.advance(700);
+  EXPECT_EQ(form.log, (std::vector<std::string>{"fast@2130", "fast@2430"}));
+
+  // A disabled timer stays unarmed when it wakes.
+  form.fast->setAsleep(true);
+  form.fast->setEnabled(false);
+  form.fast->setAsleep(false);
+  EXPECT_FALSE(clock.armed(*form.fast));
+}
+
+TEST(VirtualClock, EveryTickIsADispatchOfItsOwn) {
+  test::HostFixtureGuard guard;
+  Clockwork form;
+  std::vector<uint64_t> seen;
+  form.fast->onTimer = [&] { seen.push_back(currentDispatch()); };
+  form.fast->setInterval(100);
+  guard.host().virtualClock.advance(200);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], 0u);
+  EXPECT_NE(seen[1], 0u);
+  EXPECT_NE(seen[0], seen[1]);
+  EXPECT_EQ(currentDispatch(), 0u);  // nothing is kept between ticks
 }
 
 TEST(VirtualClock, KeepsTheLocalTimeAcrossMidnightAndMonthEnds) {

@@ -19,7 +19,7 @@ std::vector<std::string> folderEntries(const std::string& folder);
 
 // The options and position Main works with, as start-up left them.
 struct StartState {
-  int16_t windowTop = 0, windowLeft = 0;
+  int32_t windowTop = 0, windowLeft = 0;
   VBool stayOnTop = 0, startMinimized = 0;
   int32_t scanRate = 0;
   int16_t graphOption = 0;

@@ -52,6 +52,7 @@ class ScriptedHost : public Host {
   bool windowOrderSupported() override { return windowOrderIsSupported; }
   void setTaskVisible(bool visible) override { taskVisibleCalls.push_back(visible); }
   ScreenInfo screen() override { return screenInfo; }
+  std::vector<ScreenRect> screens() override { return screenRects.empty() ? Host::screens() : screenRects; }
   Clock& clock() override { return virtualClock; }
   std::unique_ptr<FormView> createView(Form& form) override;
   void quit() override { ++quitCalls; }
@@ -62,6 +63,7 @@ class ScriptedHost : public Host {
 
   // What the tests script and read.
   ScreenInfo screenInfo;
+  std::vector<ScreenRect> screenRects;  // several monitors; empty: screenInfo's one at the origin
   VirtualClock virtualClock;
   std::vector<MessageBoxCall> messageBoxes;
   // Answers of the colour and font dialogs, taken in order; an empty script (or nullopt) cancels.

@@ -5,6 +5,7 @@
 
 #include "platform/Control.h"
 
+#include <algorithm>
 #include <array>
 
 #include "GlyphSheet.h"
@@ -12,6 +13,8 @@
 #include "frmElectronicDisplay.h"
 #include "platform/AnsiText.h"
 #include "platform/App.h"
+#include "platform/Colors.h"
+#include "platform/Surface.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/winapi/Gdi32.h"
 
@@ -243,21 +246,21 @@ void CElectronicDisplay::PrepareStrip() {
 
 void CElectronicDisplay::BuildColorSheet() {
   if (!moContainer) return;
-  efrmWork& work = efrmWork::instance();
-  PictureBox& sheet = isTrue(mbShowGrid) ? work.picOriginalGrid : work.picOriginalNoGrid;
-  PictureBox& temp1 = work.picTempImage1;
-  PictureBox& temp2 = work.picTempImage2;
-  const int w = sheet.pixelWidth(), h = sheet.pixelHeight();
-  // coloured = (sheet AND fore) OR (NOT sheet AND back), bit by bit, in five whole-sheet transfers.
-  temp2.setBackColor(mlBackColor);
-  BitBlt(temp1.hDC(), 0, 0, w, h, sheet.hDC(), 0, 0, NOTSRCCOPY);
-  BitBlt(temp2.hDC(), 0, 0, temp1.pixelWidth(), temp1.pixelHeight(), temp1.hDC(), 0, 0, SRCAND);
-  temp1.setBackColor(mlForeColor);
-  BitBlt(temp1.hDC(), 0, 0, w, h, sheet.hDC(), 0, 0, SRCAND);
+  // coloured = (sheet AND fore) OR (NOT sheet AND back), bit by bit: what the shared work form's five
+  // whole-sheet transfers give, worked out in one pass over the cached sheet instead of building
+  // that form and both its sheets for every recolouring.
+  const Surface& sheet = electronic_display::glyphSheet(isTrue(mbShowGrid))->image();
   PictureBox& source = moWorkForm->picSource;
-  BitBlt(source.hDC(), 0, 0, temp2.pixelWidth(), temp2.pixelHeight(), temp2.hDC(), 0, 0, SRCCOPY);
-  BitBlt(source.hDC(), 0, 0, temp1.pixelWidth(), temp1.pixelHeight(), temp1.hDC(), 0, 0, SRCPAINT);
-  efrmWork::unload();
+  Surface& target = source.image();
+  const uint32_t fore = Surface::toRaw(resolveColor(mlForeColor));
+  const uint32_t back = Surface::toRaw(resolveColor(mlBackColor));
+  const int w = std::min(sheet.width(), target.width()), h = std::min(sheet.height(), target.height());
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* s = sheet.row(y);
+    uint32_t* d = target.row(y);
+    for (int x = 0; x < w; ++x) d[x] = (s[x] & fore) | (~s[x] & back) | 0xFF000000u;
+  }
+  source.pixelsChanged();
 
   moContainer->setBackColor(mlBackColor);
   mnCharIndex = 0;

@@ -229,6 +229,9 @@ void CLCD::ColorizeGlyphs() {
     ~Busy() { recoloringInProgress() = false; }
   } busy;
   moDigits->Load();
+  // Binding erases the box in every case; the strip is recoloured only for new colours.
+  moContainer->setBackColor(BackColor());
+  if (m_stripColored && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
   auto work = std::make_unique<lcd::lfrmWork>();
   work->Load();
 
@@ -239,7 +242,6 @@ void CLCD::ColorizeGlyphs() {
   const int32_t w = original.pixelWidth();
   const int32_t h = original.pixelHeight();
 
-  moContainer->setBackColor(BackColor());
   temp2.setBackColor(BackColor());
   BitBlt(temp1.hDC(), 0, 0, w, h, original.hDC(), 0, 0, NOTSRCCOPY);
   BitBlt(temp2.hDC(), 0, 0, w, h, temp1.hDC(), 0, 0, SRCAND);  // BackColor where the strip is black
@@ -247,6 +249,9 @@ void CLCD::ColorizeGlyphs() {
   BitBlt(temp1.hDC(), 0, 0, w, h, original.hDC(), 0, 0, SRCAND);  // ForeColor where the strip is white
   BitBlt(source.hDC(), 0, 0, w, h, temp2.hDC(), 0, 0, SRCCOPY);
   BitBlt(source.hDC(), 0, 0, w, h, temp1.hDC(), 0, 0, SRCPAINT);
+  m_stripColored = true;
+  m_stripFore = mlForeColor;
+  m_stripBack = mlBackColor;
 
   work->Unload();
 }

@@ -156,6 +156,11 @@ class CLCD {
   VBool m_fitToContainer = vbFalse;
   int16_t m_drawnWideWidth = 0;
   int16_t m_drawnNarrowWidth = 0;
+
+  // The colours picSource was last recoloured in; a binding with the same colours keeps the strip.
+  bool m_stripColored = false;
+  int32_t m_stripFore = 0;
+  int32_t m_stripBack = 0;
 };
 
 }  // namespace qv

@@ -64,9 +64,10 @@ TEST_F(CompactMeter, OpensAtTheRightEdgeAboveTheBottom) {
     ScreenInfo screen;
     double left, top;
   } cases[] = {
-      {{800, 600, 96, 96}, 8505, 7992},      // 12000 x 9000 twips at 15 twips per pixel
-      {{800, 600, 120, 120}, 6105, 6192},    // 9600 x 7200 twips at 12
-      {{1920, 1080, 96, 96}, 25305, 15192},  // 28800 x 16200 twips
+      // The window is 3495 x 630 twips of client area and a 3-pixel frame on each side.
+      {{800, 600, 96, 96}, 12000 - 3585, 9000 - 720 * 1.6},  // 15 twips per pixel
+      {{800, 600, 120, 120}, 9600 - 3567, 7200 - 702 * 1.6},  // 12 twips per pixel
+      {{1920, 1080, 96, 96}, 28800 - 3585, 16200 - 720 * 1.6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen.widthPx);
@@ -74,8 +75,8 @@ TEST_F(CompactMeter, OpensAtTheRightEdgeAboveTheBottom) {
     open(50);
     EXPECT_DOUBLE_EQ(meter->Left(), c.left);
     EXPECT_DOUBLE_EQ(meter->Top(), c.top);
-    EXPECT_EQ(meter->Width(), 3495);
-    EXPECT_EQ(meter->Height(), 630);
+    EXPECT_EQ(meter->clientWidthTwips(), 3495);
+    EXPECT_EQ(meter->clientHeightTwips(), 630);
   }
 }
 

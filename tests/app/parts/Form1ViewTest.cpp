@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/Globals.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/ViewFixture.h"
 
 namespace qv {
@@ -52,8 +53,42 @@ TEST_F(CompactMeterWindow, IsAFramelessBoxThatTakesNoFocus) {
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
-  EXPECT_EQ(window->size(), QSize(233, 42));  // 3495 x 630 twips at 15 twips per pixel
-  EXPECT_EQ(window->pos(), QPoint(567, 533));  // 8505, 7992 twips
+  // The client area of 3495 x 630 twips at 15 twips per pixel inside a 3-pixel dialog frame.
+  EXPECT_EQ(window->size(), QSize(239, 48));
+  // It touches the right edge of the screen, its bottom 0.6 of its height above the screen's bottom:
+  // left 12000 - 3585 twips, top 9000 - 720 x 1.6 twips.
+  EXPECT_EQ(window->pos(), QPoint(561, 523));
+  EXPECT_EQ(meter->Width(), 3585);
+}
+
+TEST_F(CompactMeterWindow, DrawsARaisedDialogFrameAroundItsClientArea) {
+  open();
+  QWidget* window = viewOf(*meter).window();
+  const QImage shot = window->grab().toImage();
+  ASSERT_EQ(shot.size(), QSize(239, 48));
+  const auto colour = [](OLE_COLOR c) { return QColor(toQColor(c)).rgb(); };
+  const QRgb light = colour(SystemColor::Light3D), dark = colour(SystemColor::DarkShadow3D),
+             highlight = colour(SystemColor::Highlight3D), shadow = colour(SystemColor::ButtonShadow),
+             face = colour(SystemColor::ButtonFace);
+  struct Case {
+    int x, y;
+    QRgb expected;
+    const char* where;
+  } cases[] = {
+      {0, 0, light, "outer top-left corner"},       {120, 0, light, "outer top edge"},
+      {0, 20, light, "outer left edge"},            {237, 0, light, "outer top edge, last light pixel"},
+      {238, 0, dark, "outer top-right corner"},     {0, 47, dark, "outer bottom-left corner"},
+      {120, 47, dark, "outer bottom edge"},         {238, 20, dark, "outer right edge"},
+      {1, 1, highlight, "inner top-left corner"},   {120, 1, highlight, "inner top edge"},
+      {1, 20, highlight, "inner left edge"},        {237, 1, shadow, "inner top-right corner"},
+      {120, 46, shadow, "inner bottom edge"},       {237, 20, shadow, "inner right edge"},
+      {2, 2, face, "face ring, top-left"},          {120, 45, face, "face ring, bottom"},
+      {236, 20, face, "face ring, right"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shot.pixel(c.x, c.y), c.expected) << c.where << " at " << c.x << ", " << c.y;
+  // The client area starts inside the frame: the meter's label at 2, 19 pixels of it.
+  EXPECT_EQ(widgetOf(*meter, meter->Meter).pos(), QPoint(3 + 2, 3 + 19));
 }
 
 TEST_F(CompactMeterWindow, AClickOnAnyPartClosesTheWindow) {
@@ -64,7 +99,7 @@ TEST_F(CompactMeterWindow, AClickOnAnyPartClosesTheWindow) {
     open();
     QPointer<QWidget> window = viewOf(*meter).window();
     QWidget* target = window;
-    QPoint at(1, 1);  // the form's own background, outside both labels
+    QPoint at(4, 4);  // the form's own background, inside the frame and outside both labels
     if (part == TheMeter) target = &widgetOf(*meter, meter->Meter), at = QPoint(5, 5);
     if (part == TheTitle) target = &widgetOf(*meter, meter->Label1), at = QPoint(2, 2);
     click(target, at);

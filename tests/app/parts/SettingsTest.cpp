@@ -58,7 +58,7 @@ class Settings : public ::testing::Test {
 };
 
 struct Loaded {
-  int16_t top, left;
+  int32_t top, left;
   VBool onTop;
   int32_t scanRate;
   int16_t graphOption;
@@ -125,12 +125,35 @@ TEST_F(Settings, ValuesAreReadOrBroughtIntoRange) {
   }
 }
 
-TEST_F(Settings, PositionsAreClampedTo16BitsOnALargeScreen) {
-  guard.host().screenInfo = {3000, 2400, 96, 96};  // 45000 x 36000 twips
-  file({{"Top", 100}, {"Left", 40000}});
-  LoadSettings(form);
-  EXPECT_EQ(WindowTop, 100);
-  EXPECT_EQ(WindowLeft, 32767);
+// Three monitors at 96 dpi (15 twips per pixel): the primary 1920 x 1080 at the origin, a wide one to
+// its right and a smaller one to its left, lower down.
+TEST_F(Settings, PositionsAreWhole32BitTwipsCheckedOnEveryMonitor) {
+  guard.host().screenInfo = {1920, 1080, 96, 96};
+  guard.host().screenRects = {{0, 0, 1920, 1080}, {1920, 0, 2560, 1440}, {-1280, 200, 1280, 1024}};
+  struct Case {
+    const char* what;
+    int64_t left, top;
+    bool kept;
+  } cases[] = {
+      {"on the wide monitor, beyond 16 bits", 45000, 15000, true},
+      {"at the far right of the wide monitor", 66000, 20000, true},
+      {"on the monitor to the left", -15000, 4500, true},
+      {"left, above that monitor's top", -15000, 0, false},
+      {"left, below that monitor's bottom", -15000, 20000, false},
+      {"below the primary, beside the wide one's lower part", 6000, 17000, false},
+      {"past every monitor", 100000, 1500, false},
+      {"the largest 32-bit place", 2147483647, 2147483647, false},
+      {"beyond 32 bits", int64_t{1} << 40, 1500, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGlobals();
+    store.values.clear();
+    file({{"Top", c.top}, {"Left", c.left}});
+    LoadSettings(form);
+    EXPECT_EQ(WindowLeft, c.kept ? c.left : 5115);
+    EXPECT_EQ(WindowTop, c.kept ? c.top : 2010);
+  }
 }
 
 TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
@@ -142,7 +165,7 @@ TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
   SaveSettings(form);
   using W = std::tuple<std::string, std::string, std::string>;
   const std::vector<W> expected = {
-      {"Quorvane", "Top", "-30"},      {"Quorvane", "Left", "5115.5"},  {"Quorvane", "Height", "6105"},
+      {"Quorvane", "Top", "-30"},      {"Quorvane", "Left", "5116"},  {"Quorvane", "Height", "6105"},
       {"Quorvane", "Width", "5460"},   {"Quorvane", "OnTop", "-1"},     {"Quorvane", "ScanRate", "5"},
       {"Quorvane", "GraphOption", "4"}, {"Quorvane", "StartMin", "0"},
   };

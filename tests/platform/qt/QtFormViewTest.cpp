@@ -116,16 +116,17 @@ TEST_F(QtFormViewTest, WindowKindFollowsBorderStyleAndControlBox) {
     Qt::WindowFlags absent;   // and must not have
     bool fixed;
     bool takesFocus;
+    int drawnFrame;  // pixels of frame the form draws itself around its client area
   };
   const Case cases[] = {
       {"fixed dialog", vbFixedDialog, true, "Main", Qt::Tool,
        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint, true, true},
+       Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint, true, true, 0},
       {"bare box", vbFixedDialog, false, "", Qt::Tool, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus,
-       Qt::WindowTitleHint, true, false},
-      {"no border", vbBSNone, true, "Plain", Qt::Window, Qt::FramelessWindowHint, Qt::WindowDoesNotAcceptFocus, true, true},
+       Qt::WindowTitleHint, true, false, 3},
+      {"no border", vbBSNone, true, "Plain", Qt::Window, Qt::FramelessWindowHint, Qt::WindowDoesNotAcceptFocus, true, true, 0},
       {"sizable", vbSizable, true, "Big", Qt::Window, {}, Qt::FramelessWindowHint | Qt::CustomizeWindowHint, false,
-       true},
+       true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,8 +140,9 @@ TEST_F(QtFormViewTest, WindowKindFollowsBorderStyleAndControlBox) {
     EXPECT_EQ(window->windowType(), c.type);
     EXPECT_EQ(window->windowFlags() & c.present, c.present);
     EXPECT_EQ(window->windowFlags() & c.absent, Qt::WindowFlags());
-    EXPECT_EQ(window->minimumSize() == QSize(40, 20) && window->maximumSize() == QSize(40, 20), c.fixed);
-    EXPECT_EQ(window->size(), QSize(40, 20));
+    const QSize size = QSize(40, 20) + QSize(2 * c.drawnFrame, 2 * c.drawnFrame);
+    EXPECT_EQ(window->minimumSize() == size && window->maximumSize() == size, c.fixed);
+    EXPECT_EQ(window->size(), size);
     EXPECT_EQ(window->testAttribute(Qt::WA_ShowWithoutActivating), !c.takesFocus);
     form.Unload();
   }

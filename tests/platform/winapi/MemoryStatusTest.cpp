@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "FakeSystemFacts.h"
+#include "platform/Dispatch.h"
 #include "platform/winapi/Kernel32.h"
 #include "platform/winapi/LinuxSystemFacts.h"
 #include "platform/winapi/ProcMemory.h"
@@ -234,6 +235,73 @@ TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
   EXPECT_EQ(first.dwMemoryLoad, 50u);
   EXPECT_EQ(second.dwAvailPhys, 250 * KiB);
   EXPECT_EQ(second.dwMemoryLoad, 75u);
+}
+
+// One timer dispatch reads the files once: a change within it shows at the next dispatch. A dispatch
+// nested in another (a modal loop in a handler) reads for itself, and so does the outer one after it.
+TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
+  ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+  writeMeminfo(meminfo("1000", "500", "0", "0"));
+  writeStatm("100 0 0 0 0 0 0\n");
+  auto sample = [] {
+    MEMORYSTATUS record;
+    GlobalMemoryStatus(record);
+    return record;
+  };
+  std::vector<uint64_t> available, mapped;
+  auto note = [&](const MEMORYSTATUS& s) {
+    available.push_back(s.dwAvailPhys / KiB);
+    mapped.push_back(s.dwTotalVirtual - s.dwAvailVirtual);
+  };
+  const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+  {
+    DispatchScope tick;
+    note(sample());
+    writeMeminfo(meminfo("1000", "250", "0", "0"));
+    writeStatm("200 0 0 0 0 0 0\n");
+    note(sample());
+    {
+      DispatchScope inner;
+      note(sample());
+      writeMeminfo(meminfo("1000", "125", "0", "0"));
+    }
+    note(sample());
+  }
+  {
+    DispatchScope tick;
+    writeMeminfo(meminfo("1000", "100", "0", "0"));
+    note(sample());
+  }
+  EXPECT_EQ(available, (std::vector<uint64_t>{500, 500, 250, 125, 100}));
+  EXPECT_EQ(mapped, (std::vector<uint64_t>{100 * page, 100 * page, 200 * page, 200 * page, 200 * page}));
+  // Outside any dispatch, every call reads afresh.
+  writeMeminfo(meminfo("1000", "50", "0", "0"));
+  EXPECT_EQ(sample().dwAvailPhys, 50 * KiB);
+  writeMeminfo(meminfo("1000", "40", "0", "0"));
+  EXPECT_EQ(sample().dwAvailPhys, 40 * KiB);
+}
+
+// The system-wide record leaves statm unread: a dispatch that asks for it first and for the whole
+// record after sees the process's size as it was at the later call.
+TEST_F(ProcFixture, TheSystemWideRecordReadsOnlyMeminfo) {
+  ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+  writeMeminfo(meminfo("1000", "500", "300", "100"));
+  writeStatm("100 0 0 0 0 0 0\n");
+  const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+  DispatchScope tick;
+  MEMORYSTATUS system;
+  GlobalMemoryStatusSystemOnly(system);
+  EXPECT_EQ(system.dwAvailPhys, 500 * KiB);
+  EXPECT_EQ(system.dwMemoryLoad, 50u);
+  EXPECT_EQ(system.dwAvailPageFile, 100 * KiB);
+  EXPECT_EQ(system.dwTotalVirtual, 0u);
+  EXPECT_EQ(system.dwAvailVirtual, 0u);
+  writeMeminfo(meminfo("1000", "250", "300", "100"));
+  writeStatm("300 0 0 0 0 0 0\n");
+  MEMORYSTATUS whole;
+  GlobalMemoryStatus(whole);
+  EXPECT_EQ(whole.dwAvailPhys, 500 * KiB);  // meminfo was read in this dispatch already
+  EXPECT_EQ(whole.dwTotalVirtual - whole.dwAvailVirtual, 300 * page);  // statm was not
 }
 
 TEST(RealProc, GivesAConsistentRecord) {

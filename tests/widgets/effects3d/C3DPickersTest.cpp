@@ -33,6 +33,7 @@ TEST_F(C3DPickers, ColourDialogOpensOnTheColourAndKeepsItOnCancel) {
     EXPECT_EQ(p.read(effect), rgb(10, 20, 30));
     ASSERT_EQ(guard.host().colorRequests.size(), 1u);
     EXPECT_EQ(guard.host().colorRequests[0].first, rgb(10, 20, 30));
+    EXPECT_EQ(guard.host().colorRequests[0].second, "Select Color");  // frmWork's dialog sets no title
     EXPECT_EQ(frmWork::current(), nullptr);
 
     guard.host().colorAnswers.push_back(rgb(0, 255, 0));
@@ -53,6 +54,7 @@ TEST_F(C3DPickers, CancelledFontDialogCopiesItsUntouchedValues) {
   ASSERT_EQ(guard.host().fontRequests.size(), 1u);
   const FontChoice& asked = guard.host().fontRequests[0].first;
   EXPECT_EQ(asked.color, rgb(1, 2, 3));
+  EXPECT_EQ(guard.host().fontRequests[0].second, "Font");  // the system font dialog's own title
   EXPECT_EQ(asked.name, "");  // the dialog is not preset from the object
   // A fresh dialog's own values come back into the object.
   EXPECT_EQ(fx.FontName(), "");

@@ -129,6 +129,10 @@ TEST(ElectronicDisplayObject, NotifyDelayIsKeptInMillisecondsOf16Bits) {
   expectError([&] { f.display->setNotifyDelay(33); }, errOverflow, "Overflow");
   EXPECT_EQ(f.display->workForm().timNotify.Interval(), 1);
   EXPECT_EQ(f.display->NotifyDelay(), 0);
+  // A negative delay is stored, and then refused by the timer, which keeps its interval.
+  expectError([&] { f.display->setNotifyDelay(-2); }, 380, "Invalid property value");
+  EXPECT_EQ(f.display->NotifyDelay(), -2);
+  EXPECT_EQ(f.display->workForm().timNotify.Interval(), 1);
 }
 
 TEST(ElectronicDisplayObject, RefusedIntervalKeepsTheEarlierPace) {

@@ -53,6 +53,42 @@ TEST_P(ColorizeGlyphs, ColoursSetWhileBoundRecolour) {
 INSTANTIATE_TEST_SUITE_P(Colours, ColorizeGlyphs, ::testing::ValuesIn(colorPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A binding with the colours of the last recolouring keeps the strip, yet still erases its box;
+// any change of either colour, bound or not, shows in the strip.
+TEST_F(LcdTest, TheStripFollowsEveryColourChangeAcrossBindings) {
+  Surface strip(lcd::stripWidth, lcd::stripHeight);
+  lcd::paintGlyphStrip(strip);
+  auto expectStrip = [&](uint32_t fore, uint32_t back, const char* step) {
+    const Surface& source = lcd.recoloredStrip();
+    for (int y = 0; y < lcd::stripHeight; ++y)
+      for (int x = 0; x < lcd::stripWidth; ++x) {
+        const uint32_t s = strip.pixel(x, y);
+        ASSERT_EQ(source.pixel(x, y), (back & ~s & 0xFFFFFFu) | (fore & s)) << step << " at " << x << ", " << y;
+      }
+  };
+  const uint32_t navy = rgb(0, 0, 128);
+  lcd.setContainer(&form.picBox);
+  expectStrip(red, black, "first binding");
+  lcd.setCaption("88");
+  lcd.setContainer(&form.picOther);
+  lcd.setContainer(&form.picBox);
+  expectStrip(red, black, "rebinding, same colours");
+  EXPECT_EQ(form.picBox.image().pixel(form.picBox.pixelWidth() - 3, 2), black);
+  for (int x = 0; x < form.picBox.pixelWidth(); ++x)
+    ASSERT_EQ(form.picBox.image().pixel(x, form.picBox.pixelHeight() / 2), black) << "not erased at " << x;
+  lcd.setBackColor(navy);
+  expectStrip(red, navy, "new back colour");
+  lcd.setContainer(&form.picOther);
+  expectStrip(red, navy, "rebinding after the back colour");
+  lcd.setForeColor(green);
+  lcd.setContainer(&form.picBox);
+  expectStrip(green, navy, "new fore colour");
+  lcd.setBackColor(black);
+  lcd.setForeColor(red);
+  lcd.setContainer(&form.picOther);
+  expectStrip(red, black, "back to the first colours");
+}
+
 TEST_F(LcdTest, GreenOnBlackGivesFullGreenLitAndDimGreenDots) {
   lcd.setForeColor(green);
   lcd.setContainer(&form.picBox);

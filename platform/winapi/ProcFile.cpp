@@ -1,0 +1,48 @@
+#include "ProcFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace qv {
+
+ProcFile::~ProcFile() { close(); }
+
+void ProcFile::close() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+}
+
+bool ProcFile::readFromStart() {
+  if (m_text.size() < 4096) m_text.resize(4096);
+  size_t got = 0;
+  for (;;) {
+    if (got == m_text.size()) m_text.resize(m_text.size() * 2);
+    const ssize_t n = ::pread(m_fd, m_text.data() + got, m_text.size() - got, static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  m_text.resize(got);
+  return true;
+}
+
+std::optional<std::string_view> ProcFile::read() {
+  // An open file that fails (it went away, say) gets one fresh open before the read counts as failed.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (m_fd < 0) {
+      m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (m_fd < 0) return std::nullopt;
+      attempt = 1;
+    }
+    if (readFromStart()) return std::string_view(m_text);
+    close();
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

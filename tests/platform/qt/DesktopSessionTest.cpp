@@ -1,0 +1,103 @@
+// The Qt side of living on a desktop: the signals that end the program reach the event loop and run
+// the shutdown there, and the notification-area icon acts on the release, never on the press.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWidget>
+#include <csignal>
+
+#include "platform/qt/SessionEnd.h"
+#include "platform/qt/TrayReleaseFilter.h"
+
+namespace qv::test {
+namespace {
+
+TEST(SessionEndTest, EachSignalRunsTheShutdownOnceFromTheEventLoop) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    int ends = 0, commits = 0;
+    SessionEnd watch([&] { ++ends; }, [&] { ++commits; });
+    std::raise(signal);
+    EXPECT_EQ(ends, 0) << "the handler itself runs nothing";
+    for (int i = 0; i < 20 && ends == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(watch.endingSignal(), signal);
+    EXPECT_EQ(commits, 0);
+    // The way out of the event loop afterwards runs nothing twice.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    EXPECT_EQ(ends, 1);
+  }
+}
+
+TEST(SessionEndTest, LeavingTheEventLoopRunsTheShutdown) {
+  int ends = 0;
+  SessionEnd watch([&] { ++ends; }, [] {});
+  QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(watch.endingSignal(), 0);
+}
+
+TEST(SessionEndTest, AShutdownThatThrowsStaysInside) {
+  SessionEnd watch([] { throw 1; }, [] {});
+  EXPECT_NO_THROW(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+}
+
+// Stands for Qt's embedded icon window: it counts the presses that reach it, as Qt's icon reports
+// a click on each press.
+class IconWindow : public QWidget {
+ public:
+  std::vector<Qt::MouseButton> presses;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { presses.push_back(event->button()); }
+};
+
+void send(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
+  QMouseEvent event(type, at, widget.mapToGlobal(at), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+TEST(TrayReleaseFilterTest, TheIconActsOnTheReleaseOverItAndNeverOnThePress) {
+  IconWindow icon, other;
+  icon.resize(24, 24);
+  other.resize(24, 24);
+  TrayReleaseFilter filter(nullptr, [&](const QObject* o) { return o == &icon; });
+  qApp->installEventFilter(&filter);
+  using P = std::vector<Qt::MouseButton>;
+
+  send(icon, QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_EQ(icon.presses, P{}) << "a press alone changes nothing";
+  send(icon, QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_EQ(icon.presses, P{Qt::LeftButton});
+
+  send(icon, QEvent::MouseButtonPress, Qt::RightButton);
+  EXPECT_EQ(icon.presses.size(), 1u);
+  send(icon, QEvent::MouseButtonRelease, Qt::RightButton);
+  EXPECT_EQ(icon.presses, (P{Qt::LeftButton, Qt::RightButton}));
+
+  // Released away from the icon, or another button released: no click.
+  icon.presses.clear();
+  send(icon, QEvent::MouseButtonPress, Qt::LeftButton);
+  send(icon, QEvent::MouseButtonRelease, Qt::LeftButton, {40, 5});
+  send(icon, QEvent::MouseButtonPress, Qt::LeftButton);
+  send(icon, QEvent::MouseButtonRelease, Qt::RightButton);
+  EXPECT_EQ(icon.presses, P{});
+  // A double click's second press waits for its release too.
+  send(icon, QEvent::MouseButtonPress, Qt::LeftButton);
+  send(icon, QEvent::MouseButtonRelease, Qt::LeftButton);
+  send(icon, QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_EQ(icon.presses.size(), 1u);
+  send(icon, QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_EQ(icon.presses.size(), 2u);
+
+  // Other windows get their presses as ever.
+  send(other, QEvent::MouseButtonPress, Qt::LeftButton);
+  EXPECT_EQ(other.presses, P{Qt::LeftButton});
+  qApp->removeEventFilter(&filter);
+}
+
+}  // namespace
+}  // namespace qv::test
