@@ -117,6 +117,9 @@ std::string_view ProfileDocument::own(std::string text) {
 void ProfileDocument::insertLine(size_t at, std::string text, Ending ending) {
   // An empty line ended by "\n" after one ended by a lone "\r" would read back as one "\r\n".
   if (text.empty() && ending == Ending::Lf && at > 0 && m_lines[at - 1].ending == Ending::Cr) ending = Ending::Cr;
+  // Likewise a line ended by a lone "\r" before an empty line ended by "\n": it takes "\r\n" itself.
+  if (ending == Ending::Cr && at < m_lines.size() && m_lines[at].text.empty() && m_lines[at].ending == Ending::Lf)
+    ending = Ending::CrLf;
   const std::string_view owned = own(std::move(text));
   m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{owned, ending, kindOf(owned)});
 }
@@ -150,7 +153,8 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key, s
   for (size_t i = range->header + 1; i < range->end; ++i)
     if (!trimProfileBlanks(m_lines[i].text).empty()) insertAt = i + 1;
   if (m_lines[insertAt - 1].ending == Ending::None) m_lines[insertAt - 1].ending = newline();
-  insertLine(insertAt, text, newline());
+  // A new key takes the break of the line it follows: files mixing breaks keep each part's own.
+  insertLine(insertAt, text, m_lines[insertAt - 1].ending);
   m_changed = true;
 }
 

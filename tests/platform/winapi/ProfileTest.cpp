@@ -297,6 +297,9 @@ TEST_F(Profile, ByteOrderMarkAndEveryLineBreakAreReadAndKept) {
       {"CR only, new section", bom + "[Other]\rA=1\r", "Top", "7", bom + "[Other]\rA=1\r\r[Quorvane]\rTop=7\r"},
       {"mixed breaks stay as they were", "[Other]\r\nA=1\r[Quorvane]\nTop=1\r\nB=2\r", "Top", "8",
        "[Other]\r\nA=1\r[Quorvane]\nTop=8\r\nB=2\r"},
+      // The first break is a lone CR; a new key before an empty LF line must not merge with it.
+      {"mixed, new key before an empty line", "A\r[Quorvane]\nTop=1\n\n[Other]\nA=1\n", "Left", "9",
+       "A\r[Quorvane]\nTop=1\nLeft=9\n\n[Other]\nA=1\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
