@@ -3,7 +3,7 @@
 // effects at a 1 ms interval, so a step must take a small fraction of that.
 #include <benchmark/benchmark.h>
 
-#include "electronic_display/CElectronicDisplay.h"
+#include "widgets/electronic_display/CElectronicDisplay.h"
 #include "platform/Form.h"
 #include "platform/controls/PictureBox.h"
 

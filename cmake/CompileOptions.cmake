@@ -32,3 +32,14 @@ function(quorvane_add_test_suite name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The settings every library target of the project shares: position independent (the shared widget
+# library is made of them), every symbol hidden unless its declaration carries QV_EXPORT, and C++20
+# as a requirement that programs linking it inherit.
+function(quorvane_library_defaults target)
+  set_target_properties(${target} PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+endfunction()

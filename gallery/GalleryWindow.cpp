@@ -57,6 +57,14 @@ void GalleryWindow::addPage(Form& form, std::function<void()> onLook) {
   for (const auto& [f, page] : m_forms) page.holder->setFixedSize(w, h);
 }
 
+void GalleryWindow::addWidgetPage(QWidget* widget, const QString& title) {
+  m_pages->addWidget(widget);
+  m_tabs->addTab(title);
+  m_widgetPages.push_back(widget);
+  // It takes the size of the form pages, like they take each other's.
+  if (!m_forms.empty()) widget->setFixedSize(m_forms.begin()->second.holder->size());
+}
+
 void GalleryWindow::adopt(Form& form, QtFormView& view) {
   auto it = m_forms.find(&form);
   if (it == m_forms.end()) return;

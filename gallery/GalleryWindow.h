@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/Look.h"
 #include "platform/qt/QtHost.h"
@@ -21,6 +22,8 @@ class GalleryWindow : public QWidget {
   GalleryWindow();
   // Makes form a page, titled with its caption; onLook redraws it after the look changed.
   void addPage(Form& form, std::function<void()> onLook);
+  // Makes an ordinary widget a page, titled title; the window takes it.
+  void addWidgetPage(QWidget* widget, const QString& title);
   // Puts a form's view into its page when the form is one of the pages.
   void adopt(Form& form, QtFormView& view);
   // Shows the page with this index, counted from 0; other numbers change nothing.
@@ -39,6 +42,7 @@ class GalleryWindow : public QWidget {
   QTabBar* m_tabs;
   QStackedWidget* m_pages;
   std::map<const Form*, Page> m_forms;
+  std::vector<QWidget*> m_widgetPages;
 };
 
 // The Qt host of the gallery: the views of its pages go inside the gallery window.

@@ -1,7 +1,7 @@
 // The widget gallery: one window with a page per widget family, each page driving every feature of
-// its widget, and a switch between the classic and the desktop look. QUORVANE_LOOK=desktop starts it
-// in the desktop look; a page number as the argument (1 to 3) opens that page. Closing the window ends
-// the gallery.
+// its widget, a page of the Qt-native widgets in a layout, and a switch between the classic and the
+// desktop look. QUORVANE_LOOK=desktop starts it in the desktop look; a page number as the argument
+// (1 to 4) opens that page. Closing the window ends the gallery.
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ElectronicDisplayPage.h"
 #include "GalleryWindow.h"
 #include "LcdPage.h"
+#include "QtWidgetsPage.h"
 #include "platform/App.h"
 #include "platform/Look.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     window.addPage(lcd, [&lcd] { lcd.Cls(); });
     window.addPage(effects, [&effects] { effects.paintAll(); });
     window.addPage(display, [&display] { display.Cls(); });
+    // The same widgets as a Qt program has them, in a layout.
+    window.addWidgetPage(new QtWidgetsPage, QStringLiteral("Qt widgets"));
     for (qv::Form* page : {static_cast<qv::Form*>(&lcd), static_cast<qv::Form*>(&effects), static_cast<qv::Form*>(&display)}) {
       page->Move(0, 0);
       page->Show();

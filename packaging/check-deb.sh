@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
 # scratch root, checks its manual pages and AppStream entry, runs lintian over it, and starts the
-# unpacked monitor under Xvfb until its window appears. The programs
-# find the unpacked widget library through their RPATH, so no LD_LIBRARY_PATH is set: that is part
-# of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under CI=true.
+# unpacked monitor under Xvfb until its window appears. The Designer plugin finds the unpacked widget
+# library through its RPATH, so no LD_LIBRARY_PATH is set: that is part of the check. Exits 77
+# (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under CI=true.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -61,10 +61,14 @@ unexplained=$(grep -E '^[EW]: ' "$work/lintian.txt" | grep -vE ": ($awaiting)( |
 
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
-# ldd's output is taken whole first: grep -q closing the pipe early would fail it under pipefail.
-libraries=$(ldd "$work/root/usr/bin/quorvane")
+# The Designer plugin links the shared library (the programs have the runtime built in) and finds
+# it through its RPATH. ldd's output is taken whole first: grep -q closing the pipe early would fail
+# it under pipefail.
+plugin=$(find "$work/root/usr/lib" -name 'libquorvanewidgets.so' -path '*/designer/*' -print -quit)
+[ -n "$plugin" ] || fail "the package lacks the Designer plugin"
+libraries=$(ldd "$plugin")
 grep -q "libquorvane_widgets.*$work/root" <<<"$libraries" ||
-  fail "the unpacked monitor does not find the unpacked widget library: $(grep quorvane <<<"$libraries")"
+  fail "the unpacked Designer plugin does not find the unpacked widget library: $(grep quorvane <<<"$libraries")"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
 mkdir -p "$work/config"

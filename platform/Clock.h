@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <vector>
+#include "platform/Export.h"
 
 namespace qv {
 
 class Timer;
 
 // A local date and time, as the date and time readouts show it.
-struct LocalDateTime {
+struct QV_EXPORT LocalDateTime {
   int year = 1970;
   int month = 1;   // 1 to 12
   int day = 1;     // 1 to 31
@@ -20,7 +21,7 @@ struct LocalDateTime {
   bool operator==(const LocalDateTime&) const = default;
 };
 
-class Clock {
+class QV_EXPORT Clock {
  public:
   virtual ~Clock() = default;
   virtual LocalDateTime localNow() = 0;
@@ -33,7 +34,7 @@ class Clock {
 };
 
 // The clock of the tests: time stands still until advance() moves it, firing what falls due in order.
-class VirtualClock : public Clock {
+class QV_EXPORT VirtualClock : public Clock {
  public:
   VirtualClock();
   explicit VirtualClock(LocalDateTime start);
@@ -68,8 +69,8 @@ class VirtualClock : public Clock {
 int64_t msToNextTick(int64_t startMs, int64_t nowMs, int64_t intervalMs);
 
 // Days since 1970-01-01 of a civil date, and back; for clocks that count in milliseconds.
-int64_t daysFromCivil(int year, int month, int day);
-LocalDateTime localFromEpochMs(int64_t epochMs);
-int64_t epochMsFromLocal(const LocalDateTime& t);
+QV_EXPORT int64_t daysFromCivil(int year, int month, int day);
+QV_EXPORT LocalDateTime localFromEpochMs(int64_t epochMs);
+QV_EXPORT int64_t epochMsFromLocal(const LocalDateTime& t);
 
 }  // namespace qv

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Export.h"
+
 namespace qv {
 
 using OLE_COLOR = uint32_t;
@@ -40,17 +42,17 @@ inline constexpr bool isSystemColor(OLE_COLOR c) { return (c & 0x80000000u) != 0
 
 // The RGB value (0x00BBGGRR) of a colour; system colours through the current palette, indexes
 // beyond the palette as black.
-uint32_t resolveColor(OLE_COLOR color);
+QV_EXPORT uint32_t resolveColor(OLE_COLOR color);
 
 // The system palette, indexed by the low byte of a system colour (scroll bars 0 to info background
 // 24). It starts with the classic scheme; setLook (Look.h) fills it for the look chosen.
 inline constexpr int systemColorCount = 25;
 using SystemPalette = std::array<uint32_t, systemColorCount>;
-SystemPalette& systemPalette();
+QV_EXPORT SystemPalette& systemPalette();
 // The standard scheme of the classic look, every index.
-const SystemPalette& classicSystemPalette();
+QV_EXPORT const SystemPalette& classicSystemPalette();
 // Back to the classic scheme, whatever the look (tests start from it).
-void resetSystemPalette();
+QV_EXPORT void resetSystemPalette();
 
 inline constexpr uint32_t rgb(int r, int g, int b) {
   return static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 |

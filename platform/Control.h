@@ -7,17 +7,18 @@
 #include <string>
 
 #include "Object.h"
+#include "platform/Export.h"
 
 namespace qv {
 
 class Form;
 
-struct PixelRect {
+struct QV_EXPORT PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const PixelRect&) const = default;
 };
 
-class Control : public virtual Object {
+class QV_EXPORT Control : public virtual Object {
  public:
   Control(Form& form, std::string name, int16_t index);
   ~Control() override;
@@ -106,8 +107,8 @@ class Control : public virtual Object {
 
 // Window handles of forms and controls, for the calls that take one (SendMessageA, SetWindowPos,
 // Shell_NotifyIconA).
-int32_t allocateWindowHandle(Object& object);
-void releaseWindowHandle(int32_t handle);
-Object* objectFromWindowHandle(int32_t handle);
+QV_EXPORT int32_t allocateWindowHandle(Object& object);
+QV_EXPORT void releaseWindowHandle(int32_t handle);
+QV_EXPORT Object* objectFromWindowHandle(int32_t handle);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // A device context: what the raster calls draw on. It belongs to a drawing surface, draws on that
 // surface's image with a pen of the surface's ForeColor, and keeps the current point of MoveToEx.
 #include <cstdint>
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -9,7 +10,7 @@ class DrawingSurface;
 struct DirtyRect;
 class Surface;
 
-class DeviceContext {
+class QV_EXPORT DeviceContext {
  public:
   explicit DeviceContext(DrawingSurface& owner) : m_owner(owner) {}
   DrawingSurface& owner() const { return m_owner; }

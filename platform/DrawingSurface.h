@@ -15,6 +15,7 @@
 #include "Object.h"
 #include "Picture.h"
 #include "Surface.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -29,7 +30,7 @@ inline constexpr int16_t vbMillimeters = 6;
 inline constexpr int16_t vbCentimeters = 7;
 
 // A point of the Line member: absolute, relative (Step) or the current point.
-struct LinePoint {
+struct QV_EXPORT LinePoint {
   double x = 0;
   double y = 0;
   bool step = false;
@@ -41,7 +42,7 @@ struct LinePoint {
 
 enum class LineShape { Line, Box, FilledBox };
 
-class DrawingSurface : public virtual Object {
+class QV_EXPORT DrawingSurface : public virtual Object {
  public:
   DrawingSurface();
   ~DrawingSurface() override;
@@ -176,6 +177,6 @@ class DrawingSurface : public virtual Object {
 };
 
 // The drawing surface of a form or picture box; null for anything else.
-DrawingSurface* asDrawingSurface(Object* object);
+QV_EXPORT DrawingSurface* asDrawingSurface(Object* object);
 
 }  // namespace qv

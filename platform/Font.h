@@ -1,14 +1,15 @@
 #pragma once
 // A font as the runtime's font properties describe it, and the text measuring and drawing that the
-// drawing surfaces and self-sizing labels share.
-#include <QFont>
+// drawing surfaces and self-sizing labels share. The host does the measuring and drawing (the Qt
+// host with Qt's fonts), so nothing here needs a font library.
 #include <string>
 
 #include "Surface.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-struct FontSpec {
+struct QV_EXPORT FontSpec {
   std::string name = defaultFontName();
   double size = 8.25;  // points
   bool bold = false;
@@ -22,14 +23,12 @@ struct FontSpec {
   static std::string defaultFontName() { return "Liberation Sans"; }
 };
 
-// The Qt font for a FontSpec at the screen's dots per inch, drawn without antialiasing so that text
-// pixels are exactly the colour asked for.
-QFont toQFont(const FontSpec& font, double dpiY);
-// Text extent in pixels.
-int textWidthPx(const FontSpec& font, const std::string& text, double dpiY);
-int textHeightPx(const FontSpec& font, double dpiY);
-// Draws text with its top-left at (x, y); with opaque set, the text's cell is filled with back first.
-void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
-              uint32_t color, bool opaque, uint32_t back);
+// Text extent in pixels, as the installed host measures it.
+QV_EXPORT int textWidthPx(const FontSpec& font, const std::string& text, double dpiY);
+QV_EXPORT int textHeightPx(const FontSpec& font, double dpiY);
+// Draws text with its top-left at (x, y) through the host; with opaque set, the text's cell is filled
+// with back first.
+QV_EXPORT void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                        uint32_t color, bool opaque, uint32_t back);
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "Control.h"
 #include "DrawingSurface.h"
 #include "FormView.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ inline constexpr int16_t vbSizable = 2;
 inline constexpr int16_t vbFixedDialog = 3;
 inline constexpr int16_t vbFixedToolWindow = 4;
 
-class Form : public DrawingSurface {
+class QV_EXPORT Form : public DrawingSurface {
  public:
   explicit Form(std::string name);
   ~Form() override;
@@ -82,6 +83,9 @@ class Form : public DrawingSurface {
 
   // The view, while the form is on screen (null when headless or not shown).
   FormView* view() const { return m_view.get(); }
+  // Gives a form that is never shown a view that follows its changes: the Qt-native widgets paint
+  // the pictures of their hidden forms through one. Show and Hide would reach the same view.
+  void setView(std::unique_ptr<FormView> view) { m_view = std::move(view); }
   // From the view: the window became the active window of the program.
   void windowActivated();
   // From the view: the user asked to close the window.
@@ -142,6 +146,6 @@ class Form : public DrawingSurface {
 };
 
 // The form that was last activated, or null.
-Form* activeForm();
+QV_EXPORT Form* activeForm();
 
 }  // namespace qv

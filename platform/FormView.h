@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Export.h"
 // What shows a form on screen. The runtime tells its view what changed; the Qt host implements it.
 // A form without a view (work forms, headless tests) behaves the same, only nothing is shown.
 namespace qv {
@@ -7,11 +8,11 @@ class Control;
 class DrawingSurface;
 struct DirtyRect;
 
-struct FrameMargins {
+struct QV_EXPORT FrameMargins {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class FormView {
+class QV_EXPORT FormView {
  public:
   virtual ~FormView() = default;
   virtual void show() = 0;

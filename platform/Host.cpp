@@ -1,10 +1,30 @@
 #include "Host.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Clock.h"
 #include "FormView.h"
 #include "Surface.h"
 
 namespace qv {
+
+namespace {
+int pixelSize(const FontSpec& font, double dpiY) {
+  return std::max(1, static_cast<int>(std::lround(font.size * dpiY / 72.0)));
+}
+}  // namespace
+
+int Host::textWidth(const FontSpec& font, const std::string& text, double dpiY) {
+  return static_cast<int>(text.size()) * std::max(1, pixelSize(font, dpiY) / 2);
+}
+
+int Host::textHeight(const FontSpec& font, double dpiY) { return pixelSize(font, dpiY) * 6 / 5; }
+
+void Host::drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                    uint32_t, bool opaque, uint32_t back) {
+  if (opaque) surface.fillRect(x, y, textWidth(font, text, dpiY), textHeight(font, dpiY), back);
+}
 
 namespace {
 // Until a program or test installs its host: no windows, dialogs that are cancelled, a message box
@@ -33,6 +53,11 @@ Host*& current() {
   static Host* host = &headless;
   return host;
 }
+
+bool& installed() {
+  static bool value = false;
+  return value;
+}
 }  // namespace
 
 // A host without these services: nothing is shown and nothing is sent.
@@ -45,6 +70,9 @@ Host& host() { return *current(); }
 void setHost(Host* h) {
   static HeadlessHost fallback;
   current() = h ? h : &fallback;
+  installed() = h != nullptr;
 }
+
+bool hostInstalled() { return installed(); }
 
 }  // namespace qv

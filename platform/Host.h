@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Colors.h"
+#include "Font.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -64,9 +66,20 @@ inline constexpr int32_t WM_RBUTTONDOWN = 0x0204;
 inline constexpr int32_t WM_RBUTTONUP = 0x0205;
 inline constexpr int32_t WM_RBUTTONDBLCLK = 0x0206;
 
-class Host {
+class QV_EXPORT Host {
  public:
   virtual ~Host() = default;
+
+  // Text in a font at dpiY dots per inch: its extent in pixels, and drawing it with its top-left at
+  // (x, y), without antialiasing so that text pixels are exactly the colour asked for; with opaque
+  // set, the text's cell is filled with back first. A host without fonts (the headless one) measures
+  // a fixed pitch of half the pixel size per character and draws only the opaque cell.
+  virtual int textWidth(const FontSpec& font, const std::string& text, double dpiY);
+  virtual int textHeight(const FontSpec& font, double dpiY);
+  virtual void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                        uint32_t color, bool opaque, uint32_t back);
+  // The digit group separator of the user's locale ("," where the host knows none).
+  virtual std::string thousandsSeparator() { return ","; }
 
   // A modal message box; returns the button pressed (1 for OK).
   virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
@@ -111,7 +124,9 @@ class Host {
 };
 
 // The host the runtime uses. The program installs the Qt host at start; tests install their own.
-Host& host();
-void setHost(Host* host);
+QV_EXPORT Host& host();
+QV_EXPORT void setHost(Host* host);
+// Whether a program or test has installed a host (rather than the headless one the runtime starts with).
+QV_EXPORT bool hostInstalled();
 
 }  // namespace qv

@@ -22,22 +22,24 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Export.h"
+
 namespace qv {
 
 enum class Look { Classic, Desktop };
 
 // Chooses the look: fills the system colours and, with a QApplication, sets its palette and style.
-void setLook(Look look);
-Look currentLook();
+QV_EXPORT void setLook(Look look);
+QV_EXPORT Look currentLook();
 
 // "classic" or "desktop", in any case; nothing for any other text.
-std::optional<Look> parseLook(std::string_view text);
-const char* lookName(Look look);
+QV_EXPORT std::optional<Look> parseLook(std::string_view text);
+QV_EXPORT const char* lookName(Look look);
 
 // The environment variable that chooses the look for one run, over any stored choice.
 inline constexpr const char* LookEnvironmentVariable = "QUORVANE_LOOK";
 // The look for this run: the environment variable's when it names one, else the stored choice, else
 // classic.
-Look lookForRun(std::optional<Look> stored);
+QV_EXPORT Look lookForRun(std::optional<Look> stored);
 
 }  // namespace qv

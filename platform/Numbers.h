@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -16,30 +17,30 @@ inline constexpr VBool toVBool(bool value) { return value ? vbTrue : vbFalse; }
 inline constexpr bool isTrue(VBool value) { return value != 0; }
 
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), as a double.
-double roundHalfEven(double value);
+QV_EXPORT double roundHalfEven(double value);
 
 // Conversions of a number to a 16-bit or 32-bit integer, halves to even; out of range raises error 6.
-int16_t CInt(double value);
-int32_t CLng(double value);
+QV_EXPORT int16_t CInt(double value);
+QV_EXPORT int32_t CLng(double value);
 // The same for 64-bit figures (memory sizes); out of range raises error 6.
-int64_t CLngLng(double value);
+QV_EXPORT int64_t CLngLng(double value);
 
 // 16-bit arithmetic that raises error 6 on overflow, where the program relies on that width.
-int16_t checkedInt16(int64_t value);
-int32_t checkedInt32(int64_t value);
+QV_EXPORT int16_t checkedInt16(int64_t value);
+QV_EXPORT int32_t checkedInt32(int64_t value);
 
 // The leading decimal number of a text: leading blanks, an optional sign, digits, an optional
 // fraction and exponent. A text without one (empty, "yes") reads 0.
-double Val(std::string_view text);
+QV_EXPORT double Val(std::string_view text);
 
 // Strict conversion of a whole text to a number, as a Variant holding a string is converted:
 // surrounding blanks allowed, anything else raises error 13.
-double parseNumberStrict(std::string_view text);
+QV_EXPORT double parseNumberStrict(std::string_view text);
 
 // The general number format: digits, a leading "-" for negatives, no separators, no blanks,
 // a "." and decimals only when the value has a fraction (at most 15 significant digits).
-std::string formatNumber(double value);
-std::string formatNumber(int64_t value);
+QV_EXPORT std::string formatNumber(double value);
+QV_EXPORT std::string formatNumber(int64_t value);
 inline std::string formatNumber(int32_t value) { return formatNumber(static_cast<int64_t>(value)); }
 inline std::string formatNumber(int16_t value) { return formatNumber(static_cast<int64_t>(value)); }
 

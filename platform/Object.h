@@ -7,12 +7,13 @@
 
 #include "Colors.h"
 #include "Variant.h"
+#include "platform/Export.h"
 
 namespace qv {
 
 class Form;
 
-class Object {
+class QV_EXPORT Object {
  public:
   virtual ~Object() = default;
 
@@ -82,14 +83,14 @@ class Object {
 // Type tests the widgets make of what they are given.
 class PictureBox;
 class Label;
-PictureBox* asPictureBox(Object* object);
-Label* asLabel(Object* object);
-bool isPictureBox(const Object* object);
-bool isLabel(const Object* object);
+QV_EXPORT PictureBox* asPictureBox(Object* object);
+QV_EXPORT Label* asLabel(Object* object);
+QV_EXPORT bool isPictureBox(const Object* object);
+QV_EXPORT bool isLabel(const Object* object);
 
 enum class VbCallType { Method = 1, Get = 2, Let = 4, Set = 8 };
 
 // Calls a public routine of an object by its name; error 438 when it has none.
-Variant CallByName(Object& object, const std::string& routine, VbCallType callType, std::vector<Variant> args = {});
+QV_EXPORT Variant CallByName(Object& object, const std::string& routine, VbCallType callType, std::vector<Variant> args = {});
 
 }  // namespace qv

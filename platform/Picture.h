@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "Surface.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class Picture {
+class QV_EXPORT Picture {
  public:
   explicit Picture(Surface image);
   const Surface& image() const { return m_image; }
@@ -23,8 +24,8 @@ class Picture {
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
-PicturePtr makePicture(Surface image);
+QV_EXPORT PicturePtr makePicture(Surface image);
 // The picture behind a handle, while some holder keeps it alive; null otherwise.
-PicturePtr pictureFromHandle(uint32_t handle);
+QV_EXPORT PicturePtr pictureFromHandle(uint32_t handle);
 
 }  // namespace qv

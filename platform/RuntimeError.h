@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -17,9 +18,9 @@ inline constexpr int32_t errNoSuchMember = 438;
 inline constexpr int32_t vbObjectError = static_cast<int32_t>(0x80040000u);
 
 // The runtime's description of its standard error numbers; empty for numbers it does not know.
-std::string standardErrorDescription(int32_t number);
+QV_EXPORT std::string standardErrorDescription(int32_t number);
 
-class RuntimeError : public std::runtime_error {
+class QV_EXPORT RuntimeError : public std::runtime_error {
  public:
   RuntimeError(int32_t number, std::string source, std::string description);
 

@@ -6,9 +6,9 @@
 namespace qv {
 
 Surface::Surface(int width, int height, uint32_t fill)
-    : m_image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
-  this->fill(fill);
-}
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), toRaw(fill)) {}
 
 uint32_t Surface::pixel(int x, int y) const {
   assert(contains(x, y));
@@ -20,9 +20,7 @@ void Surface::setPixel(int x, int y, uint32_t color) {
   row(y)[x] = toRaw(color);
 }
 
-void Surface::fill(uint32_t color) {
-  if (!m_image.isNull()) m_image.fill(toRaw(color));
-}
+void Surface::fill(uint32_t color) { std::fill(m_pixels.begin(), m_pixels.end(), toRaw(color)); }
 
 void Surface::fillRect(int x, int y, int w, int h, uint32_t color) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -41,7 +39,13 @@ void Surface::resize(int w, int h, uint32_t fillColor) {
   Surface bigger(w, h, fillColor);
   const int cw = std::min(w, width()), ch = std::min(h, height());
   for (int y = 0; y < ch; ++y) std::copy(row(y), row(y) + cw, bigger.row(y));
-  m_image = std::move(bigger.m_image);
+  *this = std::move(bigger);
+}
+
+bool Surface::operator==(const Surface& other) const {
+  if (m_width != other.m_width || m_height != other.m_height) return false;
+  return std::equal(m_pixels.begin(), m_pixels.end(), other.m_pixels.begin(),
+                    [](uint32_t a, uint32_t b) { return ((a ^ b) & 0x00FFFFFFu) == 0; });
 }
 
 }  // namespace qv

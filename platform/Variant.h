@@ -6,12 +6,13 @@
 #include <variant>
 
 #include "Numbers.h"
+#include "platform/Export.h"
 
 namespace qv {
 
 class Object;
 
-class Variant {
+class QV_EXPORT Variant {
  public:
   enum class Type { Empty, Number, String, Boolean, Object };
 

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-const char* widgetsVersion() { return "0.1.0"; }
+const char* widgetsVersion() { return QV_VERSION; }
 
 }  // namespace qv

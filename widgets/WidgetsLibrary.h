@@ -1,8 +1,9 @@
 #pragma once
+#include "platform/Export.h"
 
 namespace qv {
 
 // The version of the widget library, as "major.minor.patch".
-const char* widgetsVersion();
+QV_EXPORT const char* widgetsVersion();
 
 }  // namespace qv

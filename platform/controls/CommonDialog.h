@@ -3,12 +3,13 @@
 // Color and the font properties as they were, unless CancelError asks for error 32755.
 #include "../Control.h"
 #include "../Host.h"
+#include "platform/Export.h"
 
 namespace qv {
 
 inline constexpr int32_t cdlCancel = 32755;
 
-class CommonDialog : public Control {
+class QV_EXPORT CommonDialog : public Control {
  public:
   CommonDialog(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "CommonDialog"; }

@@ -1,10 +1,11 @@
 #pragma once
 // A frame: a captioned group that holds controls, which it places in twips.
 #include "../Control.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class Frame : public Control {
+class QV_EXPORT Frame : public Control {
  public:
   Frame(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "Frame"; }

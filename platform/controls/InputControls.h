@@ -2,10 +2,11 @@
 // The controls the user sets values with: text box, vertical scroll bar, check box, option button.
 // Setting a value in code raises the change or click event whenever the value changes.
 #include "../Control.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class TextBox : public Control {
+class QV_EXPORT TextBox : public Control {
  public:
   TextBox(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "TextBox"; }
@@ -28,7 +29,7 @@ class TextBox : public Control {
   bool m_readOnly = false;
 };
 
-class VScrollBar : public Control {
+class QV_EXPORT VScrollBar : public Control {
  public:
   VScrollBar(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "VScrollBar"; }
@@ -56,7 +57,7 @@ class VScrollBar : public Control {
   int16_t m_largeChange = 1;
 };
 
-class CheckBox : public Control {
+class QV_EXPORT CheckBox : public Control {
  public:
   CheckBox(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "CheckBox"; }
@@ -74,7 +75,7 @@ class CheckBox : public Control {
   int16_t m_value = 0;
 };
 
-class OptionButton : public Control {
+class QV_EXPORT OptionButton : public Control {
  public:
   OptionButton(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "OptionButton"; }

@@ -2,10 +2,11 @@
 // A label: a caption in a font and colour, optionally sized to its caption, with an optional border.
 #include "../Control.h"
 #include "../Font.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class Label : public Control {
+class QV_EXPORT Label : public Control {
  public:
   Label(Form& form, std::string name, int16_t index = -1);
 

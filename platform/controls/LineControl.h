@@ -2,10 +2,11 @@
 // The line control: a line between two points of its container, in the container's scale units. It
 // has no Left, Top, Width or Height.
 #include "../Control.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class LineControl : public Control {
+class QV_EXPORT LineControl : public Control {
  public:
   LineControl(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "Line"; }

@@ -3,10 +3,11 @@
 // 2 when 3D, a background picture, and room for controls of its own.
 #include "../Control.h"
 #include "../DrawingSurface.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class PictureBox : public Control, public DrawingSurface {
+class QV_EXPORT PictureBox : public Control, public DrawingSurface {
  public:
   PictureBox(Form& form, std::string name, int16_t index = -1);
 

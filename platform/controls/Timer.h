@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "../Control.h"
+#include "platform/Export.h"
 
 namespace qv {
 
-class Timer : public Control {
+class QV_EXPORT Timer : public Control {
  public:
   Timer(Form& form, std::string name, int16_t index = -1);
   ~Timer() override;

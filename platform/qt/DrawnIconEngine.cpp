@@ -1,6 +1,8 @@
 #include "DrawnIconEngine.h"
 
 #include <QPainter>
+
+#include "QtImage.h"
 #include <algorithm>
 
 namespace qv {
@@ -10,7 +12,7 @@ DrawnIconEngine::DrawnIconEngine(Draw draw) : m_draw(std::make_shared<Draw>(std:
 const QPixmap& DrawnIconEngine::at(int side) {
   side = std::clamp(side, 1, 1024);
   auto it = m_cache.find(side);
-  if (it == m_cache.end()) it = m_cache.emplace(side, QPixmap::fromImage((*m_draw)(side).image())).first;
+  if (it == m_cache.end()) it = m_cache.emplace(side, QPixmap::fromImage(imageOf((*m_draw)(side)).copy())).first;
   return it->second;
 }
 

@@ -8,6 +8,7 @@
 
 #include "DialogFrame.h"
 #include "QtConvert.h"
+#include "QtImage.h"
 #include "QtFormView.h"
 #include "platform/Form.h"
 
@@ -31,7 +32,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     return;
   }
   Form& form = m_view->form();
-  const QImage& image = form.image().image();
+  const QImage image = imageOf(form.image());
   // One surface pixel per device-independent pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int frame = form.drawnFrameWidth();

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "QtConvert.h"
+#include "QtText.h"
 #include "RuntimeCall.h"
 #include "platform/Host.h"
 #include "platform/controls/Label.h"

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "QtConvert.h"
+#include "QtImage.h"
 #include "RuntimeCall.h"
 #include "platform/Form.h"
 #include "platform/controls/PictureBox.h"
@@ -38,7 +39,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   if (!m_box) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int b = m_box->borderPx();
-  const QImage& image = m_box->image().image();
+  const QImage image = imageOf(m_box->image());
   const QRect inner = rect().adjusted(b, b, -b, -b);
   // A repaint of pixels inside the border (the usual drawing) leaves the border alone.
   if (!inner.contains(event->rect())) {

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "platform/Clock.h"
+#include "platform/Export.h"
 
 class QTimer;
 
 namespace qv {
 
-class QtClock : public QObject, public Clock {
+class QV_EXPORT QtClock : public QObject, public Clock {
   Q_OBJECT
  public:
   QtClock();

@@ -17,6 +17,8 @@
 #include "LabelWidget.h"
 #include "PictureBoxWidget.h"
 #include "QtConvert.h"
+#include "QtImage.h"
+#include "QtText.h"
 #include "RuntimeCall.h"
 #include "ScrollBarWidget.h"
 #include "TrueColorEffect.h"
@@ -165,7 +167,7 @@ void QtFormView::applyFormGeometry() {
 void QtFormView::formChanged() {
   m_window->setWindowTitle(QString::fromStdString(m_form.Caption()));
   if (const PicturePtr& icon = m_form.Icon())
-    m_window->setWindowIcon(QIcon(QPixmap::fromImage(icon->image().image())));
+    m_window->setWindowIcon(QIcon(QPixmap::fromImage(imageOf(icon->image()))));
   else
     m_window->setWindowIcon(QIcon());
   applyFormGeometry();

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -18,6 +19,8 @@
 #include "DrawnIconEngine.h"
 #include "QtConvert.h"
 #include "QtNotifications.h"
+#include "QtImage.h"
+#include "QtText.h"
 #include "QtFormView.h"
 #include "QtLook.h"
 #include "RuntimeCall.h"
@@ -133,6 +136,22 @@ std::vector<ScreenRect> QtHost::screens() {
   return rects;
 }
 
+int QtHost::textWidth(const FontSpec& font, const std::string& text, double dpiY) {
+  return qtTextWidth(font, text, dpiY);
+}
+
+int QtHost::textHeight(const FontSpec& font, double dpiY) { return qtTextHeight(font, dpiY); }
+
+void QtHost::drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                      uint32_t color, bool opaque, uint32_t back) {
+  qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
+}
+
+std::string QtHost::thousandsSeparator() {
+  // Qt reads the user's locale from the environment without touching the process's C locale.
+  return QLocale::system().groupSeparator().toStdString();
+}
+
 int QtHost::messageBox(const std::string& text, int style, const std::string& title) {
   const ButtonSet set = buttonSet(style);
   QMessageBox box(messageIcon(style), QString::fromStdString(title), QString::fromStdString(text), set.buttons);
@@ -184,7 +203,7 @@ int32_t QtHost::trayMessage(int reason) {
 void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                      std::function<void(int32_t message)> onMessage) {
   trayRemove(id);
-  auto* tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(icon.image().image())));
+  auto* tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(imageOf(icon.image()))));
   tray->setToolTip(QString::fromStdString(tip));
   auto send = [onMessage](int32_t message) {
     if (!message || !onMessage) return;

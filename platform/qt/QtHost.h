@@ -13,6 +13,7 @@
 #include "QtClock.h"
 #include "QtLook.h"
 #include "platform/Host.h"
+#include "platform/Export.h"
 
 class QMenu;
 class QSystemTrayIcon;
@@ -21,10 +22,16 @@ namespace qv {
 
 class QtNotifications;
 
-class QtHost : public QObject, public Host {
+class QV_EXPORT QtHost : public QObject, public Host {
  public:
   QtHost();
   ~QtHost() override;
+
+  int textWidth(const FontSpec& font, const std::string& text, double dpiY) override;
+  int textHeight(const FontSpec& font, double dpiY) override;
+  void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                uint32_t color, bool opaque, uint32_t back) override;
+  std::string thousandsSeparator() override;
 
   int messageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
@@ -72,6 +79,6 @@ class QtHost : public QObject, public Host {
 // Call before making the QApplication: whole scale factors stay Qt's device pixel ratio (2 doubles
 // every surface pixel), fractional ones become the screen's dots per inch, so windows take the
 // right size while every surface pixel is one screen pixel.
-void prepareScreenScaling();
+QV_EXPORT void prepareScreenScaling();
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <QLocale>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/Dispatch.h"
+#include "platform/Host.h"
 
 namespace qv {
 
@@ -110,8 +110,8 @@ std::optional<std::string> LinuxSystemFacts::environment(const std::string& name
 }
 
 std::string LinuxSystemFacts::thousandsSeparator() const {
-  // Qt reads the user's locale from the environment without touching the process's C locale.
-  return QLocale::system().groupSeparator().toStdString();
+  // The host knows the user's locale (the Qt host reads it the way Qt does, from the environment).
+  return host().thousandsSeparator();
 }
 
 }  // namespace qv

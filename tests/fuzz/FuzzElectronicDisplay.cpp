@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "electronic_display/CElectronicDisplay.h"
+#include "widgets/electronic_display/CElectronicDisplay.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "platform/controls/Label.h"

@@ -1,15 +1,30 @@
 #include "ScriptedHost.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "platform/Colors.h"
 #include "platform/FormView.h"
 #include "platform/Picture.h"
+#include "platform/qt/QtText.h"
 
 namespace qv::test {
 
 ScriptedHost::ScriptedHost() = default;
 ScriptedHost::~ScriptedHost() = default;
+
+int ScriptedHost::textWidth(const FontSpec& font, const std::string& text, double dpiY) {
+  return qtTextWidth(font, text, dpiY);
+}
+
+int ScriptedHost::textHeight(const FontSpec& font, double dpiY) { return qtTextHeight(font, dpiY); }
+
+void ScriptedHost::drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y,
+                            const std::string& text, uint32_t color, bool opaque, uint32_t back) {
+  qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
+}
+
+std::string ScriptedHost::thousandsSeparator() { return QLocale::system().groupSeparator().toStdString(); }
 
 int ScriptedHost::messageBox(const std::string& text, int style, const std::string& title) {
   messageBoxes.push_back({text, style, title});

@@ -38,6 +38,13 @@ class ScriptedHost : public Host {
   ScriptedHost();
   ~ScriptedHost() override;
 
+  // Text is measured and drawn with Qt's fonts, as in the program.
+  int textWidth(const FontSpec& font, const std::string& text, double dpiY) override;
+  int textHeight(const FontSpec& font, double dpiY) override;
+  void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                uint32_t color, bool opaque, uint32_t back) override;
+  std::string thousandsSeparator() override;
+
   int messageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;

@@ -34,6 +34,7 @@
 #include "platform/Numbers.h"
 #include "platform/Object.h"
 #include "platform/Variant.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -43,7 +44,7 @@ class DrawingSurface;
 // library's own reference for its users.
 enum class C3DMemberKind { Method, Property };
 
-struct C3DMember {
+struct QV_EXPORT C3DMember {
   std::string_view name;
   C3DMemberKind kind;
   std::string_view help;
@@ -88,7 +89,7 @@ inline constexpr std::array<C3DMember, 29> C3DMembers{{
      "Tesslor 3D object."},
 }};
 
-class C3D {
+class QV_EXPORT C3D {
  public:
   C3D();
   ~C3D();

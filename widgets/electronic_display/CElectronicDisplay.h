@@ -22,6 +22,7 @@
 #include "platform/Object.h"
 #include "platform/RuntimeError.h"
 #include "platform/Variant.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -36,7 +37,7 @@ inline constexpr int32_t edErrNoFinishedRoutine = vbObjectError + 3;  // 0x80040
 // The routine of the hosting form that the finish notice calls, with the display as its argument.
 inline constexpr const char* finishedRoutineName = "TesslorElectronicDisplay_Finished";
 
-class CElectronicDisplay : public Object, public std::enable_shared_from_this<CElectronicDisplay> {
+class QV_EXPORT CElectronicDisplay : public Object, public std::enable_shared_from_this<CElectronicDisplay> {
   struct Passkey {};
 
  public:

@@ -31,6 +31,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
+#include "platform/Export.h"
 
 namespace qv {
 
@@ -42,7 +43,7 @@ namespace lcd {
 class frmDigits;
 }
 
-class CLCD {
+class QV_EXPORT CLCD {
  public:
   CLCD();
   // Clears the bound container, if any, and releases it.

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "platform/qt/DrawnIconEngine.h"
+#include "platform/qt/QtImage.h"
 
 namespace qv {
 namespace {
@@ -26,7 +27,7 @@ TEST(DrawnIconEngine, EachSizeIsDrawnForItself) {
   for (int size : {16, 22, 24, 32, 20}) {
     const QImage image = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(image.size(), QSize(size, size));
-    EXPECT_EQ(image, checkers(size).image()) << size;
+    EXPECT_EQ(image, imageOf(checkers(size))) << size;
   }
   // Asked again, a size comes from the cache.
   icon.pixmap(QSize(22, 22));

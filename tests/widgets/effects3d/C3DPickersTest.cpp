@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "Effects3DFixture.h"
-#include "effects3d/frmWork.h"
+#include "widgets/effects3d/frmWork.h"
 
 namespace qv::test {
 namespace {

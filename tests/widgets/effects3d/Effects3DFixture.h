@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "effects3d/C3D.h"
+#include "widgets/effects3d/C3D.h"
 #include "platform/App.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "electronic_display/CElectronicDisplay.h"
-#include "electronic_display/GlyphSheet.h"
-#include "electronic_display/frmElectronicDisplay.h"
+#include "widgets/electronic_display/CElectronicDisplay.h"
+#include "widgets/electronic_display/GlyphSheet.h"
+#include "widgets/electronic_display/frmElectronicDisplay.h"
 #include "platform/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"

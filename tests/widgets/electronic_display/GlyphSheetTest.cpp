@@ -1,7 +1,7 @@
 // The glyph sheets and the cell lookup.
 #include <gtest/gtest.h>
 
-#include "electronic_display/GlyphSheet.h"
+#include "widgets/electronic_display/GlyphSheet.h"
 
 namespace qv::electronic_display {
 namespace {

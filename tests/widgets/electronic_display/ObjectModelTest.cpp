@@ -7,7 +7,7 @@
 #include "platform/Raster.h"
 #include "platform/controls/Frame.h"
 #include "platform/RuntimeError.h"
-#include "electronic_display/efrmWork.h"
+#include "widgets/electronic_display/efrmWork.h"
 
 namespace qv::test {
 namespace {

@@ -1,0 +1,35 @@
+// A desk clock: a green seven-segment readout that shows the time, its colons blinking.
+// Run with --quit-after MS to close it after that many milliseconds.
+#include <QApplication>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "widgets/qt/LcdReadout.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("LCD clock"));
+  auto* layout = new QVBoxLayout(&window);
+  auto* clock = new qv::LcdReadout;
+  clock->setForegroundColor(Qt::green);
+  clock->setAlignment(Qt::AlignHCenter);
+  clock->setBlinkColon(true);
+  clock->setShowUnlitSegments(true);
+  layout->addWidget(clock);
+
+  auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"))); };
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, clock, tick);
+  timer.start(1000);
+  tick();
+
+  window.resize(260, 60);
+  window.show();
+  const QStringList args = QApplication::arguments();
+  if (const qsizetype at = args.indexOf(QStringLiteral("--quit-after")); at >= 0 && at + 1 < args.size())
+    QTimer::singleShot(args[at + 1].toInt(), &app, &QApplication::quit);
+  return app.exec();
+}

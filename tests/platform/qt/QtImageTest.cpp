@@ -1,0 +1,46 @@
+// The Qt backend sees a surface's pixels in place: painting through the wrapping image changes the
+// surface, and showing it reads the surface's own memory.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "platform/Colors.h"
+#include "platform/Surface.h"
+#include "platform/qt/QtImage.h"
+
+namespace qv {
+namespace {
+
+TEST(QtImage, WrapsTheSurfacesPixelsWithoutACopy) {
+  Surface surface(5, 4, rgb(10, 20, 30));
+  QImage image = imageOf(surface);
+  ASSERT_EQ(image.size(), QSize(5, 4));
+  EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(surface.bits()));
+  EXPECT_EQ(QColor(image.pixel(4, 3)), QColor(10, 20, 30));
+  {
+    QPainter painter(&image);
+    painter.fillRect(1, 1, 2, 2, QColor(200, 100, 50));
+  }
+  // Still the surface's memory after painting: nothing was detached into a copy.
+  EXPECT_EQ(image.constBits(), reinterpret_cast<const uchar*>(surface.bits()));
+  EXPECT_EQ(surface.pixel(1, 1), rgb(200, 100, 50));
+  EXPECT_EQ(surface.pixel(2, 2), rgb(200, 100, 50));
+  EXPECT_EQ(surface.pixel(0, 0), rgb(10, 20, 30));
+  EXPECT_EQ(surface.pixel(3, 3), rgb(10, 20, 30));
+
+  const Surface& shown = surface;
+  EXPECT_EQ(imageOf(shown).constBits(), reinterpret_cast<const uchar*>(surface.bits()));
+  EXPECT_TRUE(imageOf(Surface()).isNull());
+}
+
+TEST(Surface, EqualityIgnoresTheUnusedTopByte) {
+  Surface a(2, 2, rgb(1, 2, 3)), b(2, 2, rgb(1, 2, 3));
+  b.row(1)[1] &= 0x00FFFFFFu;
+  EXPECT_EQ(a, b);
+  b.setPixel(0, 0, rgb(1, 2, 4));
+  EXPECT_NE(a, b);
+  EXPECT_NE(a, Surface(2, 1, rgb(1, 2, 3)));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,129 @@
+// The Qt-native widgets on the scripted host's virtual clock: the board's finish notice arrives as
+// the finished() signal, the readout's size hint follows its text, and the widgets follow their
+// sizes. Pixel identity with the display classes is checked against the installed tree
+// (tests/install).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSignalSpy>
+
+#include "support/ScriptedHost.h"
+#include "widgets/qt/LcdReadout.h"
+#include "widgets/qt/MessageBoard.h"
+#include "widgets/qt/PercentMeter.h"
+
+namespace qv {
+namespace {
+
+class QtWidgetsTest : public ::testing::Test {
+ protected:
+  test::HostFixtureGuard guard;
+  test::ScriptedHost& host = guard.host();
+};
+
+TEST_F(QtWidgetsTest, BoardSignalsTheEndOfARunOnlyWhenAskedTo) {
+  for (const bool notify : {true, false}) {
+    MessageBoard board;
+    board.resize(180, 28);
+    QSignalSpy finished(&board, &MessageBoard::finished);
+    board.setEffect(MessageBoard::Still);
+    board.setNotifyWhenFinished(notify);
+    board.setNotifyDelay(1);
+    board.setText(QStringLiteral("DONE"));
+    host.virtualClock.advance(500);
+    EXPECT_EQ(finished.count(), 0) << "before the delay, notify " << notify;
+    host.virtualClock.advance(5000);
+    EXPECT_EQ(finished.count(), notify ? 1 : 0) << "notify " << notify;
+  }
+}
+
+TEST_F(QtWidgetsTest, BoardKeepsWholeDotColumnsAndItsHeight) {
+  MessageBoard board;
+  board.resize(100, 40);
+  const QImage shot = board.grab().toImage();
+  ASSERT_EQ(shot.height(), 40);
+  // 33 columns of 3 pixels; the last pixel column and the rows below 28 are the board's background.
+  EXPECT_EQ(shot.pixel(99, 5), board.backgroundColor().rgb());
+  EXPECT_EQ(shot.pixel(10, 30), board.backgroundColor().rgb());
+  EXPECT_EQ(board.sizeHint().height(), 28);
+}
+
+TEST_F(QtWidgetsTest, ReadoutSizeHintCountsWideAndNarrowCells) {
+  LcdReadout lcd;
+  lcd.setText(QStringLiteral("88"));
+  const int two = lcd.sizeHint().width();
+  lcd.setText(QStringLiteral("88:88"));
+  const int five = lcd.sizeHint().width();
+  lcd.setText(QStringLiteral("88x"));  // skipped characters take no cell
+  EXPECT_EQ(lcd.sizeHint().width(), two);
+  // Four wide cells and a narrow one against two wide cells: the colon is narrower than a digit.
+  const int wide = (two - 1) / 2, narrow = (five - 1) - 4 * wide;
+  EXPECT_GT(narrow, 0);
+  EXPECT_LT(narrow, wide);
+  EXPECT_EQ(lcd.sizeHint().height(), 25);
+}
+
+TEST_F(QtWidgetsTest, ReadoutAlignmentMapsToTheClassValues) {
+  LcdReadout lcd;
+  EXPECT_EQ(lcd.alignment(), Qt::AlignRight);
+  for (const Qt::Alignment a : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+    lcd.setAlignment(a | Qt::AlignVCenter);
+    EXPECT_EQ(lcd.alignment(), a);
+  }
+}
+
+TEST_F(QtWidgetsTest, ReadoutDrawsItsSegmentsAcrossTheHeightItIsGiven) {
+  LcdReadout lcd;
+  lcd.setForegroundColor(QColor(255, 0, 0));
+  lcd.setText(QStringLiteral("8"));
+  auto litRows = [&] {
+    const QImage shot = lcd.grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (QColor(shot.pixel(x, y)) == QColor(255, 0, 0)) {
+          if (first < 0) first = y;
+          last = y;
+        }
+    return last - first;
+  };
+  lcd.resize(40, 25);
+  const int small = litRows();
+  lcd.resize(80, 50);
+  const int big = litRows();
+  EXPECT_GT(small, 15);
+  EXPECT_GT(big, small * 3 / 2);
+}
+
+TEST_F(QtWidgetsTest, MeterClampsAndSignalsItsValue) {
+  PercentMeter meter;
+  meter.resize(100, 20);
+  QSignalSpy changed(&meter, &PercentMeter::valueChanged);
+  meter.setValue(150);
+  meter.setValue(100);
+  meter.setValue(-5);
+  EXPECT_EQ(meter.value(), 0);
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed[0][0].toInt(), 100);
+  EXPECT_EQ(changed[1][0].toInt(), 0);
+}
+
+TEST_F(QtWidgetsTest, MeterBarTakesItsShareOfTheInnerWidth) {
+  PercentMeter meter;
+  meter.resize(104, 20);
+  meter.setSolid(true);
+  meter.setFillColor(QColor(0, 0, 255));
+  for (const int percent : {0, 25, 50, 100}) {
+    meter.setValue(percent);
+    const QImage shot = meter.grab().toImage();
+    int filled = 0;
+    for (int x = 0; x < shot.width(); ++x) filled += QColor(shot.pixel(x, 10)) == QColor(0, 0, 255);
+    // The label is 102 wide inside the ring; the bar is percent of its 100 inner pixels long, and
+    // a filled box includes its far corner, so one column more.
+    EXPECT_EQ(filled, percent + 1) << percent;
+    EXPECT_NE(QColor(shot.pixel(0, 0)), QColor(shot.pixel(50, 10))) << "a ring at the edge, " << percent;
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,81 @@
+#include "HiddenForm.h"
+
+#include <QPainter>
+#include <QtGlobal>
+
+#include "WidgetHost.h"
+#include "platform/App.h"
+#include "platform/qt/QtImage.h"
+
+namespace qv::qtw {
+
+namespace {
+// Tells the widget what changed on its form; the form itself never shows.
+class RepaintView : public FormView {
+ public:
+  explicit RepaintView(QWidget& widget) : m_widget(widget) {}
+  void show() override {}
+  void hide() override {}
+  void formChanged() override {}
+  void controlChanged(Control&) override { m_widget.update(); }
+  void surfaceChanged(DrawingSurface&) override { m_widget.update(); }
+  FrameMargins frameMargins() const override { return {}; }
+
+ private:
+  QWidget& m_widget;
+};
+
+Form& prepared(Form& form, QWidget& widget) {
+  ensureHost();
+  form.setView(std::make_unique<RepaintView>(widget));
+  return form;
+}
+}  // namespace
+
+HiddenForm::HiddenForm(QWidget& widget)
+    : Form("frmQtWidget"),
+      box((prepared(*this, widget), add<PictureBox>("picSurface"))),
+      label(add<Label>("lblSurface")) {
+  setBorderStyle(vbBSNone);
+  box.setBorderStyle(0);
+  box.setAutoRedraw(true);
+  label.setVisible(false);
+}
+
+void HiddenForm::setPixelSize(int width, int height) {
+  m_width = std::max(width, 0);
+  m_height = std::max(height, 0);
+  const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  setClientSize(m_width * tx, m_height * ty);
+  box.place(0, 0, m_width * tx, m_height * ty);
+  label.place(0, 0, m_width * tx, m_height * ty);
+}
+
+void paintSurface(QWidget& widget, const Surface& surface, const QColor& fill) {
+  QPainter painter(&widget);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QImage image = imageOf(surface);
+  const QRect shown(0, 0, surface.width(), surface.height());
+  const QRegion rest = QRegion(widget.rect()) - QRegion(shown);
+  for (const QRect& r : rest) painter.fillRect(r, fill);
+  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
+}
+
+void guarded(const char* what, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    qWarning("%s: %s", what, e.what());
+  } catch (...) {
+    qWarning("%s: an unknown error", what);
+  }
+}
+
+QColor toColor(OLE_COLOR color) { return QColor::fromRgb(Surface::toRaw(resolveColor(color))); }
+
+OLE_COLOR fromColor(const QColor& color) {
+  const QColor c = color.toRgb();
+  return rgb(c.red(), c.green(), c.blue());
+}
+
+}  // namespace qv::qtw

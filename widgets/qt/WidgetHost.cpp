@@ -1,0 +1,66 @@
+#include "WidgetHost.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/FormView.h"
+#include "platform/Host.h"
+#include "platform/qt/QtClock.h"
+#include "platform/qt/QtHost.h"
+#include "platform/qt/QtText.h"
+
+namespace qv::qtw {
+
+namespace {
+
+class WidgetHost : public QObject, public Host {
+ public:
+  // A child of the application, so it goes (and uninstalls itself) before Qt does.
+  explicit WidgetHost(QObject* app) : QObject(app) {}
+  ~WidgetHost() override {
+    if (&host() == this) setHost(nullptr);
+  }
+
+  int textWidth(const FontSpec& font, const std::string& text, double dpiY) override {
+    return qtTextWidth(font, text, dpiY);
+  }
+  int textHeight(const FontSpec& font, double dpiY) override { return qtTextHeight(font, dpiY); }
+  void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                uint32_t color, bool opaque, uint32_t back) override {
+    qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
+  }
+
+  int messageBox(const std::string&, int, const std::string&) override { return 1; }
+  std::optional<OLE_COLOR> chooseColor(OLE_COLOR, const std::string&) override { return std::nullopt; }
+  std::optional<FontChoice> chooseFont(const FontChoice&, const std::string&) override { return std::nullopt; }
+  bool trayAvailable() override { return false; }
+  void trayAdd(uint32_t, const Picture&, const std::string&, std::function<void(int32_t)>) override {}
+  void trayRemove(uint32_t) override {}
+  void setTopmost(Form&, bool) override {}
+  void setTaskVisible(bool) override {}
+  // The widgets lay out one surface pixel per device-independent pixel, so the screen is always
+  // 96 dots per inch to them; Qt scales the pixels to the display.
+  ScreenInfo screen() override {
+    ScreenInfo info;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+      info.widthPx = s->geometry().width();
+      info.heightPx = s->geometry().height();
+    }
+    return info;
+  }
+  Clock& clock() override { return m_clock; }
+  std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
+  void quit() override {}
+
+ private:
+  QtClock m_clock;
+};
+
+}  // namespace
+
+void ensureHost() {
+  if (hostInstalled() || !QCoreApplication::instance()) return;
+  setHost(new WidgetHost(QCoreApplication::instance()));
+}
+
+}  // namespace qv::qtw
