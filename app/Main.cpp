@@ -12,7 +12,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/winapi/User32.h"
 
-#include "modApi.h"
+#include "modTopmost.h"
 #include "modSettings.h"
 
 namespace qv {
