@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "FormView.h"
 #include "Installed.h"
+#include "Surface.h"
 
 namespace qv {
 
@@ -54,6 +55,11 @@ Installed<Host>& seam() {
   return installed;
 }
 }  // namespace
+
+// A host without these services: nothing is shown and nothing is sent.
+void Host::trayUpdate(uint32_t, std::function<Surface(int)>, const std::string&) {}
+int Host::popupMenu(const std::vector<MenuItem>&) { return -1; }
+bool Host::notify(const std::string&, const std::string&) { return false; }
 
 Host& host() { return seam().get(); }
 Host* setHost(Host* h) { return seam().install(h); }
