@@ -22,17 +22,14 @@ class SysInfoProbes : public SystemProbes {
   std::string GetVersionText() override { return modSysInfo::GetVersionText(); }
 };
 
-SysInfoProbes& sysInfo() {
-  static SysInfoProbes probes;
-  return probes;
-}
-SystemProbes*& installed() {
-  static SystemProbes* probes = nullptr;
-  return probes;
+Installed<SystemProbes>& seam() {
+  static SysInfoProbes sysInfo;
+  static Installed<SystemProbes> installed(sysInfo);
+  return installed;
 }
 }  // namespace
 
-SystemProbes& systemProbes() { return installed() ? *installed() : sysInfo(); }
-void setSystemProbes(SystemProbes* probes) { installed() = probes; }
+SystemProbes& systemProbes() { return seam().get(); }
+SystemProbes* setSystemProbes(SystemProbes* probes) { return seam().install(probes); }
 
 }  // namespace qv

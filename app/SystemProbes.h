@@ -3,6 +3,7 @@
 // each as text. The program uses modSysInfo; tests install fixed figures and count the calls.
 #include <string>
 
+#include "platform/Installed.h"
 #include "platform/Numbers.h"
 
 namespace qv {
@@ -25,8 +26,9 @@ class SystemProbes {
   virtual std::string GetVersionText() = 0;
 };
 
-// The probes in use: modSysInfo unless a test installed others (null puts modSysInfo back).
+// The probes in use: modSysInfo unless a test installed others (Installed.h).
 SystemProbes& systemProbes();
-void setSystemProbes(SystemProbes* probes);
+SystemProbes* setSystemProbes(SystemProbes* probes);
+using ScopedSystemProbes = Scoped<SystemProbes, setSystemProbes>;
 
 }  // namespace qv

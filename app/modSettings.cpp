@@ -7,17 +7,13 @@
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
+#include "platform/Installed.h"
 #include "platform/Numbers.h"
 #include "SettingsFileStore.h"
 
 namespace qv {
 
 namespace {
-
-ProfileStore*& currentStore() {
-  static ProfileStore* store = nullptr;
-  return store;
-}
 
 int32_t clampToInt32(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
@@ -60,13 +56,18 @@ SettingsFileStore& profileFileStore() {
   return profileFile;
 }
 
+Installed<ProfileStore>& seam() {
+  static Installed<ProfileStore> installed(profileFileStore());
+  return installed;
+}
+
 }  // namespace
 
-ProfileStore& settingsStore() { return currentStore() ? *currentStore() : profileFileStore(); }
+ProfileStore& settingsStore() { return seam().get(); }
 
-void setSettingsStore(ProfileStore* store) {
-  currentStore() = store;
+ProfileStore* setSettingsStore(ProfileStore* store) {
   profileFileStore().forget();
+  return seam().install(store);
 }
 
 namespace {

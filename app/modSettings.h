@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Installed.h"
+
 namespace qv {
 
 class Form;
@@ -25,9 +27,11 @@ class ProfileStore {
   virtual void endBatch() {}
 };
 
-// The store LoadSettings and SaveSettings use; null puts the profile file back.
+// The store LoadSettings and SaveSettings use: the profile file unless a test installed another
+// (Installed.h).
 ProfileStore& settingsStore();
-void setSettingsStore(ProfileStore* store);
+ProfileStore* setSettingsStore(ProfileStore* store);
+using ScopedSettingsStore = Scoped<ProfileStore, setSettingsStore>;
 
 // Reads WindowTop, WindowLeft, StayOnTop, ScanRate, GraphOption and StartMinimized. A missing key
 // leaves what the program has (the form's layout position, 0 for the options). Values the window

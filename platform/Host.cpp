@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "FormView.h"
+#include "Installed.h"
 #include "Surface.h"
 
 namespace qv {
@@ -48,15 +49,10 @@ class HeadlessHost : public Host {
   VirtualClock m_clock;
 };
 
-Host*& current() {
+Installed<Host>& seam() {
   static HeadlessHost headless;
-  static Host* host = &headless;
-  return host;
-}
-
-bool& installed() {
-  static bool value = false;
-  return value;
+  static Installed<Host> installed(headless);
+  return installed;
 }
 }  // namespace
 
@@ -65,14 +61,8 @@ void Host::trayUpdate(uint32_t, std::function<Surface(int)>, const std::string&)
 int Host::popupMenu(const std::vector<MenuItem>&) { return -1; }
 bool Host::notify(const std::string&, const std::string&) { return false; }
 
-Host& host() { return *current(); }
-
-void setHost(Host* h) {
-  static HeadlessHost fallback;
-  current() = h ? h : &fallback;
-  installed() = h != nullptr;
-}
-
-bool hostInstalled() { return installed(); }
+Host& host() { return seam().get(); }
+Host* setHost(Host* h) { return seam().install(h); }
+bool hostInstalled() { return seam().installed(); }
 
 }  // namespace qv

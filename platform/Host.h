@@ -10,6 +10,7 @@
 
 #include "Colors.h"
 #include "Font.h"
+#include "Installed.h"
 #include "platform/Export.h"
 
 namespace qv {
@@ -123,9 +124,11 @@ class QV_EXPORT Host {
   virtual void quit() = 0;
 };
 
-// The host the runtime uses. The program installs the Qt host at start; tests install their own.
+// The host the runtime uses. The program installs the Qt host at start; tests install their own
+// (Installed.h: nullptr puts the headless host back; returns the host installed before).
 QV_EXPORT Host& host();
-QV_EXPORT void setHost(Host* host);
+QV_EXPORT Host* setHost(Host* host);
+using ScopedHost = Scoped<Host, setHost>;
 // Whether a program or test has installed a host (rather than the headless one the runtime starts with).
 QV_EXPORT bool hostInstalled();
 

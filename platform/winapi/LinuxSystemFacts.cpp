@@ -33,16 +33,6 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit) {
   return addressSpaceLimit ? std::min(*addressSpaceLimit, architecture) : architecture;
 }
 
-std::optional<uint64_t> availableWithoutEstimate(const ProcMemory& proc) {
-  if (!proc.memFree) return std::nullopt;
-  uint64_t sum = *proc.memFree;
-  for (const auto& part : {proc.buffers, proc.cached}) {
-    const uint64_t add = part.value_or(0);
-    sum = add > std::numeric_limits<uint64_t>::max() - sum ? std::numeric_limits<uint64_t>::max() : sum + add;
-  }
-  return sum;
-}
-
 // Within one timer dispatch every probe sees the figures of the first read of each file.
 void LinuxSystemFacts::readSystem() const {
   const uint64_t dispatch = currentDispatch();
@@ -60,18 +50,15 @@ void LinuxSystemFacts::readMapped() const {
 
 MemoryFacts LinuxSystemFacts::systemMemory() const {
   readSystem();
-  MemoryFacts facts;
-  facts.memTotal = m_lastRead.memTotal;
-  facts.memAvailable = m_lastRead.memAvailable ? m_lastRead.memAvailable : availableWithoutEstimate(m_lastRead);
-  facts.swapTotal = m_lastRead.swapTotal;
-  facts.swapFree = m_lastRead.swapFree;
+  MemoryFacts facts = m_lastRead;
+  facts.mappedSize.reset();
   return facts;
 }
 
 MemoryFacts LinuxSystemFacts::memory() const {
-  MemoryFacts facts = systemMemory();
+  readSystem();
   readMapped();
-  facts.mappedSize = m_lastRead.vmSize;
+  MemoryFacts facts = m_lastRead;
   std::optional<uint64_t> limit;
   rlimit rl{};
   if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) limit = static_cast<uint64_t>(rl.rlim_cur);

@@ -16,10 +16,6 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit);
 // The architecture's user address space for a process of this build: 2^47 bytes on x86_64.
 uint64_t architectureUserAddressSpace();
 
-// Free physical memory on kernels without MemAvailable (before 3.14, and some container views):
-// MemFree + Buffers + Cached, as free(1) counted it there; empty without MemFree.
-std::optional<uint64_t> availableWithoutEstimate(const ProcMemory& proc);
-
 class LinuxSystemFacts : public SystemFacts {
  public:
   // procRoot is the folder that holds meminfo and self/statm, "/proc" on a real machine.
@@ -40,7 +36,7 @@ class LinuxSystemFacts : public SystemFacts {
   void readMapped() const;
 
   ProcMemoryReader m_proc;
-  mutable ProcMemory m_lastRead;
+  mutable MemoryFacts m_lastRead;
   mutable uint64_t m_systemReadIn = 0;
   mutable uint64_t m_mappedReadIn = 0;
 };

@@ -59,6 +59,17 @@ std::optional<uint64_t> statmSizePages(std::string_view text) {
   return pages;
 }
 
+std::optional<uint64_t> availableWithoutEstimate(std::optional<uint64_t> memFree, std::optional<uint64_t> buffers,
+                                                 std::optional<uint64_t> cached) {
+  if (!memFree) return std::nullopt;
+  uint64_t sum = *memFree;
+  for (const auto& part : {buffers, cached}) {
+    const uint64_t add = part.value_or(0);
+    sum = add > std::numeric_limits<uint64_t>::max() - sum ? std::numeric_limits<uint64_t>::max() : sum + add;
+  }
+  return sum;
+}
+
 ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize)
     : m_root(std::move(root)), m_pageSize(pageSize), m_meminfo(m_root + "/meminfo"), m_statm(m_root + "/self/statm") {
   if (m_pageSize == 0) {
@@ -67,34 +78,34 @@ ProcMemoryReader::ProcMemoryReader(std::string root, uint64_t pageSize)
   }
 }
 
-ProcMemory ProcMemoryReader::read() const {
-  ProcMemory figures;
+MemoryFacts ProcMemoryReader::read() const {
+  MemoryFacts figures;
   readSystem(figures);
   readMapped(figures);
   return figures;
 }
 
-void ProcMemoryReader::readSystem(ProcMemory& figures) const {
-  figures.memTotal = figures.memAvailable = figures.memFree = figures.buffers = figures.cached = std::nullopt;
-  figures.swapTotal = figures.swapFree = std::nullopt;
+void ProcMemoryReader::readSystem(MemoryFacts& figures) const {
+  figures.memTotal = figures.memAvailable = figures.swapTotal = figures.swapFree = std::nullopt;
   if (const auto meminfo = m_meminfo.read()) {
     figures.memTotal = procField(*meminfo, "MemTotal");
     figures.memAvailable = procField(*meminfo, "MemAvailable");
-    figures.memFree = procField(*meminfo, "MemFree");
-    figures.buffers = procField(*meminfo, "Buffers");
-    figures.cached = procField(*meminfo, "Cached");
+    if (!figures.memAvailable) {
+      figures.memAvailable = availableWithoutEstimate(procField(*meminfo, "MemFree"), procField(*meminfo, "Buffers"),
+                                                      procField(*meminfo, "Cached"));
+    }
     figures.swapTotal = procField(*meminfo, "SwapTotal");
     figures.swapFree = procField(*meminfo, "SwapFree");
   }
 }
 
-void ProcMemoryReader::readMapped(ProcMemory& figures) const {
-  figures.vmSize = std::nullopt;
+void ProcMemoryReader::readMapped(MemoryFacts& figures) const {
+  figures.mappedSize = std::nullopt;
   if (const auto statm = m_statm.read()) {
     const auto pages = statmSizePages(*statm);
     if (pages) {
       constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
-      figures.vmSize = *pages > max / m_pageSize ? max : *pages * m_pageSize;
+      figures.mappedSize = *pages > max / m_pageSize ? max : *pages * m_pageSize;
     }
   }
 }

@@ -9,19 +9,9 @@
 #include <string_view>
 
 #include "ProcFile.h"
+#include "SystemFacts.h"
 
 namespace qv {
-
-struct ProcMemory {
-  std::optional<uint64_t> memTotal;
-  std::optional<uint64_t> memAvailable;
-  std::optional<uint64_t> memFree;
-  std::optional<uint64_t> buffers;
-  std::optional<uint64_t> cached;
-  std::optional<uint64_t> swapTotal;
-  std::optional<uint64_t> swapFree;
-  std::optional<uint64_t> vmSize;
-};
 
 class ProcMemoryReader {
  public:
@@ -30,10 +20,11 @@ class ProcMemoryReader {
   const std::string& root() const { return m_root; }
   // Figures in bytes; a missing file, field or unreadable number leaves its figure empty, and one too
 // large for 64 bits is the largest 64-bit figure.
-  ProcMemory read() const;
+  // The address space is left at 0: it is not a /proc figure.
+  MemoryFacts read() const;
   // The halves of read(): the system's figures of meminfo, and the process's size of statm.
-  void readSystem(ProcMemory& figures) const;
-  void readMapped(ProcMemory& figures) const;
+  void readSystem(MemoryFacts& figures) const;
+  void readMapped(MemoryFacts& figures) const;
 
  private:
   std::string m_root;
@@ -45,6 +36,11 @@ class ProcMemoryReader {
 // The value of one "Name:   123 kB" line in the text of a /proc file, in bytes; empty when the field
 // is missing or its number unreadable, the largest 64-bit value when it is too large.
 std::optional<uint64_t> procField(std::string_view text, std::string_view name);
+
+// Free physical memory on kernels without MemAvailable (before 3.14, and some container views):
+// MemFree + Buffers + Cached, as free(1) counted it there; empty without MemFree.
+std::optional<uint64_t> availableWithoutEstimate(std::optional<uint64_t> memFree, std::optional<uint64_t> buffers,
+                                                 std::optional<uint64_t> cached);
 
 // The first field of /proc/self/statm, the process's mapped size in pages; empty when unreadable,
 // the largest 64-bit value when too large.

@@ -5,23 +5,15 @@
 namespace qv {
 namespace {
 
-std::shared_ptr<const SystemFacts>& installedFacts() {
-  static std::shared_ptr<const SystemFacts> facts;
-  return facts;
+Installed<const SystemFacts>& seam() {
+  static const LinuxSystemFacts machine;
+  static Installed<const SystemFacts> installed(machine);
+  return installed;
 }
 
 }  // namespace
 
-const SystemFacts& systemFacts() {
-  static const LinuxSystemFacts machine;
-  const auto& installed = installedFacts();
-  return installed ? *installed : machine;
-}
-
-std::shared_ptr<const SystemFacts> setSystemFacts(std::shared_ptr<const SystemFacts> facts) {
-  auto previous = std::move(installedFacts());
-  installedFacts() = std::move(facts);
-  return previous;
-}
+const SystemFacts& systemFacts() { return seam().get(); }
+const SystemFacts* setSystemFacts(const SystemFacts* facts) { return seam().install(facts); }
 
 }  // namespace qv

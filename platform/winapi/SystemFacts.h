@@ -4,9 +4,10 @@
 // environment. Every call asks afresh, except that the machine's memory figures are read once per timer
 // dispatch (LinuxSystemFacts.h).
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/Installed.h"
 
 namespace qv {
 
@@ -49,21 +50,9 @@ class SystemFacts {
   virtual std::string thousandsSeparator() const = 0;
 };
 
-// The facts the stand-ins use: the real machine unless a test installed others.
+// The facts the stand-ins use: the real machine unless a test installed others (Installed.h).
 const SystemFacts& systemFacts();
-// Installs facts (nullptr restores the real machine) and returns the ones in use before.
-std::shared_ptr<const SystemFacts> setSystemFacts(std::shared_ptr<const SystemFacts> facts);
-
-// Installs facts for the length of a scope.
-class ScopedSystemFacts {
- public:
-  explicit ScopedSystemFacts(std::shared_ptr<const SystemFacts> facts) : m_previous(setSystemFacts(std::move(facts))) {}
-  ~ScopedSystemFacts() { setSystemFacts(std::move(m_previous)); }
-  ScopedSystemFacts(const ScopedSystemFacts&) = delete;
-  ScopedSystemFacts& operator=(const ScopedSystemFacts&) = delete;
-
- private:
-  std::shared_ptr<const SystemFacts> m_previous;
-};
+const SystemFacts* setSystemFacts(const SystemFacts* facts);
+using ScopedSystemFacts = Scoped<const SystemFacts, setSystemFacts>;
 
 }  // namespace qv

@@ -5,14 +5,14 @@
 namespace qv {
 namespace {
 
-Win32Api*& installedApi() {
-  static Win32Api* api = nullptr;
-  return api;
-}
-
 Win32Api& standIns() {
   static Win32Api table;
   return table;
+}
+
+Installed<Win32Api>& seam() {
+  static Installed<Win32Api> installed(standIns());
+  return installed;
 }
 
 }  // namespace
@@ -48,15 +48,7 @@ std::string Win32Api::hostMachineName() {
   return kernel ? kernel->machine : std::string();
 }
 
-Win32Api& win32() {
-  Win32Api* installed = installedApi();
-  return installed ? *installed : standIns();
-}
-
-Win32Api* setWin32Api(Win32Api* api) {
-  Win32Api* previous = installedApi();
-  installedApi() = api;
-  return previous;
-}
+Win32Api& win32() { return seam().get(); }
+Win32Api* setWin32Api(Win32Api* api) { return seam().install(api); }
 
 }  // namespace qv

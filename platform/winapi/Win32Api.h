@@ -7,6 +7,7 @@
 
 #include "Advapi32.h"
 #include "Kernel32.h"
+#include "platform/Installed.h"
 
 namespace qv {
 
@@ -31,21 +32,9 @@ class Win32Api {
   virtual std::string hostMachineName();
 };
 
-// The table in use: the stand-ins unless a test installed another.
+// The table in use: the stand-ins unless a test installed another (Installed.h).
 Win32Api& win32();
-// Installs a table (nullptr restores the stand-ins) and returns the one in use before. The caller
-// keeps ownership.
 Win32Api* setWin32Api(Win32Api* api);
-
-class ScopedWin32Api {
- public:
-  explicit ScopedWin32Api(Win32Api& api) : m_previous(setWin32Api(&api)) {}
-  ~ScopedWin32Api() { setWin32Api(m_previous); }
-  ScopedWin32Api(const ScopedWin32Api&) = delete;
-  ScopedWin32Api& operator=(const ScopedWin32Api&) = delete;
-
- private:
-  Win32Api* m_previous;
-};
+using ScopedWin32Api = Scoped<Win32Api, setWin32Api>;
 
 }  // namespace qv

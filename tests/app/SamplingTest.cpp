@@ -188,7 +188,8 @@ namespace {
 TEST_F(AppTest, RefreshThroughTheSystemProbes) {
   setSystemProbes(nullptr);  // modSysInfo itself
   // The whole chain on a machine of fixed facts: modSysInfo's byte texts read back into MemStats.
-  ScopedSystemFacts machine(std::make_shared<FixedMachine>());
+  const FixedMachine fixed;
+  ScopedSystemFacts machine(fixed);
   Main& form = start();
   EXPECT_EQ(MemStats[0], 33554432);
   EXPECT_EQ(MemStats[7], 75);

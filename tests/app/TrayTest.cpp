@@ -168,7 +168,8 @@ TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
   Main& form = start();
   form.ScanView.raiseClick();
   // The meter window asks modSysInfo itself: 20 % of the fixed machine in use, then 95 %.
-  auto machine = std::make_unique<ScopedSystemFacts>(std::make_shared<FixedMachine>(26843546));
+  const FixedMachine fifthInUse(26843546), mostInUse(1677722);
+  auto machine = std::make_unique<ScopedSystemFacts>(fifthInUse);
   host().clickTray(1, WM_RBUTTONUP);
   EXPECT_EQ(MemStats[6], 20);
   ASSERT_NE(form.meterWindow(), nullptr);
@@ -176,7 +177,7 @@ TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
   EXPECT_FALSE(isTrue(MeterShown));
   EXPECT_EQ(form.meterWindow(), nullptr);
   machine.reset();
-  machine = std::make_unique<ScopedSystemFacts>(std::make_shared<FixedMachine>(1677722));
+  machine = std::make_unique<ScopedSystemFacts>(mostInUse);
   host().clickTray(1, WM_RBUTTONUP);
   ASSERT_NE(form.meterWindow(), nullptr);
   EXPECT_TRUE(form.meterWindow()->Visible());

@@ -92,7 +92,8 @@ class OddHost : public MonitorTest, public ::testing::WithParamInterface<HostCas
     if (c.meminfo && std::string(c.meminfo) == "/") std::filesystem::create_directory(root + "/meminfo");
     else if (c.meminfo) writeBytes(root + "/meminfo", c.meminfo);
     if (c.statm) writeBytes(root + "/self/statm", c.statm);
-    m_facts.emplace(std::make_shared<FixtureMachine>(root, c.release));
+    m_machine.emplace(root, c.release);
+    m_facts.emplace(*m_machine);
     setSystemProbes(nullptr);  // the real probes, on the fixture machine
   }
   ~OddHost() override { main.reset(); }
@@ -134,6 +135,7 @@ class OddHost : public MonitorTest, public ::testing::WithParamInterface<HostCas
 
  private:
   QTemporaryDir m_proc;
+  std::optional<FixtureMachine> m_machine;
   std::optional<ScopedSystemFacts> m_facts;
 };
 

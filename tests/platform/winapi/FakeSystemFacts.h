@@ -35,8 +35,9 @@ class FakeSystemFacts : public SystemFacts {
 
 // Installs a fresh fake machine for the life of a test fixture.
 struct FakeMachine {
-  std::shared_ptr<FakeSystemFacts> facts = std::make_shared<FakeSystemFacts>();
-  ScopedSystemFacts scope{facts};
+  FakeSystemFacts fake;
+  FakeSystemFacts* facts = &fake;
+  ScopedSystemFacts scope{fake};
 };
 
 // A fresh folder under the test temp folder, removed with everything in it at the end.

@@ -104,7 +104,7 @@ TEST(Statm, FirstFieldIsTheMappedSizeInPages) {
   test::TempFolder folder;
   std::filesystem::create_directories(folder.path() / "self");
   std::ofstream(folder.file("self/statm")) << "1000 1 1 1 0 1 0\n";
-  EXPECT_EQ(ProcMemoryReader(folder.path().string(), 16384).read().vmSize, 1000u * 16384);
+  EXPECT_EQ(ProcMemoryReader(folder.path().string(), 16384).read().mappedSize, 1000u * 16384);
 }
 
 TEST(ProcField, ReadsOneNamedLineInBytes) {
@@ -138,7 +138,8 @@ class ProcFixture : public ::testing::Test {
     std::ofstream(folder.file(name), std::ios::binary | std::ios::trunc) << text;
   }
   MEMORYSTATUS status() {
-    ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+    const LinuxSystemFacts machine(folder.path().string());
+  ScopedSystemFacts scope(machine);
     MEMORYSTATUS record;
     GlobalMemoryStatus(record);
     return record;
@@ -224,7 +225,8 @@ TEST_F(ProcFixture, HugeMemoryStaysExact) {
 }
 
 TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
-  ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+  const LinuxSystemFacts machine(folder.path().string());
+  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "0", "0"));
   MEMORYSTATUS first;
   GlobalMemoryStatus(first);
@@ -240,7 +242,8 @@ TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
 // One timer dispatch reads the files once: a change within it shows at the next dispatch. A dispatch
 // nested in another (a modal loop in a handler) reads for itself, and so does the outer one after it.
 TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
-  ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+  const LinuxSystemFacts machine(folder.path().string());
+  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "0", "0"));
   writeStatm("100 0 0 0 0 0 0\n");
   auto sample = [] {
@@ -284,7 +287,8 @@ TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
 // The system-wide record leaves statm unread: a dispatch that asks for it first and for the whole
 // record after sees the process's size as it was at the later call.
 TEST_F(ProcFixture, TheSystemWideRecordReadsOnlyMeminfo) {
-  ScopedSystemFacts scope(std::make_shared<LinuxSystemFacts>(folder.path().string()));
+  const LinuxSystemFacts machine(folder.path().string());
+  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "300", "100"));
   writeStatm("100 0 0 0 0 0 0\n");
   const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
