@@ -110,5 +110,12 @@ class QV_EXPORT Control : public virtual Object {
 QV_EXPORT int32_t allocateWindowHandle(Object& object);
 QV_EXPORT void releaseWindowHandle(int32_t handle);
 QV_EXPORT Object* objectFromWindowHandle(int32_t handle);
+// Whether a bound control still exists, asked of its window handle only (the object itself may be
+// freed memory: handles are never reused). A lost one is forgotten: bound becomes null.
+template <class T>
+bool keepBoundIfAlive(T*& bound, int32_t handle) {
+  if (bound && objectFromWindowHandle(handle) == nullptr) bound = nullptr;
+  return bound != nullptr;
+}
 
 }  // namespace qv

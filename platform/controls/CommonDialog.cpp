@@ -14,6 +14,13 @@ void CommonDialog::ShowColor() {
   }
 }
 
+OLE_COLOR CommonDialog::pickColor(OLE_COLOR current) {
+  setFlags(1);
+  setColor(current);
+  ShowColor();
+  return m_color;
+}
+
 void CommonDialog::ShowFont() {
   FontChoice initial = m_font;
   initial.color = m_color;

@@ -39,6 +39,9 @@ class QV_EXPORT CommonDialog : public Control {
   void setFontStrikethru(bool value) override { m_font.strikethru = value; }
 
   void ShowColor();
+  // The colour picker every widget uses: the dialog opens on current (flag 1) and the colour it
+  // ends with comes back, current itself when the dialog was cancelled.
+  OLE_COLOR pickColor(OLE_COLOR current);
   void ShowFont();
 
  private:

@@ -83,12 +83,7 @@ void C3D::ApplyFont() {
   if (mnFontSize == 0) mnFontSize = CInt(s.FontSize());
   if (mlForeColor == 0) mlForeColor = s.ForeColor();
 
-  msSavedFontName = s.FontName();
-  mnSavedFontSize = s.FontSize();
-  mbSavedFontBold = toVBool(s.FontBold());
-  mbSavedFontUnderline = toVBool(s.FontUnderline());
-  mbSavedFontItalic = toVBool(s.FontItalic());
-  mbSavedFontStrikethru = toVBool(s.FontStrikethru());
+  m_savedFont = s.font();
   mlSavedForeColor = s.ForeColor();
 
   s.setFontName(msFontName);
@@ -102,12 +97,7 @@ void C3D::ApplyFont() {
 
 void C3D::RestoreFont() {
   DrawingSurface& s = surface();
-  s.setFontName(msSavedFontName);
-  s.setFontSize(mnSavedFontSize);
-  s.setFontBold(isTrue(mbSavedFontBold));
-  s.setFontUnderline(isTrue(mbSavedFontUnderline));
-  s.setFontItalic(isTrue(mbSavedFontItalic));
-  s.setFontStrikethru(isTrue(mbSavedFontStrikethru));
+  s.setFont(m_savedFont);
   s.setForeColor(mlSavedForeColor);
 }
 

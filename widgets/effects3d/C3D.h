@@ -35,6 +35,7 @@
 #include "platform/Object.h"
 #include "platform/Variant.h"
 #include "platform/Export.h"
+#include "platform/Font.h"
 
 namespace qv {
 
@@ -216,17 +217,13 @@ class QV_EXPORT C3D {
   int32_t mlCtlLeft = 0;
   int32_t mlCtlWidth = 0;
   int32_t mlCtlHeight = 0;
-  std::string msSavedFontName;         // the surface's settings before the effect
+  // The surface's settings before the effect. The font is kept whole, so a fractional size
+  // (8.25 points) comes back unchanged.
+  FontSpec m_savedFont;
   OLE_COLOR mlSavedForeColor = 0;
   int16_t mnSavedScaleMode = 0;
   int16_t mnSavedDrawWidth = 0;
   int16_t mnSavedDrawMode = 0;
-  // Kept at full precision: a surface's fractional size (8.25 points) must come back unchanged.
-  double mnSavedFontSize = 0;
-  VBool mbSavedFontBold = vbFalse;
-  VBool mbSavedFontUnderline = vbFalse;
-  VBool mbSavedFontItalic = vbFalse;
-  VBool mbSavedFontStrikethru = vbFalse;
   VBool mbSavedFontTransparent = vbFalse;
   int16_t mnLastPercent = 0;           // percent of the last meter this object drew
 };

@@ -6,7 +6,6 @@ namespace qv {
 
 namespace {
 // Windows colour and font dialog flags the runtime's common dialog understands.
-constexpr int32_t cdlCCRGBInit = 1;             // open on the given colour
 constexpr int32_t cdlCFPrinterFonts = 2;        // list the printer's fonts
 constexpr int32_t cdlCFEffects = 256;           // offer colour, underline and strikeout
 constexpr int32_t cdlCFForceFontExist = 65536;  // accept only fonts that exist
@@ -17,20 +16,11 @@ struct WorkForm {
   ~WorkForm() { frmWork::release(); }
 };
 
-// A cancelled colour dialog returns normally with Color still holding the colour it was given.
-OLE_COLOR pickColor(OLE_COLOR initial) {
-  WorkForm work;
-  CommonDialog& dialog = work.form.CommonDialog1;
-  dialog.setFlags(cdlCCRGBInit);
-  dialog.setColor(initial);
-  dialog.ShowColor();
-  return dialog.Color();
-}
 }  // namespace
 
-void C3D::SelectForeColor() { mlForeColor = pickColor(mlForeColor); }
+void C3D::SelectForeColor() { mlForeColor = WorkForm().form.CommonDialog1.pickColor(mlForeColor); }
 
-void C3D::SelectFillColor() { mlFillColor = pickColor(mlFillColor); }
+void C3D::SelectFillColor() { mlFillColor = WorkForm().form.CommonDialog1.pickColor(mlFillColor); }
 
 void C3D::SelectFont() {
   WorkForm work;

@@ -14,6 +14,7 @@
 #include "platform/AnsiText.h"
 #include "platform/App.h"
 #include "platform/Colors.h"
+#include "platform/Recolor.h"
 #include "platform/Surface.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/winapi/Gdi32.h"
@@ -67,7 +68,7 @@ CElectronicDisplay::CElectronicDisplay(Passkey) : moWorkForm(std::make_unique<fr
 CElectronicDisplay::~CElectronicDisplay() {
   // The work form holds no reference now (it would have kept this object alive), so no timer runs.
   StopTimers();
-  if (moContainer && !forgetLostContainer()) {
+  if (containerAlive()) {
     moContainer->Cls();
     moContainer = nullptr;
   }
@@ -80,12 +81,10 @@ CElectronicDisplay::~CElectronicDisplay() {
 
 void CElectronicDisplay::Shutdown() { StopTimers(); }
 
-bool CElectronicDisplay::forgetLostContainer() {
-  // Only the handle is looked at: the box itself may be freed memory.
-  if (!moContainer || objectFromWindowHandle(m_containerHandle) != nullptr) return false;
-  moContainer = nullptr;
-  StopTimers();
-  return true;
+bool CElectronicDisplay::containerAlive() {
+  const bool wasBound = moContainer != nullptr;
+  if (!keepBoundIfAlive(moContainer, m_containerHandle) && wasBound) StopTimers();
+  return moContainer != nullptr;
 }
 
 void CElectronicDisplay::setCaption(const std::string& text) {
@@ -135,12 +134,8 @@ void CElectronicDisplay::setBackColor(OLE_COLOR color) {
 }
 
 void CElectronicDisplay::selectColor(OLE_COLOR current, void (CElectronicDisplay::*setter)(OLE_COLOR)) {
-  CommonDialog& dialog = moWorkForm->CommonDialog1;
-  dialog.setFlags(1);  // open on the given colour
-  dialog.setColor(current);
-  dialog.ShowColor();
-  // A cancelled dialog leaves Color as it was, which changes nothing either.
-  if (dialog.Color() != current) (this->*setter)(dialog.Color());
+  const OLE_COLOR chosen = moWorkForm->CommonDialog1.pickColor(current);
+  if (chosen != current) (this->*setter)(chosen);
 }
 
 void CElectronicDisplay::SelectForeColor() { selectColor(mlForeColor, &CElectronicDisplay::setForeColor); }
@@ -246,20 +241,10 @@ void CElectronicDisplay::PrepareStrip() {
 
 void CElectronicDisplay::BuildColorSheet() {
   if (!moContainer) return;
-  // coloured = (sheet AND fore) OR (NOT sheet AND back), bit by bit: what the shared work form's five
-  // whole-sheet transfers give, worked out in one pass over the cached sheet instead of building
-  // that form and both its sheets for every recolouring.
-  const Surface& sheet = electronic_display::glyphSheet(isTrue(mbShowGrid))->image();
+  // One pass over the cached sheet rather than building the shared work form and both its sheets
+  // for every recolouring.
   PictureBox& source = moWorkForm->picSource;
-  Surface& target = source.image();
-  const uint32_t fore = Surface::toRaw(resolveColor(mlForeColor));
-  const uint32_t back = Surface::toRaw(resolveColor(mlBackColor));
-  const int w = std::min(sheet.width(), target.width()), h = std::min(sheet.height(), target.height());
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* s = sheet.row(y);
-    uint32_t* d = target.row(y);
-    for (int x = 0; x < w; ++x) d[x] = (s[x] & fore) | (~s[x] & back) | 0xFF000000u;
-  }
+  recolorMask(electronic_display::glyphSheet(isTrue(mbShowGrid))->image(), source.image(), mlForeColor, mlBackColor);
   source.pixelsChanged();
 
   moContainer->setBackColor(mlBackColor);

@@ -144,8 +144,8 @@ class QV_EXPORT CElectronicDisplay : public Object, public std::enable_shared_fr
 
   // A run can outlive the picture box it was bound to (its form went first). The box's window handle
   // tells: handles are never reused, so a handle that no longer names the box means it is gone. Then the
-  // binding is dropped and the run stopped instead of drawing into freed memory. True when that happened.
-  bool forgetLostContainer();
+  // binding is dropped and the run stopped instead of drawing into freed memory. True while bound.
+  bool containerAlive();
   int32_t m_containerHandle = 0;  // window handle of moContainer at binding
 };
 

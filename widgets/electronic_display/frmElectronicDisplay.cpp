@@ -82,7 +82,7 @@ void frmElectronicDisplay::setPauseInterval(int32_t seconds) {
 void frmElectronicDisplay::timScroll_Timer() {
   if (m_PauseInterval > 0 || !m_owner) return;
   std::shared_ptr<CElectronicDisplay> owner = m_owner;
-  if (owner->forgetLostContainer()) return;
+  if (!owner->containerAlive()) return;
   if (m_mnTickCount < maxTickCount) ++m_mnTickCount;
   const int16_t count = m_mnTickCount;
   // An error that escapes a step, of the runtime's or any other kind, has no caller to go to: the run
@@ -103,7 +103,7 @@ void frmElectronicDisplay::timPause_Timer() {
 void frmElectronicDisplay::timNotify_Timer() {
   if (!m_owner) return;
   std::shared_ptr<CElectronicDisplay> owner = m_owner;
-  if (owner->forgetLostContainer()) return;
+  if (!owner->containerAlive()) return;
   // The timers were stopped before the call, so the error needs only to be shown.
   runUntrapped([&] { owner->NotifyDisplayFinishedEvent(); });
 }

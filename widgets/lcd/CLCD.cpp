@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
+#include "platform/Recolor.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/winapi/Gdi32.h"
 #include "widgets/lcd/GlyphStrip.h"
@@ -73,13 +74,6 @@ int32_t windowOf(const Object* object) {
   return 0;
 }
 
-// lfrmWork is shared by every CLCD and lives only for one recolouring; this keeps a recolouring
-// from starting while another runs.
-bool& recoloringInProgress() {
-  static bool busy = false;
-  return busy;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -87,10 +81,7 @@ bool& recoloringInProgress() {
 
 CLCD::CLCD() : moDigits(std::make_unique<lcd::frmDigits>()) {}
 
-bool CLCD::containerAlive() {
-  if (moContainer && objectFromWindowHandle(m_containerHandle) == nullptr) moContainer = nullptr;
-  return moContainer != nullptr;
-}
+bool CLCD::containerAlive() { return keepBoundIfAlive(moContainer, m_containerHandle); }
 
 CLCD::~CLCD() {
   if (containerAlive()) {
@@ -182,11 +173,7 @@ void CLCD::SelectForeColor() { pickColor(ForeColor(), &CLCD::setForeColor); }
 // Both pickers: the dialog opens on the current colour; a cancelled dialog returns it unchanged.
 void CLCD::pickColor(OLE_COLOR current, void (CLCD::*apply)(OLE_COLOR)) {
   moDigits->Load();
-  CommonDialog& dialog = moDigits->CommonDialog1;
-  dialog.setFlags(1);
-  dialog.setColor(current);
-  dialog.ShowColor();
-  const OLE_COLOR chosen = dialog.Color();
+  const OLE_COLOR chosen = moDigits->CommonDialog1.pickColor(current);
   if (chosen == current) return;
   (this->*apply)(chosen);
   const std::string text = msCaption;
@@ -219,41 +206,19 @@ void CLCD::captionSet(const std::string& text) {
 // Rendering.
 
 // Recolours the strip into picSource: black becomes BackColor, white ForeColor, and the grey dots
-// a dim ForeColor. Five block transfers, so every pixel s becomes
-// (BackColor AND NOT s) OR (ForeColor AND s).
+// a dim ForeColor.
 void CLCD::ColorizeGlyphs() {
   if (!containerAlive()) return;
-  if (recoloringInProgress()) return;
-  struct Busy {
-    Busy() { recoloringInProgress() = true; }
-    ~Busy() { recoloringInProgress() = false; }
-  } busy;
   moDigits->Load();
   // Binding erases the box in every case; the strip is recoloured only for new colours.
   moContainer->setBackColor(BackColor());
   if (m_stripColored && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
-  auto work = std::make_unique<lcd::lfrmWork>();
-  work->Load();
-
-  PictureBox& original = work->picOriginal;
-  PictureBox& temp1 = work->picTempImage1;
-  PictureBox& temp2 = work->picTempImage2;
   PictureBox& source = moDigits->picSource;
-  const int32_t w = original.pixelWidth();
-  const int32_t h = original.pixelHeight();
-
-  temp2.setBackColor(BackColor());
-  BitBlt(temp1.hDC(), 0, 0, w, h, original.hDC(), 0, 0, NOTSRCCOPY);
-  BitBlt(temp2.hDC(), 0, 0, w, h, temp1.hDC(), 0, 0, SRCAND);  // BackColor where the strip is black
-  temp1.setBackColor(ForeColor());
-  BitBlt(temp1.hDC(), 0, 0, w, h, original.hDC(), 0, 0, SRCAND);  // ForeColor where the strip is white
-  BitBlt(source.hDC(), 0, 0, w, h, temp2.hDC(), 0, 0, SRCCOPY);
-  BitBlt(source.hDC(), 0, 0, w, h, temp1.hDC(), 0, 0, SRCPAINT);
+  recolorMask(lcd::glyphStripPicture()->image(), source.image(), ForeColor(), BackColor());
+  source.pixelsChanged();
   m_stripColored = true;
   m_stripFore = mlForeColor;
   m_stripBack = mlBackColor;
-
-  work->Unload();
 }
 
 // The cell layout for the current AutoSize and container.

@@ -103,7 +103,7 @@ inline constexpr std::array<Shape, 3> narrowShapes{{
 // Paints the whole strip into a surface of at least 226 x 50 pixels.
 void paintGlyphStrip(Surface& surface);
 
-// The strip as the picture of the work form's picOriginal; made once and shared.
+// The strip as a picture, the mask every readout is recoloured from; made once and shared.
 const PicturePtr& glyphStripPicture();
 
 }  // namespace qv::lcd

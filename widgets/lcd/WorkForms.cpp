@@ -29,25 +29,4 @@ frmDigits::frmDigits()
   CommonDialog1.setDialogTitle("Select Color");
 }
 
-lfrmWork::lfrmWork()
-    : Form("lfrmWork"),
-      picOriginal(add<PictureBox>("picOriginal")),
-      picTempImage1(add<PictureBox>("picTempImage1")),
-      picTempImage2(add<PictureBox>("picTempImage2")) {
-  setBorderStyle(vbBSNone);
-  setShowInTaskbar(false);
-  makeBorderlessPixels(picOriginal);
-  picOriginal.setAutoSize(true);
-  placeStripSized(picOriginal);
-  picOriginal.setPicture(glyphStripPicture());
-  // Borderless, so that each scratch picture's inner area holds the whole strip.
-  for (PictureBox* scratch : {&picTempImage1, &picTempImage2}) {
-    scratch->setBorderStyle(0);
-    scratch->setAutoRedraw(true);
-    placeStripSized(*scratch);
-  }
-  picTempImage1.setBackColor(stripWhite);
-  picTempImage2.setBackColor(stripBlack);
-}
-
 }  // namespace qv::lcd
