@@ -35,11 +35,17 @@ int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
 void paintLines(QPainter& painter, const Form& form, const Object* container, QPoint origin) {
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
   auto px = [](double twips, double perPixel) { return static_cast<int>(roundHalfEven(twips / perPixel)); };
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  bool saved = false;  // most paints have no line to draw: no state to keep then
   for (int i = 0; i < form.ControlsCount(); ++i) {
-    auto* line = dynamic_cast<const LineControl*>(&form.Controls(i));
-    if (!line || line->Container() != container || !line->Visible()) continue;
+    const Control& control = form.Controls(i);
+    if (control.Container() != container) continue;  // cheaper than the cast, which most would fail
+    auto* line = dynamic_cast<const LineControl*>(&control);
+    if (!line || !line->Visible()) continue;
+    if (!saved) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      saved = true;
+    }
     QPen pen(toQColor(line->BorderColor()));
     pen.setWidth(std::max<int>(1, line->BorderWidth()));
     pen.setCapStyle(Qt::SquareCap);
@@ -47,7 +53,7 @@ void paintLines(QPainter& painter, const Form& form, const Object* container, QP
     painter.drawLine(origin + QPoint(px(line->x1Twips(), tx), px(line->y1Twips(), ty)),
                      origin + QPoint(px(line->x2Twips(), tx), px(line->y2Twips(), ty)));
   }
-  painter.restore();
+  if (saved) painter.restore();
 }
 
 }  // namespace qv
