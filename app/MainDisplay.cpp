@@ -13,7 +13,11 @@ namespace qv {
 
 namespace {
 // The slot each readout Scan(0) to Scan(8) shows: free, total and used; physical, virtual, paging.
-constexpr std::array<int, 9> kReadoutSlots{1, 3, 5, 0, 2, 4, 10, 11, 12};
+constexpr std::array<mem::Slot, 9> kReadoutSlots{
+    mem::AvailPhys, mem::AvailVirtual, mem::AvailPageFile, mem::TotalPhys, mem::TotalVirtual,
+    mem::TotalPageFile, mem::UsedPhys, mem::UsedVirtual, mem::UsedPageFile};
+// The slot each meter Meter(0) to Meter(3) shows.
+constexpr std::array<mem::Slot, 4> kMeterSlots{mem::MemoryLoad, mem::PhysLoad, mem::VirtualLoad, mem::PageFileLoad};
 
 void copyFont(C3D& effects, const Label& label) {
   effects.setFontName(label.FontName());
@@ -96,7 +100,7 @@ void Main::drawReadouts() {
   CLCD& lcd = m_displays->mLCD;
   for (int i = 0; i < 9; ++i) {
     lcd.setContainer(&Scan[i]);
-    lcd.setCaption(formatNumber(MemStats[static_cast<size_t>(kReadoutSlots[static_cast<size_t>(i)])]));
+    lcd.setCaption(formatNumber(MemStats[kReadoutSlots[static_cast<size_t>(i)]]));
   }
 }
 
@@ -111,7 +115,7 @@ void Main::setUpMeters() {
 void Main::drawMeters() {
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i < 4; ++i) {
-    const int64_t load = MemStats[static_cast<size_t>(6 + i)];
+    const int64_t load = MemStats[kMeterSlots[static_cast<size_t>(i)]];
     const OLE_COLOR color = meterFillColor(load);
     if (color != m3D.FillColor()) m3D.setFillColor(color);
     int16_t percent = checkedInt16(load);
