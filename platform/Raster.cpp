@@ -57,6 +57,19 @@ void withMode(RasterOp op, Body&& body) {
   }
 }
 
+// One row through the truth table; the arguments come by value so that the loop bound and pointers
+// stay in registers while the row is written.
+template <PenMode M>
+void combineRow(const uint32_t* s, uint32_t* d, int n) {
+  for (int c = 0; c < n; ++c) d[c] = combineBits(M, modeUsesPen(M) ? s[c] : 0u, d[c]) | kOpaque;
+}
+
+// The same with each destination pixel's source column taken from columns.
+template <PenMode M>
+void combineSampledRow(const uint32_t* s, const int* columns, uint32_t* d, int n) {
+  for (int c = 0; c < n; ++c) d[c] = combineBits(M, modeUsesPen(M) ? s[columns[c]] : 0u, d[c]) | kOpaque;
+}
+
 }  // namespace
 
 void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
@@ -94,10 +107,7 @@ void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         s = rowBuffer.data();
       }
     }
-    withMode(op, [&](auto mode) {
-      constexpr PenMode m = decltype(mode)::value;
-      for (int c = 0; c < cw; ++c) d[c] = combineBits(m, modeUsesPen(m) ? s[c] : 0u, d[c]) | kOpaque;
-    });
+    withMode(op, [&](auto mode) { combineRow<decltype(mode)::value>(s, d, cw); });
   }
 }
 
@@ -131,12 +141,7 @@ void stretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   for (int i = i0; i < i1; ++i) {
     uint32_t* d = dst.row(y + i) + x + j0;
     const uint32_t* s = usesSource ? from->row(sourceY(i)) : nullptr;
-    withMode(op, [&](auto mode) {
-      constexpr PenMode m = decltype(mode)::value;
-      for (int c = 0; c < n; ++c) {
-        d[c] = combineBits(m, modeUsesPen(m) ? s[sourceColumn[static_cast<size_t>(c)]] : 0u, d[c]) | kOpaque;
-      }
-    });
+    withMode(op, [&](auto mode) { combineSampledRow<decltype(mode)::value>(s, sourceColumn.data(), d, n); });
   }
 }
 
