@@ -5,13 +5,14 @@
 #include "Globals.h"
 #include "Icons.h"
 #include "MainDisplays.h"
+#include "MonitorExtras.h"
 #include "SystemProbes.h"
 #include "platform/App.h"
 #include "platform/Host.h"
 #include "platform/RuntimeError.h"
 #include "platform/winapi/User32.h"
 
-#include "modApi.h"
+#include "modTopmost.h"
 #include "modSettings.h"
 
 namespace qv {
@@ -72,6 +73,7 @@ constexpr Place kReadouts[] = {
 Main::Main() : Form("Main") {
   layOut();
   wireEvents();
+  m_extras = std::make_unique<MonitorExtras>(*this);
   registerRoutine("RefreshForm", [this](std::vector<Variant>& args) {
     // Any error, a missing or wrong argument included, is ignored like those of the controls.
     try {
@@ -204,6 +206,7 @@ void Main::applyGraphOption() {
 void Main::Form_Load() {
   makeDisplays();
   LoadSettings(*this);
+  m_extras->load();
   adaptToSession();
   // Where the desktop has no notification area the window stays on screen, or it would be lost.
   if (!(isTrue(StartMinimized) && sendToTray())) {
@@ -223,6 +226,7 @@ void Main::Form_Load() {
   drawReadouts();
   setUpMeters();
   drawMeters();
+  m_extras->describeAll();
 }
 
 void Main::Form_Activate() {

@@ -21,6 +21,8 @@
 
 namespace qv {
 
+class MonitorExtras;
+
 class Main : public Form {
  public:
   Main();
@@ -63,6 +65,8 @@ class Main : public Form {
 
   // The compact meter window while it is open, else null.
   Form* meterWindow() const { return m_form1.get(); }
+  // The live icon, the alert and the readable figures, reached through the window's context menu.
+  MonitorExtras& extras() const { return *m_extras; }
 
  protected:
   void Form_Load() override;
@@ -71,6 +75,7 @@ class Main : public Form {
   void Form_Minimized() override;
 
  private:
+  friend class MonitorExtras;  // it refreshes the figures and the icon while the window is hidden
   struct Displays;
 
   void layOut();
@@ -126,6 +131,7 @@ class Main : public Form {
   std::unique_ptr<Form> m_trayWatch;  // brings the window back should the notification area go
 
   std::unique_ptr<Displays> m_displays;
+  std::unique_ptr<MonitorExtras> m_extras;
   std::unique_ptr<Form> m_form1;        // the compact meter window, while open
   std::unique_ptr<Form> m_closedForm1;  // the last one closed, kept until the next opening
   bool m_handling = false;  // a tray message is being handled

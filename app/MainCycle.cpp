@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Main.h"
 #include "MemoryFigures.h"
+#include "MonitorExtras.h"
 #include "SystemProbes.h"
 #include "modGraph.h"
 
@@ -35,6 +36,7 @@ void Main::Timer1_Timer() {
   fillMemStats();
   drawMeters();
   drawReadouts();
+  m_extras->afterRefresh();
   if (ScanView.Picture() != Picture2.Picture()) ScanView.setPicture(Picture2.Picture());
   ScanBusy = vbFalse;
 }
@@ -80,7 +82,10 @@ void Main::Timer3_Timer() {
       known = false;  // GraphY stays as it was
       break;
   }
-  if (known) GraphY = CLng((100.0 - load) * (picGraph1.ScaleHeight() / 100.0));
+  if (known) {
+    GraphY = CLng((100.0 - load) * (picGraph1.ScaleHeight() / 100.0));
+    m_extras->describeGraph(load);
+  }
   PlotGraph(picGraph1, 1, GraphPos, GraphY);
 }
 

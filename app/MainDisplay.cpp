@@ -6,6 +6,7 @@
 #include "MainDisplays.h"
 #include "MeterColors.h"
 #include "MemoryFigures.h"
+#include "MonitorExtras.h"
 #include "SystemProbes.h"
 #include "platform/Host.h"
 
@@ -85,6 +86,7 @@ void Main::showDateTime() {
   m_displays->mDateLCD.setCaption(dateText(now));
   m_displays->mTimeLCD.setContainer(&pictime);
   m_displays->mTimeLCD.setCaption(timeText(now));
+  m_extras->describeDateTime();
 }
 
 void Main::setUpReadouts() {

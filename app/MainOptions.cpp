@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "platform/Host.h"
 
-#include "modApi.h"
+#include "modTopmost.h"
 
 namespace qv {
 

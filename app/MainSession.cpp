@@ -5,6 +5,7 @@
 // stays on screen and goes to the notification area once one appears.
 #include "Globals.h"
 #include "Main.h"
+#include "MonitorExtras.h"
 #include "Session.h"
 #include "modSettings.h"
 #include "platform/Host.h"
@@ -86,6 +87,7 @@ void Main::Form_Minimized() {
 void Main::saveState() {
   keepSavedPosition();
   SaveSettings(*this);
+  m_extras->save();
 }
 
 void Main::endSession() {

@@ -5,6 +5,7 @@
 
 #include "Globals.h"
 #include "Main.h"
+#include "MonitorExtras.h"
 #include "platform/App.h"
 #include "platform/Host.h"
 
@@ -41,6 +42,7 @@ bool Main::sendToTray() {
   MainShown = vbFalse;
   sleepTimers(true);
   watchTray();
+  m_extras->traySent();
   return true;
 }
 
@@ -55,6 +57,7 @@ void Main::restoreFromTray() {
   mTray.hWnd = pichook.hWnd();
   mTray.uID = kTrayId;
   Shell_NotifyIconA(NIM_DELETE, mTray);
+  m_extras->trayLeft();
   Move(WindowLeft, WindowTop);
   Show();
 }

@@ -7,7 +7,10 @@ namespace qv {
 // X11, where it can keep its window on top and put it back where it was; a platform the user chose
 // (QT_QPA_PLATFORM set and not empty) is left alone. Arguments are the variables' values, null when
 // unset.
-bool preferX11Platform(const char* waylandDisplay, const char* display, const char* qpaPlatform);
+inline bool preferX11Platform(const char* waylandDisplay, const char* display, const char* qpaPlatform) {
+  const auto set = [](const char* value) { return value && *value; };
+  return set(waylandDisplay) && set(display) && !set(qpaPlatform);
+}
 
 // The fewest bits per pixel the window draws correctly with: its colours, bevels and readouts need
 // true colour, and a palette display shows it blank.

@@ -1,9 +1,15 @@
 // The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "CommandLine.h"
+#include "FigureText.h"
 #include "Globals.h"
 #include "LookSetting.h"
 #include "Main.h"
@@ -16,6 +22,9 @@
 #include "platform/qt/SessionEnd.h"
 
 int main(int argc, char** argv) {
+  // Decided before Qt sees the arguments: the program takes none of Qt's either.
+  if (auto status = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr))
+    return *status;
   // On a Wayland session with XWayland, run through X11: only there can the window stay on top and
   // come back where it was.
   if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
@@ -32,6 +41,9 @@ int main(int argc, char** argv) {
   // while Main is in the notification area must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   qv::QtHost host;
+  // Tooltips group digits the desktop's way; the readouts keep their plain figures.
+  const QLocale locale;
+  qv::setFigureFormat({locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()});
   qv::setHost(&host);
   qv::App::setProductName("Quorvane 95 Pro");
 

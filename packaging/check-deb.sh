@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
-# scratch root, and starts the unpacked monitor under Xvfb until its window appears. The Designer
-# plugin finds the unpacked widget library through its RPATH, so no LD_LIBRARY_PATH is set: that is
-# part of the check. Exits 77 (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under
-# CI=true.
+# scratch root, checks its manual pages and AppStream entry, runs lintian over it, and starts the
+# unpacked monitor under Xvfb until its window appears. The Designer plugin finds the unpacked widget
+# library through its RPATH, so no LD_LIBRARY_PATH is set: that is part of the check. Exits 77
+# (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under CI=true.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 
-for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout; do
+for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout lintian appstreamcli; do
   command -v "$tool" >/dev/null && continue
   # scripts/deps.sh installs them all; under CI=true a skip is a failure.
   echo "SKIP: $tool is missing (scripts/deps.sh installs it)"
@@ -42,6 +42,23 @@ done
 for size in 16 22 32 48 64 128; do
   [ -e "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/quorvane.png" ] || fail "no ${size}x${size} icon"
 done
+for page in quorvane quorvane-gallery; do
+  gzip -t "$work/root/usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no gzipped manual page $page(1)"
+done
+metainfo=$work/root/usr/share/metainfo/org.quorvane.quorvane.metainfo.xml
+[ -e "$metainfo" ] || fail "the package lacks its AppStream metainfo"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli does not accept the metainfo"
+grep -q '<launchable type="desktop-id">quorvane.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not name the desktop entry"
+
+# lintian, with the package's own overrides (each with its reason). The copyright file waits for the
+# project to state its licence; every other tag fails the check.
+lintian --pedantic "$deb" >"$work/lintian.txt" 2>&1
+cat "$work/lintian.txt" | grep -E '^[EWIP]: ' || echo "lintian: no tags"
+awaiting='no-copyright-file'
+unexplained=$(grep -E '^[EW]: ' "$work/lintian.txt" | grep -vE ": ($awaiting)( |$)")
+[ -z "$unexplained" ] || fail "lintian tags without a reason: $unexplained"
+
 [ -n "$(find "$work/root/usr/lib" -name 'libquorvane_widgets.so.*' -print -quit)" ] ||
   fail "the package lacks the widget library"
 # The Designer plugin links the shared library (the programs have the runtime built in) and finds

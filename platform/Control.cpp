@@ -105,6 +105,19 @@ void Control::setToolTipText(const std::string& value) {
   changed();
 }
 
+// Figures are described anew at every refresh; only a change reaches the view.
+void Control::setAccessibleName(const std::string& value) {
+  if (value == m_accessibleName) return;
+  m_accessibleName = value;
+  changed();
+}
+
+void Control::setAccessibleValue(const std::string& value) {
+  if (value == m_accessibleValue) return;
+  m_accessibleValue = value;
+  changed();
+}
+
 void Control::place(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
   m_left = leftTwips;
   m_top = topTwips;

@@ -52,6 +52,11 @@ class QV_EXPORT Control : public virtual Object {
   // The text shown when the pointer rests on the control; empty for none.
   const std::string& ToolTipText() const { return m_toolTipText; }
   void setToolTipText(const std::string& value);
+  // What assistive technology reads of the control besides its tip: a name and the current value.
+  const std::string& AccessibleName() const { return m_accessibleName; }
+  void setAccessibleName(const std::string& value);
+  const std::string& AccessibleValue() const { return m_accessibleValue; }
+  void setAccessibleValue(const std::string& value);
   int32_t hWnd() const { return m_hWnd; }
 
   // Placement in twips relative to the container's client area, as a form's layout gives it.
@@ -95,6 +100,8 @@ class QV_EXPORT Control : public virtual Object {
   bool m_enabled = true;
   std::string m_tag;
   std::string m_toolTipText;
+  std::string m_accessibleName;
+  std::string m_accessibleValue;
   int32_t m_hWnd;
 };
 

@@ -23,28 +23,6 @@ void DrawingSurface::setScaleMode(int16_t mode) {
   }
 }
 
-void DrawingSurface::setScaleLeft(double value) {
-  m_scaleLeft = value;
-}
-
-void DrawingSurface::setScaleTop(double value) {
-  m_scaleTop = value;
-}
-
-void DrawingSurface::setScaleWidth(double value) {
-  if (value == 0) raiseInvalidPropertyValue();
-  if (m_scaleMode != vbUser) m_userScaleHeight = ScaleHeight();
-  m_userScaleWidth = value;
-  m_scaleMode = vbUser;
-}
-
-void DrawingSurface::setScaleHeight(double value) {
-  if (value == 0) raiseInvalidPropertyValue();
-  if (m_scaleMode != vbUser) m_userScaleWidth = ScaleWidth();
-  m_userScaleHeight = value;
-  m_scaleMode = vbUser;
-}
-
 double DrawingSurface::innerWidthTwips() const { return m_image.width() * Screen::TwipsPerPixelX(); }
 double DrawingSurface::innerHeightTwips() const { return m_image.height() * Screen::TwipsPerPixelY(); }
 

@@ -52,13 +52,9 @@ class QV_EXPORT DrawingSurface : public virtual Object {
   int16_t ScaleMode() const { return m_scaleMode; }
   void setScaleMode(int16_t mode);
   double ScaleLeft() const { return m_scaleLeft; }
-  void setScaleLeft(double value);
   double ScaleTop() const { return m_scaleTop; }
-  void setScaleTop(double value);
   double ScaleWidth() const;
-  void setScaleWidth(double value);  // switches to a user scale
   double ScaleHeight() const;
-  void setScaleHeight(double value);
 
   // Persistence and colours.
   bool AutoRedraw() const { return m_autoRedraw; }

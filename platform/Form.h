@@ -92,6 +92,9 @@ class QV_EXPORT Form : public DrawingSurface {
   void closeRequested();
   // From the view: the user moved the window to this place, in twips.
   void windowMoved(double leftTwips, double topTwips);
+  // From the view (or a test): the user asked for the window's context menu (a right click, the menu
+  // key). Nothing happens unless the form sets a handler.
+  std::function<void()> onContextMenu;
   // From the view (or a test): the window system iconified the window.
   void windowMinimized() { Form_Minimized(); }
   // From the view (or a test): a click on the form's own background, outside its controls.

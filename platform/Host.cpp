@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "FormView.h"
+#include "Surface.h"
 
 namespace qv {
 
@@ -58,6 +59,11 @@ bool& installed() {
   return value;
 }
 }  // namespace
+
+// A host without these services: nothing is shown and nothing is sent.
+void Host::trayUpdate(uint32_t, std::function<Surface(int)>, const std::string&) {}
+int Host::popupMenu(const std::vector<MenuItem>&) { return -1; }
+bool Host::notify(const std::string&, const std::string&) { return false; }
 
 Host& host() { return *current(); }
 

@@ -15,6 +15,7 @@
 namespace qv {
 
 class Clock;
+class Surface;
 class Form;
 class FormView;
 class Picture;
@@ -45,6 +46,15 @@ struct FontChoice {
   bool strikethru = false;
   OLE_COLOR color = 0;
   bool operator==(const FontChoice&) const = default;
+};
+
+// One entry of a popup menu: a command with an id, or a submenu of items.
+struct MenuItem {
+  std::string text;
+  int id = -1;          // what popupMenu returns when this item is chosen
+  bool checkable = false;
+  bool checked = false;
+  std::vector<MenuItem> items;  // non-empty: a submenu
 };
 
 // Mouse messages the notification-area icon passes on.
@@ -83,6 +93,14 @@ class QV_EXPORT Host {
   virtual void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                        std::function<void(int32_t message)> onMessage) = 0;
   virtual void trayRemove(uint32_t id) = 0;
+  // Gives the icon with this id a new face and tip: draw(size) paints it at size x size pixels, for
+  // each size the notification area asks. An id without an icon is passed over.
+  virtual void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip);
+
+  // A popup menu at the pointer; the id of the item chosen, or -1 when none is.
+  virtual int popupMenu(const std::vector<MenuItem>& items);
+  // A notice through the desktop's notification service; false where there is none to send it to.
+  virtual bool notify(const std::string& summary, const std::string& body);
 
   // Window order: into or out of the always-on-top band, neither moved nor activated.
   virtual void setTopmost(Form& form, bool topmost) = 0;

@@ -63,8 +63,6 @@ Variant Object::invoke(const std::string&, std::vector<Variant>&) { noMember("in
 
 PictureBox* asPictureBox(Object* object) { return dynamic_cast<PictureBox*>(object); }
 Label* asLabel(Object* object) { return dynamic_cast<Label*>(object); }
-bool isPictureBox(const Object* object) { return dynamic_cast<const PictureBox*>(object) != nullptr; }
-bool isLabel(const Object* object) { return dynamic_cast<const Label*>(object) != nullptr; }
 
 Variant CallByName(Object& object, const std::string& routine, VbCallType, std::vector<Variant> args) {
   return object.invoke(routine, args);

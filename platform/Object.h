@@ -85,8 +85,6 @@ class PictureBox;
 class Label;
 QV_EXPORT PictureBox* asPictureBox(Object* object);
 QV_EXPORT Label* asLabel(Object* object);
-QV_EXPORT bool isPictureBox(const Object* object);
-QV_EXPORT bool isLabel(const Object* object);
 
 enum class VbCallType { Method = 1, Get = 2, Let = 4, Set = 8 };
 

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -79,6 +80,11 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   m_pressed = false;
   event->accept();
   if (click && m_view) m_view->windowClicked();
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (m_view) m_view->windowContextMenu();
 }
 
 }  // namespace qv

@@ -13,8 +13,15 @@ namespace qv {
 
 LabelWidget::LabelWidget(Label& label, QWidget* parent) : QWidget(parent), m_label(&label) {}
 
+bool LabelWidget::passOn(QMouseEvent* event) {
+  if (m_label && m_label->Visible()) return false;
+  event->ignore();  // a hidden label takes no clicks: they reach what lies under it
+  return true;
+}
+
 void LabelWidget::paintEvent(QPaintEvent*) {
-  if (!m_label) return;
+  // Hidden, the widget only stands in for the label towards assistive technology.
+  if (!m_label || !m_label->Visible()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   if (m_label->BackStyle() == 1) painter.fillRect(rect(), toQColor(m_label->BackColor()));
@@ -37,11 +44,13 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
+  if (passOn(event)) return;
   event->accept();
   m_pressed = event->button() == Qt::LeftButton;
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (passOn(event)) return;
   event->accept();
   const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   m_pressed = false;
@@ -50,6 +59,7 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (passOn(event)) return;
   event->accept();
   m_pressed = event->button() == Qt::LeftButton;
   if (!m_label || !m_label->onDblClick) return;

@@ -11,6 +11,7 @@ class LabelWidget : public QWidget {
  public:
   LabelWidget(Label& label, QWidget* parent);
   void detach() { m_label = nullptr; }
+  Label* label() const { return m_label; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -19,6 +20,9 @@ class LabelWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // True when the label is hidden: the event is left for the widget below.
+  bool passOn(QMouseEvent* event);
+
   Label* m_label;
   bool m_pressed = false;
 };

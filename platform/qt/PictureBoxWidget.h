@@ -11,6 +11,7 @@ class PictureBoxWidget : public QWidget {
  public:
   PictureBoxWidget(PictureBox& box, QWidget* parent);
   void detach() { m_box = nullptr; }
+  PictureBox* box() const { return m_box; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

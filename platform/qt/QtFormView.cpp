@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "ControlAccessible.h"
 #include "DialogFrame.h"
 #include "FormWindow.h"
 #include "LabelWidget.h"
@@ -312,6 +313,7 @@ void QtFormView::sync(Control& control, QWidget* widget) {
   widget->setGeometry(QRect(containerOrigin(control) + QPoint(r.x, r.y), QSize(r.width, r.height)));
   widget->setEnabled(control.Enabled());
   widget->setToolTip(QString::fromStdString(control.ToolTipText()));
+  syncAccessible(control, *widget);
   if (auto* text = dynamic_cast<TextBox*>(&control)) {
     auto* edit = static_cast<QLineEdit*>(widget);
     const QString value = QString::fromStdString(text->Text());
@@ -336,7 +338,10 @@ void QtFormView::sync(Control& control, QWidget* widget) {
   } else if (auto* frame = dynamic_cast<Frame*>(&control)) {
     static_cast<QGroupBox*>(widget)->setTitle(QString::fromStdString(frame->Caption()));
   }
-  widget->setVisible(control.Visible());
+  // A label that a meter or 3D text was drawn over is hidden, yet it stays what assistive technology
+  // finds in that place: its widget remains, painting nothing and passing clicks on to the form.
+  const bool standIn = dynamic_cast<Label*>(&control) && !control.AccessibleName().empty();
+  widget->setVisible(control.Visible() || standIn);
   widget->update();
 }
 
@@ -382,6 +387,11 @@ void QtFormView::windowMoved(QPoint framePos) {
   RuntimeCall::run([&] {
     m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
   });
+}
+
+void QtFormView::windowContextMenu() {
+  if (!m_form.onContextMenu) return;
+  RuntimeCall::run([this] { m_form.onContextMenu(); });
 }
 
 void QtFormView::windowMinimized() {

@@ -48,6 +48,7 @@ class QtFormView : public QObject, public FormView {
   void windowActivated();
   void windowMoved(QPoint framePos);
   void windowClicked();
+  void windowContextMenu();
   void windowMinimized();
 
  private:

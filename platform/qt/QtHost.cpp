@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFontDialog>
@@ -14,7 +15,10 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include "ControlAccessible.h"
+#include "DrawnIconEngine.h"
 #include "QtConvert.h"
+#include "QtNotifications.h"
 #include "QtImage.h"
 #include "QtText.h"
 #include "QtFormView.h"
@@ -87,6 +91,7 @@ QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
   setLook(currentLook());
   qApp->installEventFilter(new TrayReleaseFilter(this));
+  installControlAccessibility();
   readScreen();
   auto follow = [this](QScreen* screen) {
     if (!screen) return;
@@ -227,6 +232,46 @@ void QtHost::trayRemove(uint32_t id) {
   tray.icon->disconnect(this);
   RuntimeCall::dispose(tray.icon);
   RuntimeCall::dispose(tray.menu);
+}
+
+void QtHost::trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip) {
+  auto it = m_trays.find(id);
+  if (it == m_trays.end()) return;
+  QSystemTrayIcon* tray = it->second.icon;
+  if (draw) tray->setIcon(QIcon(new DrawnIconEngine(std::move(draw))));
+  const QString text = QString::fromStdString(tip);
+  if (tray->toolTip() != text) tray->setToolTip(text);
+}
+
+namespace {
+// Each command reports its own id when triggered, from the menu itself or from a submenu.
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, int& chosen) {
+  for (const MenuItem& item : items) {
+    if (item.text.empty()) {
+      menu.addSeparator();
+    } else if (!item.items.empty()) {
+      addMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item.items, chosen);
+    } else {
+      QAction* action = menu.addAction(QString::fromStdString(item.text));
+      action->setCheckable(item.checkable);
+      action->setChecked(item.checked);
+      QObject::connect(action, &QAction::triggered, &menu, [&chosen, id = item.id] { chosen = id; });
+    }
+  }
+}
+}  // namespace
+
+int QtHost::popupMenu(const std::vector<MenuItem>& items) {
+  QMenu menu;
+  int chosen = -1;
+  addMenuItems(menu, items, chosen);
+  menu.exec(QCursor::pos());
+  return chosen;
+}
+
+bool QtHost::notify(const std::string& summary, const std::string& body) {
+  if (!m_notifications) m_notifications = std::make_unique<QtNotifications>();
+  return m_notifications->notify(QString::fromStdString(summary), QString::fromStdString(body));
 }
 
 QSystemTrayIcon* QtHost::trayIcon(uint32_t id) const {

@@ -20,6 +20,8 @@ class QSystemTrayIcon;
 
 namespace qv {
 
+class QtNotifications;
+
 class QV_EXPORT QtHost : public QObject, public Host {
  public:
   QtHost();
@@ -39,6 +41,9 @@ class QV_EXPORT QtHost : public QObject, public Host {
   void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                std::function<void(int32_t message)> onMessage) override;
   void trayRemove(uint32_t id) override;
+  void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip) override;
+  int popupMenu(const std::vector<MenuItem>& items) override;
+  bool notify(const std::string& summary, const std::string& body) override;
 
   void setTopmost(Form& form, bool topmost) override;
   // False on a Wayland session without X11 (Qt's wayland platform).
@@ -68,6 +73,7 @@ class QV_EXPORT QtHost : public QObject, public Host {
   ScreenInfo m_screen;
   std::map<uint32_t, Tray> m_trays;
   bool m_taskVisible = true;
+  std::unique_ptr<QtNotifications> m_notifications;  // made at the first notice
 };
 
 // Call before making the QApplication: whole scale factors stay Qt's device pixel ratio (2 doubles

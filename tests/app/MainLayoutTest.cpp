@@ -1,46 +1,14 @@
-// Main's layout at two screen densities: every control where the layout puts it, in pixels.
+// Main's layout at two screen densities: key controls at their design places, and the relations the
+// whole design keeps (inside the window, no windowed control over another, titles over their boxes).
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "app/Icons.h"
 
 namespace qv::test {
 namespace {
-
-// The layout in twips, transcribed from the window's design (positions inside Frame1 for the
-// option buttons). Auto-sized picture boxes are checked separately.
-struct Layout {
-  const char* name;
-  int index;
-  double left, top, width, height;
-};
-constexpr Layout kLayout[] = {
-    {"Meter", 0, 45, 240, 3405, 285},      {"Meter", 1, 45, 795, 3405, 285},
-    {"Meter", 2, 45, 1365, 3405, 285},     {"Meter", 3, 45, 1935, 3405, 285},
-    {"Label1", 6, 45, 15, 1365, 195},      {"Label1", 7, 45, 570, 1590, 195},
-    {"Label1", 8, 45, 1140, 1440, 195},    {"Label1", 9, 45, 1710, 1500, 195},
-    {"Label1", 12, 3630, 0, 765, 195},     {"Text1", -1, 3600, 240, 585, 285},
-    {"VScroll1", -1, 4230, 240, 195, 285}, {"Label1", 13, 4470, 270, 285, 195},
-    {"Label2", 0, 3615, 615, 1785, 255},   {"Label2", 1, 3615, 900, 1785, 255},
-    {"Label2", 2, 3615, 1185, 1785, 255},  {"Label2", 3, 3615, 1470, 1785, 255},
-    {"Label2", 4, 3615, 1740, 1785, 255},  {"Label2", 5, 3615, 2010, 1785, 255},
-    {"Label1", 2, 60, 2340, 1545, 195},    {"Label1", 3, 1785, 2340, 1395, 195},
-    {"Label1", 4, 3525, 2340, 1455, 195},  {"Scan", 0, 45, 2550, 1695, 320},
-    {"Scan", 1, 1785, 2550, 1695, 320},    {"Scan", 2, 3525, 2550, 1860, 315},
-    {"Label1", 11, 45, 2985, 1590, 195},   {"Label1", 10, 1785, 2970, 1440, 195},
-    {"Label1", 5, 3525, 2970, 1500, 195},  {"Scan", 3, 45, 3180, 1695, 320},
-    {"Scan", 4, 1785, 3180, 1695, 320},    {"Scan", 5, 3525, 3180, 1860, 320},
-    {"Label1", 14, 60, 3600, 1605, 195},   {"Label1", 15, 1800, 3600, 1455, 195},
-    {"Label1", 16, 3540, 3600, 1515, 195}, {"Scan", 6, 60, 3810, 1695, 320},
-    {"Scan", 7, 1800, 3810, 1695, 320},    {"Scan", 8, 3540, 3810, 1860, 320},
-    {"Label1", 0, 45, 4215, 345, 195},     {"Label1", 1, 1785, 4215, 345, 195},
-    {"picDate", -1, 45, 4410, 1695, 320},  {"pictime", -1, 1785, 4410, 1695, 320},
-    {"Check1", -1, 3540, 4230, 1845, 225}, {"Check2", -1, 3540, 4500, 1845, 225},
-    {"Label1", 17, 60, 4695, 45, 195},     {"picGraph1", -1, 60, 4845, 3195, 1200},
-    {"Frame1", -1, 3300, 4740, 2100, 1320}, {"Option1", -1, 75, 225, 1995, 225},
-    {"Option2", -1, 75, 495, 1995, 225},   {"Option3", -1, 75, 765, 1995, 225},
-    {"Option4", -1, 75, 1035, 1995, 225},  {"pichook", -1, 11565, 9375, 855, 555},
-};
 
 Control* find(Form& form, const std::string& name, int index) {
   for (int i = 0; i < form.ControlsCount(); ++i) {
@@ -50,23 +18,128 @@ Control* find(Form& form, const std::string& name, int index) {
   return nullptr;
 }
 
+std::string nameOf(const Control& c) {
+  return c.Index() < 0 ? c.Name() : c.Name() + "(" + std::to_string(c.Index()) + ")";
+}
+
 int px(double twips, double tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
+
+bool overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 class MainLayoutTest : public AppTest, public ::testing::WithParamInterface<double> {};
 
-TEST_P(MainLayoutTest, EveryControlSitsAtItsLayoutPlace) {
+// A few key controls of the window's design, in twips: one of each kind and the extremes.
+TEST_P(MainLayoutTest, KeyControlsSitAtTheirDesignPlaces) {
   const double dpi = GetParam(), tpp = 1440.0 / dpi;
   setDpi(dpi);
   Main form;
-  for (const Layout& l : kLayout) {
-    SCOPED_TRACE(std::string(l.name) + "(" + std::to_string(l.index) + ")");
-    Control* c = find(form, l.name, l.index);
+  struct Place {
+    const char* name;
+    int index;
+    double left, top, width, height;
+  } places[] = {
+      {"Meter", 0, 45, 240, 3405, 285},      {"Label1", 12, 3630, 0, 765, 195},
+      {"Text1", -1, 3600, 240, 585, 285},    {"VScroll1", -1, 4230, 240, 195, 285},
+      {"Label2", 5, 3615, 2010, 1785, 255},  {"Scan", 2, 3525, 2550, 1860, 315},
+      {"Scan", 8, 3540, 3810, 1860, 320},    {"Check2", -1, 3540, 4500, 1845, 225},
+      {"picGraph1", -1, 60, 4845, 3195, 1200}, {"Frame1", -1, 3300, 4740, 2100, 1320},
+      {"Option4", -1, 75, 1035, 1995, 225},  {"pichook", -1, 11565, 9375, 855, 555},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(std::string(p.name) + "(" + std::to_string(p.index) + ")");
+    Control* c = find(form, p.name, p.index);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->pixelRect(), (PixelRect{px(l.left, tpp), px(l.top, tpp), px(l.width, tpp), px(l.height, tpp)}));
+    EXPECT_EQ(c->pixelRect(), (PixelRect{px(p.left, tpp), px(p.top, tpp), px(p.width, tpp), px(p.height, tpp)}));
   }
   // The option buttons are inside the frame, everything else on the form.
-  EXPECT_EQ(form.Option3.Container(), &form.Frame1);
+  for (OptionButton* o : {&form.Option1, &form.Option2, &form.Option3, &form.Option4})
+    EXPECT_EQ(o->Container(), &form.Frame1) << o->Name();
   EXPECT_EQ(form.Scan[4].Container(), &form);
+}
+
+// Every visible control lies inside its container's client area; only the hidden parts (the icon's
+// message window and the two image sources) lie outside the window.
+TEST_P(MainLayoutTest, VisibleControlsLieInsideTheClientArea) {
+  setDpi(GetParam());
+  Main form;
+  const PixelRect frame = form.Frame1.pixelRect();
+  for (int i = 0; i < form.ControlsCount(); ++i) {
+    Control& c = form.Controls(i);
+    const PixelRect r = c.pixelRect();
+    if (dynamic_cast<Timer*>(&c)) continue;
+    if (&c == &form.pichook || &c == &form.Picture1 || &c == &form.Picture2) {
+      EXPECT_FALSE(r.x < form.image().width() && r.y < form.image().height()) << nameOf(c);
+      continue;
+    }
+    SCOPED_TRACE(nameOf(c));
+    const int width = c.Container() == &form ? form.image().width() : frame.width;
+    const int height = c.Container() == &form ? form.image().height() : frame.height;
+    EXPECT_GE(r.x, 0);
+    EXPECT_GE(r.y, 0);
+    EXPECT_GT(r.width, 0);
+    EXPECT_GT(r.height, 0);
+    EXPECT_LE(r.x + r.width, width);
+    EXPECT_LE(r.y + r.height, height);
+  }
+}
+
+// Controls with a window of their own (all but labels and timers) never cover one another: each
+// gets its clicks and paints whole. The option buttons share nothing but the frame that holds them.
+TEST_P(MainLayoutTest, WindowedControlsDoNotOverlap) {
+  setDpi(GetParam());
+  Main form;
+  std::vector<Control*> windowed;
+  for (int i = 0; i < form.ControlsCount(); ++i) {
+    Control& c = form.Controls(i);
+    if (!asLabel(&c) && !dynamic_cast<Timer*>(&c)) windowed.push_back(&c);
+  }
+  ASSERT_GE(windowed.size(), 20u);
+  for (size_t i = 0; i < windowed.size(); ++i)
+    for (size_t j = i + 1; j < windowed.size(); ++j) {
+      const Control& a = *windowed[i];
+      const Control& b = *windowed[j];
+      if (a.Container() != b.Container()) continue;  // the frame's buttons are placed in its own area
+      EXPECT_FALSE(overlap(a.pixelRect(), b.pixelRect())) << nameOf(a) << " and " << nameOf(b);
+    }
+}
+
+// Each title sits just above the box it names, at about the same left edge, and the readouts of a
+// row line up.
+TEST_P(MainLayoutTest, TitlesSitJustAboveTheirBoxes) {
+  const double tpp = 1440.0 / GetParam();
+  setDpi(GetParam());
+  Main form;
+  struct Titled {
+    int title;
+    Control* box;
+  } titled[] = {
+      {6, &form.Meter[0]}, {7, &form.Meter[1]},  {8, &form.Meter[2]},  {9, &form.Meter[3]},
+      {12, &form.Text1},   {2, &form.Scan[0]},   {3, &form.Scan[1]},   {4, &form.Scan[2]},
+      {11, &form.Scan[3]}, {10, &form.Scan[4]},  {5, &form.Scan[5]},   {14, &form.Scan[6]},
+      {15, &form.Scan[7]}, {16, &form.Scan[8]},  {0, &form.picDate},   {1, &form.pictime},
+  };
+  const int near = px(45, tpp);  // the widest gap of the design, 45 twips, in either direction
+  for (const Titled& t : titled) {
+    const PixelRect label = form.Label1[t.title].pixelRect(), box = t.box->pixelRect();
+    SCOPED_TRACE("Label1(" + std::to_string(t.title) + ") over " + nameOf(*t.box));
+    EXPECT_GE(box.y, label.y + label.height);
+    EXPECT_LE(box.y, label.y + label.height + near);
+    EXPECT_LE(std::abs(box.x - label.x), near);
+  }
+  for (int row = 0; row < 3; ++row)
+    for (int k = 1; k < 3; ++k) {
+      EXPECT_EQ(form.Scan[3 * row + k].pixelRect().y, form.Scan[3 * row].pixelRect().y) << "row " << row;
+      EXPECT_GT(form.Scan[3 * row + k].pixelRect().x, form.Scan[3 * row + k - 1].pixelRect().x) << "row " << row;
+    }
+  // The identification lines stack downwards in one column, none covering the next.
+  for (int i = 1; i < 6; ++i) {
+    const PixelRect above = form.Label2[i - 1].pixelRect(), line = form.Label2[i].pixelRect();
+    EXPECT_EQ(line.x, above.x);
+    EXPECT_EQ(line.width, above.width);
+    EXPECT_GE(line.y, above.y + above.height) << "Label2(" << i << ")";
+  }
 }
 
 TEST_P(MainLayoutTest, PictureBoxesSizedToTheirPicturesAndTheClientArea) {

@@ -10,7 +10,9 @@ endif()
 
 set(expected bin/quorvane bin/quorvane-gallery
   share/applications/quorvane.desktop share/applications/quorvane-gallery.desktop
-  share/icons/hicolor/scalable/apps/quorvane.svg)
+  share/icons/hicolor/scalable/apps/quorvane.svg
+  share/man/man1/quorvane.1.gz share/man/man1/quorvane-gallery.1.gz
+  share/metainfo/org.quorvane.quorvane.metainfo.xml)
 foreach(size 16 22 32 48 64 128)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/quorvane.png)
 endforeach()

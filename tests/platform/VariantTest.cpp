@@ -86,9 +86,9 @@ TEST(LateBinding, MembersAClassLacksRaise438) {
   EXPECT_EQ(errorOf([&] { asObject.x1(); }), errNoSuchMember);
   EXPECT_EQ(errorOf([&] { static_cast<Object&>(form).Parent(); }), errNoSuchMember);
   EXPECT_EQ(&static_cast<Object&>(*form.label).Parent(), &form);
-  EXPECT_TRUE(isLabel(form.label));
-  EXPECT_FALSE(isPictureBox(form.label));
-  EXPECT_FALSE(isPictureBox(nullptr));
+  EXPECT_EQ(asLabel(form.label), form.label);
+  EXPECT_EQ(asPictureBox(form.label), nullptr);
+  EXPECT_EQ(asPictureBox(nullptr), nullptr);
 }
 
 }  // namespace

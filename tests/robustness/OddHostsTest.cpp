@@ -2,6 +2,7 @@
 // read by the real probes, shown by the real Main. Whatever the machine reports, every readout shows
 // digits, every meter a percentage from 0 to 100, and the cycle keeps running.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -36,6 +37,8 @@ struct HostCase {
   // The figures the readouts must show: total and available physical memory, and paging file.
   int64_t totalPhys, availPhys, totalPage, availPage;
 };
+
+void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kNormalMeminfo =
     "MemTotal:       16384000 kB\nMemFree:         1000000 kB\nMemAvailable:    8192000 kB\n"

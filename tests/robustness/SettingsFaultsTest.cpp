@@ -3,6 +3,7 @@
 // cut short at every byte. Start-up always gives a working window with values it can take, and a
 // failed save leaves the file that was there whole.
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sched.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
@@ -38,6 +39,9 @@ struct UnusableCase {
   // What must still be there, unchanged, after the program saved.
   std::string keptPath;
 };
+
+// gtest prints a case by this name, not as raw bytes.
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnusableSettings : public MonitorTest, public ::testing::WithParamInterface<UnusableCase> {};
 
@@ -225,6 +229,8 @@ struct FailedSaveCase {
   const char* name;
   std::function<std::unique_ptr<Fault>()> make;
 };
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedSave : public MonitorTest, public ::testing::WithParamInterface<FailedSaveCase> {};
 

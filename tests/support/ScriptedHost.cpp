@@ -50,11 +50,35 @@ std::optional<FontChoice> ScriptedHost::chooseFont(const FontChoice& initial, co
 void ScriptedHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                            std::function<void(int32_t)> onMessage) {
   trayRemove(id);
-  trayIcons.push_back({id, icon.Handle(), tip, std::move(onMessage)});
+  trayIcons.push_back({id, icon.Handle(), tip, std::move(onMessage), {}, 0});
 }
 
 void ScriptedHost::trayRemove(uint32_t id) {
   std::erase_if(trayIcons, [&](const TrayIcon& t) { return t.id == id; });
+}
+
+void ScriptedHost::trayUpdate(uint32_t id, std::function<Surface(int)> draw, const std::string& tip) {
+  auto it = std::find_if(trayIcons.begin(), trayIcons.end(), [&](const TrayIcon& t) { return t.id == id; });
+  if (it == trayIcons.end()) return;
+  if (draw) {
+    it->draw = std::move(draw);
+    ++it->updates;
+  }
+  it->tip = tip;
+}
+
+int ScriptedHost::popupMenu(const std::vector<MenuItem>& items) {
+  menus.push_back(items);
+  if (menuAnswers.empty()) return -1;
+  const int id = menuAnswers.front();
+  menuAnswers.pop_front();
+  return id;
+}
+
+bool ScriptedHost::notify(const std::string& summary, const std::string& body) {
+  if (!notificationServiceAvailable) return false;
+  notices.push_back({summary, body});
+  return true;
 }
 
 const TrayIcon* ScriptedHost::tray(uint32_t id) const {

@@ -9,6 +9,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/Surface.h"
 
 namespace qv::test {
 
@@ -23,6 +24,13 @@ struct TrayIcon {
   uint32_t pictureHandle;
   std::string tip;
   std::function<void(int32_t)> onMessage;
+  std::function<Surface(int)> draw;  // the face of its last update; empty for the program's own icon
+  int updates = 0;                   // how many times the icon was given a new face
+};
+
+struct Notice {
+  std::string summary;
+  std::string body;
 };
 
 class ScriptedHost : public Host {
@@ -44,6 +52,9 @@ class ScriptedHost : public Host {
   void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                std::function<void(int32_t)> onMessage) override;
   void trayRemove(uint32_t id) override;
+  void trayUpdate(uint32_t id, std::function<Surface(int)> draw, const std::string& tip) override;
+  int popupMenu(const std::vector<MenuItem>& items) override;
+  bool notify(const std::string& summary, const std::string& body) override;
   void setTopmost(Form& form, bool topmost) override;
   bool windowOrderSupported() override { return windowOrderIsSupported; }
   void setTaskVisible(bool visible) override { taskVisibleCalls.push_back(visible); }
@@ -73,6 +84,12 @@ class ScriptedHost : public Host {
   std::vector<std::pair<Form*, bool>> topmostCalls;
   std::vector<bool> taskVisibleCalls;
   int quitCalls = 0;
+  // Popup menus shown, and the ids to answer them with in order (an empty script chooses nothing).
+  std::vector<std::vector<MenuItem>> menus;
+  std::deque<int> menuAnswers;
+  // Notices sent; with no service, notify answers false and records nothing.
+  bool notificationServiceAvailable = true;
+  std::vector<Notice> notices;
   // With this set, forms get real Qt views (on the offscreen platform in tests).
   std::function<std::unique_ptr<FormView>(Form&)> viewFactory;
 };

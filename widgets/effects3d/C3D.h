@@ -99,7 +99,7 @@ class QV_EXPORT C3D {
   // Hides the label and paints in its place a sunken (Style 1: raised) one-pixel ring, a bar in
   // FillColor of rnPercent percent of the inner width, solid or in 13-pixel blocks every 15 pixels,
   // and, with ShowPercent, the figure led by a blank and followed by "%", centred.
-  void PercentMeter(Object& roControl, int16_t& rnPercent);
+  void PercentMeter(Object& roControl, int16_t rnPercent);
   // Hides the control and draws Border's rings in its place.
   void Panel(Object& roControl);
   // Depth one-pixel rings around the control: an inner bevel at distances 1 to Depth and an outer

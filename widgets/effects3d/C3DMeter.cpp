@@ -16,7 +16,7 @@ constexpr int32_t blockSpan = 12;
 std::string signedFigure(int16_t n) { return (n >= 0 ? " " : "") + formatNumber(n); }
 }  // namespace
 
-void C3D::PercentMeter(Object& roControl, int16_t& rnPercent) {
+void C3D::PercentMeter(Object& roControl, int16_t rnPercent) {
   Form& parent = roControl.Parent();
   PrepareSurface(parent);
   ReadBounds(roControl);

@@ -11,19 +11,11 @@
 #include "app/SettingsFileStore.h"
 #include "app/modSettings.h"
 #include "platform/Form.h"
+#include "SettingsSupport.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {
 namespace {
-
-class LayoutForm : public Form {
- public:
-  LayoutForm() : Form("Main") {
-    setTag("Quorvane");
-    Move(5115, 2010);
-    setClientSize(5460, 6105);
-  }
-};
 
 // The settings in a file of their own: the configuration directory points at a fresh folder.
 class SettingsFile : public ::testing::Test {
@@ -58,17 +50,12 @@ class SettingsFile : public ::testing::Test {
   std::string m_oldConfig;
   bool m_hadConfig = false;
   test::HostFixtureGuard guard;
-  LayoutForm form;
+  test::LayoutForm form;
 };
 
 TEST_F(SettingsFile, NoFileGivesTheLayoutPositionAndZeroOptions) {
   LoadSettings(form);
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 5115);
-  EXPECT_EQ(StayOnTop, vbFalse);
-  EXPECT_EQ(ScanRate, 0);
-  EXPECT_EQ(GraphOption, 0);
-  EXPECT_EQ(StartMinimized, vbFalse);
+  test::expectLoadedDefaults();
 }
 
 TEST_F(SettingsFile, ReadsTheLeadingIntegerOfEachValue) {
@@ -181,7 +168,7 @@ TEST_F(SettingsFile, SavedSettingsReadBack) {
   StartMinimized = vbTrue;
   SaveSettings(form);
   resetGlobals();
-  LayoutForm fresh;
+  test::LayoutForm fresh;
   LoadSettings(fresh);
   EXPECT_EQ(WindowTop, 1000);
   EXPECT_EQ(WindowLeft, 4000);

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/modSettings.h"
 #include "platform/Form.h"
+#include "SettingsSupport.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {
@@ -27,16 +28,6 @@ class MemoryStore : public ProfileStore {
   std::vector<std::tuple<std::string, std::string, std::string>> writes;
 };
 
-// The main window as its layout places it.
-class LayoutForm : public Form {
- public:
-  LayoutForm() : Form("Main") {
-    setTag("Quorvane");
-    Move(5115, 2010);
-    setClientSize(5460, 6105);
-  }
-};
-
 class Settings : public ::testing::Test {
  protected:
   Settings() {
@@ -54,7 +45,7 @@ class Settings : public ::testing::Test {
 
   test::HostFixtureGuard guard;
   MemoryStore store;
-  LayoutForm form;
+  test::LayoutForm form;
 };
 
 struct Loaded {
@@ -68,12 +59,7 @@ struct Loaded {
 TEST_F(Settings, MissingFileGivesLayoutPositionAndZeroOptions) {
   store.values[{"Other", "Top"}] = 100;  // another section's keys are not ours
   LoadSettings(form);
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 5115);
-  EXPECT_EQ(StayOnTop, vbFalse);
-  EXPECT_EQ(ScanRate, 0);
-  EXPECT_EQ(GraphOption, 0);
-  EXPECT_EQ(StartMinimized, vbFalse);
+  test::expectLoadedDefaults();
 }
 
 TEST_F(Settings, LayoutPositionDefaultIsRounded) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MeterColors.h"
-#include "app/modApi.h"
+#include "app/modTopmost.h"
 #include "platform/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/winapi/User32WindowPos.h"

@@ -1,6 +1,7 @@
 // The Qt view of a form: the window, the control widgets in their places, the pixels they show, and
 // the user's input going back to the runtime.
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -497,6 +498,47 @@ TEST_F(QtFormViewTest, CheckBoxesAndOptionButtonsFollowTheRuntime) {
   form.check.setValue(2);
   EXPECT_EQ(check.checkState(), Qt::PartiallyChecked);
 }
+
+TEST_F(QtFormViewTest, ContextMenuReachesTheFormFromAnywhereOnIt) {
+  SampleForm form;
+  int menus = 0;
+  form.Show();
+  QWidget* window = viewOf(form).window();
+  auto ask = [](QWidget* widget) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(widget, &event);
+  };
+  ask(window);  // without a handler nothing happens
+  form.onContextMenu = [&] { ++menus; };
+  ask(window);
+  ask(&widgetOf(form, form.pic));
+  EXPECT_EQ(menus, 2);
+}
+
+TEST_F(QtFormViewTest, AHiddenLabelWithANameStaysForAssistiveTechnologyButTakesNoClicks) {
+  SampleForm form;
+  form.Show();
+  QWidget& label = widgetOf(form, form.label);
+  form.label.setVisible(false);
+  EXPECT_FALSE(label.isVisible());  // no name: simply hidden
+  form.label.setAccessibleName("Load");
+  form.label.setAccessibleValue("37 %");
+  form.label.setToolTipText("37 % in use");
+  EXPECT_TRUE(label.isVisible());
+  EXPECT_EQ(label.accessibleName(), "Load");
+  EXPECT_EQ(label.toolTip(), "37 % in use");
+  int labelClicks = 0;
+  form.label.onClick = [&] { ++labelClicks; };
+  QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_EQ(labelClicks, 0);
+  EXPECT_EQ(form.clicks, 1);  // the form under it has the click
+  // It paints nothing: the form's own pixels show through.
+  const QImage shown = viewOf(form).window()->grab().toImage();
+  form.label.setAccessibleName("");
+  const QImage without = viewOf(form).window()->grab().toImage();
+  EXPECT_EQ(shown, without);
+}
+
 
 }  // namespace
 }  // namespace qv::test

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QMenu>
 #include <QTimer>
 
 #include "platform/Form.h"
@@ -221,6 +222,62 @@ TEST_F(QtHostServices, TrayIconPassesActivationsOnAndMayBeRemovedByItsOwnHandler
   EXPECT_EQ(host.trayIcon(1), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(icon.isNull());
+}
+
+TEST_F(QtHostServices, TrayUpdateGivesTheIconANewFaceAtEverySizeAndANewTip) {
+  const Picture picture(Surface(16, 16, rgb(255, 0, 0)));
+  host.trayAdd(1, picture, "Quorvane 95 Pro", {});
+  std::vector<int> drawn;
+  host.trayUpdate(1, [&drawn](int size) {
+    drawn.push_back(size);
+    return Surface(size, size, static_cast<uint32_t>(size));  // a colour per size tells them apart
+  }, "Quorvane 95 Pro\nTotal load: 37 %");
+  QSystemTrayIcon* icon = host.trayIcon(1);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->toolTip(), "Quorvane 95 Pro\nTotal load: 37 %");
+  for (int size : {16, 22, 32}) {
+    const QImage image = icon->icon().pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    EXPECT_EQ(Surface::fromRaw(image.pixel(size / 2, size / 2)), static_cast<uint32_t>(size)) << size;
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{16, 22, 32}));
+  // Without a face only the tip changes; an id without an icon is passed over.
+  host.trayUpdate(1, {}, "tip");
+  EXPECT_EQ(icon->toolTip(), "tip");
+  EXPECT_EQ(icon->icon().pixmap(QSize(22, 22)).toImage().pixel(11, 11) & 0xFFFFFF, 22u << 16);
+  host.trayUpdate(7, {}, "none");
+  EXPECT_EQ(host.trayIcon(7), nullptr);
+}
+
+TEST_F(QtHostServices, PopupMenuOffersItsItemsAndAnswersTheChosenId) {
+  const std::vector<MenuItem> items{
+      {"Live Icon", 1, true, true, {}},
+      {"", -1, false, false, {}},
+      {"Threshold", -1, false, false, {{"85 %", 1085, true, false, {}}, {"90 %", 1090, true, true, {}}}},
+  };
+  QStringList seen;
+  bool liveChecked = false;
+  // Chooses "85 %" in the submenu once the menu is up.
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+      seen << action->text();
+      if (action->text() == "Live Icon") liveChecked = action->isChecked();
+      if (QMenu* sub = action->menu())
+        for (QAction* inner : sub->actions())
+          if (inner->text() == "85 %") inner->trigger();
+    }
+    menu->close();
+  });
+  EXPECT_EQ(host.popupMenu(items), 1085);
+  EXPECT_EQ(seen, (QStringList{"Live Icon", "", "Threshold"}));
+  EXPECT_TRUE(liveChecked);
+  // Dismissed, it answers -1.
+  QTimer::singleShot(0, [] {
+    if (auto* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  EXPECT_EQ(host.popupMenu(items), -1);
 }
 
 TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {

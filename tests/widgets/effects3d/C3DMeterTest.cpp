@@ -1,4 +1,6 @@
 // PercentMeter on the monitor's meter size, 227 by 19 pixels, placed at (10, 10).
+#include <ostream>
+
 #include "Effects3DFixture.h"
 
 namespace qv::test {
@@ -49,6 +51,10 @@ struct BarCase {
   int solidLength;  // f = (W - 2) * percent \ 100
   int blockCount;
 };
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+  *os << c.percent << "%: solid " << c.solidLength << ", blocks " << c.blockCount;
+}
 
 class C3DMeterBars : public C3DMeter, public ::testing::WithParamInterface<BarCase> {};
 

@@ -1,4 +1,6 @@
 // Border, Panel, FormBorder, Line3D and DropShadow on a control at (10, 10) of 50 by 20 pixels.
+#include <ostream>
+
 #include "Effects3DFixture.h"
 
 namespace qv::test {
@@ -18,6 +20,8 @@ struct BorderCase {
   int16_t depth, width, style;
   const char* rings;  // distances 1, 2, ...
 };
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
 
 class C3DBorder : public C3DOutlines, public ::testing::WithParamInterface<BorderCase> {};
 

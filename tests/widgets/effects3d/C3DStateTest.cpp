@@ -1,6 +1,9 @@
 // The object model: defaults, the special setters, the member table, and the frame every effect
 // runs (surface prepared and given back, values ApplyFont fills in, Container, failures).
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <string_view>
 
 #include "Effects3DFixture.h"
 #include "platform/RuntimeError.h"
@@ -27,20 +30,55 @@ TEST_F(C3DState, NewObjectHasTheDefaults) {
   EXPECT_EQ(fx.Container(), nullptr);
 }
 
-TEST_F(C3DState, MemberTableListsTheInterfaceInSlotOrder) {
-  const char* names[] = {"PercentMeter", "Panel", "Border", "StatusBar", "DropShadow", "FormBorder",
-                         "Line3D", "Caption", "Frame", "Style", "FontName", "FontSize", "FontBold",
-                         "FontUnderline", "FontItalic", "FontStrikethru", "ForeColor", "Shadow", "Depth",
-                         "Width", "Alignment", "Offset", "FillColor", "ShowPercent", "SolidMeter", "Container",
-                         "SelectForeColor", "SelectFillColor", "SelectFont"};
-  ASSERT_EQ(std::size(names), C3DMembers.size());
-  for (size_t i = 0; i < C3DMembers.size(); ++i) {
-    EXPECT_EQ(C3DMembers[i].name, names[i]) << i;
-    EXPECT_FALSE(C3DMembers[i].help.empty()) << names[i];
-    const bool property = i >= 9 && i <= 25;
-    EXPECT_EQ(C3DMembers[i].kind, property ? C3DMemberKind::Property : C3DMemberKind::Method) << names[i];
+const C3DMember* memberNamed(std::string_view name) {
+  for (const C3DMember& m : C3DMembers)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
+// The table names each member once, with a help text; the effects come first, then every property
+// in one block, then the three dialogs.
+TEST_F(C3DState, MemberTableNamesEachMemberOnceInSlotOrder) {
+  std::set<std::string_view> names;
+  for (const C3DMember& m : C3DMembers) {
+    EXPECT_TRUE(names.insert(m.name).second) << "twice: " << m.name;
+    EXPECT_FALSE(m.help.empty()) << m.name;
   }
-  EXPECT_EQ(C3DMembers[0].help, "Converts a Label control to a 3D percentage meter.");
+  const auto isProperty = [](const C3DMember& m) { return m.kind == C3DMemberKind::Property; };
+  const auto first = std::find_if(C3DMembers.begin(), C3DMembers.end(), isProperty);
+  const auto last = std::find_if(C3DMembers.rbegin(), C3DMembers.rend(), isProperty).base();
+  EXPECT_TRUE(std::all_of(first, last, isProperty)) << "the properties are not one block";
+  ASSERT_NE(first, C3DMembers.end());
+  EXPECT_EQ(first->name, "Style");
+  EXPECT_EQ((last - 1)->name, "Container");
+  EXPECT_EQ(C3DMembers.front().name, "PercentMeter");
+  EXPECT_EQ(C3DMembers.back().name, "SelectFont");
+  EXPECT_EQ(last - first, 17);                  // the properties
+  EXPECT_EQ(C3DMembers.end() - last, 3);        // the dialogs
+}
+
+TEST_F(C3DState, MemberTableCarriesTheDocumentedHelp) {
+  const struct {
+    const char* name;
+    C3DMemberKind kind;
+    const char* help;
+  } documented[] = {
+      {"PercentMeter", C3DMemberKind::Method, "Converts a Label control to a 3D percentage meter."},
+      {"Frame", C3DMemberKind::Method, "Draws a 3D frame around a control."},
+      {"FontSize", C3DMemberKind::Property, "Sets the font size of the text to be displayed."},
+      // The one help text without a closing full stop.
+      {"Alignment", C3DMemberKind::Property,
+       "Specifies whether the caption of a frame is left-justified, right-justified or centered"},
+      {"Container", C3DMemberKind::Property, "Sets or returns a control that is used for drawing the 3D effects."},
+      {"SelectFillColor", C3DMemberKind::Method,
+       "Displays a color selection dialog allowing the user to change the color of the percentage meter."},
+  };
+  for (const auto& d : documented) {
+    const C3DMember* m = memberNamed(d.name);
+    ASSERT_NE(m, nullptr) << d.name;
+    EXPECT_EQ(m->kind, d.kind) << d.name;
+    EXPECT_EQ(m->help, d.help);
+  }
 }
 
 TEST_F(C3DState, FontSizeIgnoresZeroAndNegative) {

@@ -1,5 +1,7 @@
 // Caption, Frame and StatusBar: where the text lands and in which colours, checked against the same
 // text printed by hand with the surface's own members; the outlines by their pixels.
+#include <ostream>
+
 #include "Effects3DFixture.h"
 #include "platform/RuntimeError.h"
 #include "platform/controls/Frame.h"
@@ -36,6 +38,11 @@ struct LookCase {
   int16_t style;
   std::vector<PrintPass> passes;
 };
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+  *os << "Style " << c.style << ":";
+  for (const PrintPass& p : c.passes) *os << " (" << p.dx << "," << p.dy << "," << p.colour << ")";
+}
 
 class C3DLooks : public C3DText, public ::testing::WithParamInterface<LookCase> {};
 

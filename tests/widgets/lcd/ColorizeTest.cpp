@@ -1,5 +1,6 @@
 // Recolouring the strip: the result of the five block transfers against the per-pixel rule.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "LcdFixture.h"
 
@@ -11,6 +12,10 @@ struct ColorPair {
   uint32_t fore;
   uint32_t back;
 };
+
+void PrintTo(const ColorPair& c, std::ostream* os) {
+  *os << c.name << std::hex << " (fore 0x" << c.fore << ", back 0x" << c.back << ")";
+}
 
 constexpr ColorPair colorPairs[] = {
     {"redOnBlack", red, black},

@@ -1,5 +1,6 @@
 // The glyph strip against hand-drawn maps of the segments: every pixel of a few cells in both rows.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <array>
 #include <set>
@@ -69,6 +70,8 @@ struct CellCase {
   const char* litShapes;  // the shapes drawn lit; every other shape of the map is unlit
   const char* shapesOfCell;
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr CellCase cellCases[] = {
     {"eight", true, 8, "abcdefg", "abcdefg"},

@@ -1,5 +1,6 @@
 // The cell layout for AutoSize 0, 1 and 2: cell heights, widths and the container's height.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "LcdFixture.h"
 #include "platform/RuntimeError.h"
@@ -12,6 +13,10 @@ struct WidthCase {
   int wide;
   int narrow;
 };
+
+void PrintTo(const WidthCase& c, std::ostream* os) {
+  *os << "cell height " << c.cellHeight << ", widths " << c.wide << "/" << c.narrow;
+}
 
 class CellWidths : public LcdTest, public ::testing::WithParamInterface<WidthCase> {};
 
@@ -43,6 +48,8 @@ struct BorderCase {
   int autoSize0Height;
   int autoSize1Cells;  // cells of a box 21 pixels high
 };
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
 
 class Borders : public LcdTest, public ::testing::WithParamInterface<BorderCase> {};
 

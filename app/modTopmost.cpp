@@ -1,11 +1,11 @@
-#include "modApi.h"
+#include "modTopmost.h"
 
 #include "platform/Form.h"
 #include "platform/winapi/User32WindowPos.h"
 
 namespace qv {
 
-void SetTopmost(Form& frm, VBool& TopFlag) {
+void SetTopmost(Form& frm, VBool TopFlag) {
   HWND insertAfter = HWND_TOP;
   if (TopFlag == vbTrue) insertAfter = HWND_TOPMOST;
   else if (TopFlag == vbFalse) insertAfter = HWND_NOTOPMOST;

@@ -7,7 +7,7 @@ namespace qv {
 class Form;
 
 // -1 puts frm into the always-on-top band, 0 takes it out; any other value leaves the order alone.
-// The window is neither moved, resized nor activated. TopFlag is not changed.
-void SetTopmost(Form& frm, VBool& TopFlag);
+// The window is neither moved, resized nor activated.
+void SetTopmost(Form& frm, VBool TopFlag);
 
 }  // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+// The options the monitor has beyond its window's controls: the live notification-area icon and the
+// high-load alert. They live in a section of their own in the settings file, so the window's section
+// keeps exactly the keys it always had.
+#include <cstdint>
+
+namespace qv {
+
+class ProfileStore;
+
+inline constexpr const char* ExtraOptionsSection = "Quorvane Extras";
+
+struct ExtraOptions {
+  bool liveIcon = false;   // the icon shows the four loads as bars
+  bool alerts = false;     // a desktop notice when the total load stays high
+  int alertThreshold = 90;  // percent, 1 to 100
+  int alertCount = 3;       // refreshes in a row, 1 to 60
+  bool operator==(const ExtraOptions&) const = default;
+};
+
+// Missing keys keep their defaults; values out of range are brought into it. Read key by key after
+// LoadSettings: a batch of reads would make the store forget what that load found.
+ExtraOptions loadExtraOptions(ProfileStore& store);
+// Writes LiveIcon, Alerts, AlertThreshold and AlertRefreshes, flags as -1 or 0 like the window's.
+void saveExtraOptions(ProfileStore& store, const ExtraOptions& options);
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#include "LoadAlert.h"
+
+#include <algorithm>
+
+namespace qv {
+
+LoadAlert::LoadAlert(int threshold, int count) : m_threshold(std::clamp(threshold, 1, 100)), m_count(std::max(1, count)) {}
+
+bool LoadAlert::feed(int64_t load) {
+  if (load < m_threshold - hysteresis) m_armed = true;
+  if (load < m_threshold) {
+    m_run = 0;
+    return false;
+  }
+  if (!m_armed) return false;
+  if (++m_run < m_count) return false;
+  m_run = 0;
+  m_armed = false;
+  return true;
+}
+
+void LoadAlert::setThreshold(int threshold) {
+  m_threshold = std::clamp(threshold, 1, 100);
+  m_run = 0;
+  m_armed = true;
+}
+
+void LoadAlert::setCount(int count) {
+  m_count = std::max(1, count);
+  m_run = 0;
+}
+
+}  // namespace qv

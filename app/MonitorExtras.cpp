@@ -1,0 +1,215 @@
+#include "MonitorExtras.h"
+
+#include <algorithm>
+#include <array>
+
+#include "FigureText.h"
+#include "Globals.h"
+#include "Main.h"
+#include "MemoryFigures.h"
+#include "platform/Clock.h"
+#include "modSettings.h"
+#include "platform/Host.h"
+#include "platform/Numbers.h"
+
+namespace qv {
+
+namespace {
+// A hidden work form for the timer that feeds the icon and the alert while the window is hidden.
+class TrayRefreshForm : public Form {
+ public:
+  TrayRefreshForm() : Form("frmTrayRefresh"), timRefresh(add<Timer>("timRefresh")) {}
+  Timer& timRefresh;
+};
+
+// Menu ids: two toggles, then the threshold and count choices offset by their value.
+constexpr int kLiveIconId = 1;
+constexpr int kAlertsId = 2;
+constexpr int kThresholdBase = 1000;
+constexpr int kCountBase = 2000;
+constexpr int kThresholds[] = {70, 75, 80, 85, 90, 95, 100};
+constexpr int kCounts[] = {1, 2, 3, 5, 10, 30};
+
+// The slot each readout Scan(0) to Scan(8) shows, and the title it stands under.
+constexpr std::array<int, 9> kReadoutSlots{1, 3, 5, 0, 2, 4, 10, 11, 12};
+constexpr const char* kReadoutNames[] = {"Free Physical Memory", "Free Virtual Memory", "Free Paging Memory",
+                                         "Total Physical Memory", "Total Virtual Memory", "Total Paging Memory",
+                                         "Used Physical Memory", "Used Virtual Memory", "Used Paging Memory"};
+constexpr const char* kMeterNames[] = {"Total Memory Load", "Physical Memory Load", "Virtual Memory Load",
+                                       "Paging Memory Load"};
+constexpr const char* kInfoNames[] = {"Registered Owner", "Registered Organization", "Processor",
+                                      "Platform", "Build", "Version"};
+
+std::string percentText(int64_t load) { return groupedNumber(load) + " %"; }
+
+TrayRefreshForm& refreshForm(std::unique_ptr<Form>& work) { return static_cast<TrayRefreshForm&>(*work); }
+
+// A control's tip is set only when it changes: every change goes to the window.
+void setTip(Control& control, const std::string& tip) {
+  if (control.ToolTipText() != tip) control.setToolTipText(tip);
+}
+}  // namespace
+
+MonitorExtras::MonitorExtras(Main& main) : m_main(main) {
+  auto work = std::make_unique<TrayRefreshForm>();
+  work->timRefresh.onTimer = [this] { trayTick(); };
+  work->timRefresh.setEnabled(false);
+  m_work = std::move(work);
+  m_main.onContextMenu = [this] { showMenu(); };
+}
+
+MonitorExtras::~MonitorExtras() = default;
+
+void MonitorExtras::load() { setOptions(loadExtraOptions(settingsStore())); }
+
+void MonitorExtras::save() { saveExtraOptions(settingsStore(), m_options); }
+
+void MonitorExtras::setOptions(const ExtraOptions& options) {
+  const ExtraOptions old = m_options;
+  m_options = options;
+  if (old.alertThreshold != options.alertThreshold || old.alerts != options.alerts)
+    m_alert.setThreshold(options.alertThreshold);
+  if (old.alertCount != options.alertCount) m_alert.setCount(options.alertCount);
+  if (!m_inTray) return;
+  if (old.liveIcon != options.liveIcon) {
+    if (options.liveIcon) {
+      trayTick();
+    } else {
+      // Back to the program's own icon and tip.
+      m_icon.forget();
+      m_main.fillTrayRecord();
+      Shell_NotifyIconA(NIM_ADD, m_main.mTray);
+    }
+  }
+  applyTrayRefresh();
+}
+
+void MonitorExtras::showMenu() {
+  std::vector<MenuItem> thresholds, counts;
+  for (int t : kThresholds)
+    thresholds.push_back({formatNumber(t) + " %", kThresholdBase + t, true, t == m_options.alertThreshold, {}});
+  for (int c : kCounts)
+    counts.push_back({formatNumber(c) + (c == 1 ? " Refresh" : " Refreshes"), kCountBase + c, true,
+                      c == m_options.alertCount, {}});
+  const std::vector<MenuItem> menu{
+      {"Live Icon in the Notification Area", kLiveIconId, true, m_options.liveIcon, {}},
+      {"", -1, false, false, {}},
+      {"Alert When the Memory Load Stays High", kAlertsId, true, m_options.alerts, {}},
+      {"Alert Threshold", -1, false, false, thresholds},
+      {"Alert After", -1, false, false, counts},
+  };
+  const int chosen = host().popupMenu(menu);
+  ExtraOptions options = m_options;
+  if (chosen == kLiveIconId) options.liveIcon = !options.liveIcon;
+  else if (chosen == kAlertsId) options.alerts = !options.alerts;
+  else if (chosen > kThresholdBase && chosen <= kThresholdBase + 100) options.alertThreshold = chosen - kThresholdBase;
+  else if (chosen > kCountBase && chosen <= kCountBase + 60) options.alertCount = chosen - kCountBase;
+  else return;
+  setOptions(options);
+}
+
+void MonitorExtras::describeAll() {
+  for (size_t i = 0; i < 9; ++i) m_main.Scan[static_cast<int>(i)].setAccessibleName(kReadoutNames[i]);
+  for (size_t i = 0; i < 4; ++i) m_main.Meter[static_cast<int>(i)].setAccessibleName(kMeterNames[i]);
+  for (size_t i = 0; i < 6; ++i) {
+    Label& line = m_main.Label2[static_cast<int>(i)];
+    line.setAccessibleName(kInfoNames[i]);
+    line.setAccessibleValue(line.Caption());
+  }
+  m_main.picDate.setAccessibleName("Date");
+  m_main.pictime.setAccessibleName("Time");
+  m_main.picGraph1.setAccessibleName("Real Time Graph");
+  describeFigures();
+  describeDateTime();
+}
+
+void MonitorExtras::describeFigures() {
+  for (size_t i = 0; i < 9; ++i) {
+    const std::string text = byteFigureText(MemStats[static_cast<size_t>(kReadoutSlots[i])]);
+    PictureBox& box = m_main.Scan[static_cast<int>(i)];
+    setTip(box, text);
+    box.setAccessibleValue(text);
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    const int64_t load = MemStats[6 + i];
+    std::string tip = percentText(load) + " in use";
+    // The physical, virtual and paging meters: how much of how much.
+    if (i > 0) tip += ": " + amountOfTotal(MemStats[9 + i], MemStats[2 * (i - 1)]);
+    Label& meter = m_main.Meter[static_cast<int>(i)];
+    setTip(meter, tip);
+    meter.setAccessibleValue(percentText(load));
+  }
+}
+
+void MonitorExtras::describeDateTime() {
+  const LocalDateTime now = host().clock().localNow();
+  m_main.picDate.setAccessibleValue(dateText(now));
+  m_main.pictime.setAccessibleValue(timeText(now));
+}
+
+void MonitorExtras::describeGraph(double load) {
+  const std::string figure = GraphOption >= 1 && GraphOption <= 4 ? kMeterNames[GraphOption - 1] : "Memory Load";
+  m_main.picGraph1.setAccessibleValue(figure + ": " + percentText(static_cast<int64_t>(roundHalfEven(load))));
+}
+
+void MonitorExtras::afterRefresh() {
+  describeFigures();
+  watchLoad();
+}
+
+std::string MonitorExtras::alertSummary() { return "Memory load is high"; }
+
+std::string MonitorExtras::alertBody(int64_t load) const {
+  const int count = m_options.alertCount;
+  const int64_t seconds = int64_t{count} * std::max(1, ScanRate);
+  const std::string refreshes = formatNumber(count) + (count == 1 ? " refresh (" : " refreshes (") +
+                                groupedNumber(seconds) + (seconds == 1 ? " second)" : " seconds)");
+  return "The total memory load is " + percentText(load) + ", at or above " + percentText(m_options.alertThreshold) +
+         " for " + refreshes + ".\nPhysical memory: " + amountOfTotal(MemStats[1], MemStats[0]) + " free.";
+}
+
+void MonitorExtras::watchLoad() {
+  if (!m_options.alerts) return;
+  if (m_alert.feed(MemStats[6])) host().notify(alertSummary(), alertBody(MemStats[6]));
+}
+
+void MonitorExtras::showTrayFace() {
+  const Loads loads{MemStats[6], MemStats[7], MemStats[8], MemStats[9]};
+  const std::string tip = trayTipText(MemStats);
+  if (m_icon.take(loads))
+    host().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);
+  else
+    host().trayUpdate(m_main.mTray.uID, {}, tip);
+}
+
+void MonitorExtras::trayTick() {
+  if (!m_inTray) return;
+  m_main.fillMemStats();
+  if (m_options.liveIcon) showTrayFace();
+  watchLoad();
+}
+
+void MonitorExtras::applyTrayRefresh() {
+  Timer& timer = refreshForm(m_work).timRefresh;
+  // Nothing runs while hidden unless an option needs the figures.
+  const bool needed = m_inTray && (m_options.liveIcon || m_options.alerts);
+  if (needed) timer.setInterval(std::max(1, ScanRate) * 1000);
+  if (timer.Enabled() != needed) timer.setEnabled(needed);
+}
+
+void MonitorExtras::traySent() {
+  m_inTray = true;
+  m_icon.forget();
+  if (m_options.liveIcon) {
+    m_main.fillMemStats();
+    showTrayFace();
+  }
+  applyTrayRefresh();
+}
+
+void MonitorExtras::trayLeft() {
+  m_inTray = false;
+  applyTrayRefresh();
+}
+
+}  // namespace qv

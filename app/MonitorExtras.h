@@ -1,0 +1,65 @@
+#pragma once
+// What the monitor does beyond its window's own behaviour, reached through the window's context menu:
+// the live notification-area icon with the loads in its tip, the high-load alert, and the readable
+// figures (tooltips, names and values for assistive technology) of the readouts, meters,
+// identification lines, date, time and graph. Main tells it when things happen; it keeps out of the
+// window's layout and out of the window's section of the settings file.
+#include <memory>
+#include <string>
+
+#include "ExtraOptions.h"
+#include "LoadAlert.h"
+#include "TrayMeterIcon.h"
+
+namespace qv {
+
+class Form;
+class Main;
+
+class MonitorExtras {
+ public:
+  explicit MonitorExtras(Main& main);
+  ~MonitorExtras();
+  MonitorExtras(const MonitorExtras&) = delete;
+  MonitorExtras& operator=(const MonitorExtras&) = delete;
+
+  // The settings file's section of our own: read at start-up, written at unload.
+  void load();
+  void save();
+  const ExtraOptions& options() const { return m_options; }
+  // Takes new options and acts on them at once (the icon's face, the refresh while hidden).
+  void setOptions(const ExtraOptions& options);
+
+  // The window's context menu: the options, shown through the host's popup menu.
+  void showMenu();
+
+  // From Main: start-up has drawn everything; a memory refresh is done; the date and time were
+  // redrawn; the graph took a step with this load (percent).
+  void describeAll();
+  void afterRefresh();
+  void describeDateTime();
+  void describeGraph(double load);
+  // From Main: the window went to the notification area, or came back from it.
+  void traySent();
+  void trayLeft();
+
+  // The alert's texts for a total load.
+  static std::string alertSummary();
+  std::string alertBody(int64_t load) const;
+
+ private:
+  void describeFigures();
+  void watchLoad();
+  void showTrayFace();
+  void trayTick();
+  void applyTrayRefresh();
+
+  Main& m_main;
+  ExtraOptions m_options;
+  LoadAlert m_alert;
+  TrayMeterIcon m_icon;
+  std::unique_ptr<Form> m_work;  // holds the timer that refreshes the icon while the window is hidden
+  bool m_inTray = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// An icon drawn by our own pixel code at whatever size is asked for, never scaled (and so never
+// smoothed): the notification area asks 16, 22, 24, 32 or more pixels and gets that many.
+#include <QIconEngine>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/Surface.h"
+
+namespace qv {
+
+class DrawnIconEngine : public QIconEngine {
+ public:
+  using Draw = std::function<Surface(int size)>;
+  explicit DrawnIconEngine(Draw draw);
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+  QIconEngine* clone() const override;
+  QString key() const override { return QStringLiteral("qv.drawn"); }
+
+ private:
+  // One square picture per side length in device pixels, drawn on first request.
+  const QPixmap& at(int side);
+
+  std::shared_ptr<Draw> m_draw;
+  std::map<int, QPixmap> m_cache;
+};
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+// Desktop notices over D-Bus, against a notification service of the test's own on a private session
+// bus: what it is sent, and that nothing happens where no service is.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <vector>
+
+#include "platform/qt/QtNotifications.h"
+
+namespace qv {
+namespace {
+
+// A private bus for the length of one test, from the dbus-daemon that scripts/deps.sh installs.
+class PrivateBus {
+ public:
+  PrivateBus() {
+    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                   QStringLiteral("--print-address=1")});
+    if (!m_daemon.waitForStarted(5000)) return;
+    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
+    }
+    address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+  }
+  ~PrivateBus() {
+    m_daemon.terminate();
+    m_daemon.waitForFinished(5000);
+  }
+  QString address;
+
+ private:
+  QProcess m_daemon;
+};
+
+// The notification service: it records every call it receives and answers Notify with an id.
+class RecordingService : public QDBusVirtualObject {
+ public:
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    calls.push_back(message);
+    connection.send(message.createReply(QVariant::fromValue(static_cast<uint>(calls.size()))));
+    return true;
+  }
+  std::vector<QDBusMessage> calls;
+};
+
+// Runs the event loop until the service has n calls, or 5 s have gone by.
+void awaitCalls(const RecordingService& service, size_t n) {
+  const QDeadlineTimer deadline(5000);
+  while (service.calls.size() < n && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+class Notifications : public ::testing::Test {
+ protected:
+  Notifications() {
+    if (bus.address.isEmpty()) return;
+    serviceBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address, QStringLiteral("svc")));
+    clientBus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address, QStringLiteral("app")));
+  }
+  ~Notifications() override {
+    serviceBus.reset();
+    clientBus.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("svc"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("app"));
+  }
+  void startService() {
+    ASSERT_TRUE(serviceBus->registerVirtualObject(QStringLiteral("/org/freedesktop/Notifications"), &service));
+    ASSERT_TRUE(serviceBus->registerService(QStringLiteral("org.freedesktop.Notifications")));
+  }
+
+  PrivateBus bus;
+  RecordingService service;
+  std::unique_ptr<QDBusConnection> serviceBus, clientBus;
+};
+
+TEST_F(Notifications, NotifyReachesTheService) {
+  ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
+  ASSERT_TRUE(clientBus->isConnected());
+  startService();
+  QtNotifications notices(*clientBus);
+  ASSERT_TRUE(notices.notify(QStringLiteral("Memory load is high"), QStringLiteral("The total memory load is 95 %.")));
+  awaitCalls(service, 1);
+  ASSERT_EQ(service.calls.size(), 1u);
+  const QDBusMessage& call = service.calls[0];
+  EXPECT_EQ(call.interface(), QStringLiteral("org.freedesktop.Notifications"));
+  EXPECT_EQ(call.member(), QStringLiteral("Notify"));
+  EXPECT_EQ(call.signature(), QStringLiteral("susssasa{sv}i"));
+  const QList<QVariant> args = call.arguments();
+  ASSERT_EQ(args.size(), 8);
+  EXPECT_EQ(args[0].toString(), QStringLiteral("Quorvane 95 Pro"));
+  EXPECT_EQ(args[1].toUInt(), 0u);  // a new notice, replacing none
+  EXPECT_EQ(args[3].toString(), QStringLiteral("Memory load is high"));
+  EXPECT_EQ(args[4].toString(), QStringLiteral("The total memory load is 95 %."));
+  EXPECT_EQ(args[7].toInt(), -1);  // the server's own timeout
+
+  ASSERT_TRUE(notices.notify(QStringLiteral("second"), QStringLiteral("body")));
+  awaitCalls(service, 2);
+  EXPECT_EQ(service.calls.size(), 2u);
+}
+
+TEST_F(Notifications, NothingHappensWithoutAServiceOrABus) {
+  ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
+  QtNotifications notices(*clientBus);
+  EXPECT_FALSE(notices.notify(QStringLiteral("s"), QStringLiteral("b")));
+  QtNotifications noBus(QDBusConnection(QStringLiteral("no such connection")));
+  EXPECT_FALSE(noBus.notify(QStringLiteral("s"), QStringLiteral("b")));
+  // A service that comes later is found then.
+  startService();
+  EXPECT_TRUE(notices.notify(QStringLiteral("s"), QStringLiteral("b")));
+  awaitCalls(service, 1);
+  EXPECT_EQ(service.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
