@@ -27,6 +27,12 @@ enum Slot : std::size_t {
   SlotCount
 };
 }  // namespace mem
+// The slot each readout Scan(0) to Scan(8) shows: free, total and used; physical, virtual, paging.
+inline constexpr std::array<mem::Slot, 9> kReadoutSlots{
+    mem::AvailPhys, mem::AvailVirtual, mem::AvailPageFile, mem::TotalPhys, mem::TotalVirtual,
+    mem::TotalPageFile, mem::UsedPhys, mem::UsedVirtual, mem::UsedPageFile};
+// The slot each meter Meter(0) to Meter(3) shows.
+inline constexpr std::array<mem::Slot, 4> kMeterSlots{mem::MemoryLoad, mem::PhysLoad, mem::VirtualLoad, mem::PageFileLoad};
 extern std::array<int64_t, mem::SlotCount> MemStats;  // the memory figures; 64-bit, as today's sizes need
 extern int32_t GraphPos, GraphY;       // the graph's position counter and its newest y
 

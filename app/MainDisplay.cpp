@@ -13,13 +13,6 @@
 namespace qv {
 
 namespace {
-// The slot each readout Scan(0) to Scan(8) shows: free, total and used; physical, virtual, paging.
-constexpr std::array<mem::Slot, 9> kReadoutSlots{
-    mem::AvailPhys, mem::AvailVirtual, mem::AvailPageFile, mem::TotalPhys, mem::TotalVirtual,
-    mem::TotalPageFile, mem::UsedPhys, mem::UsedVirtual, mem::UsedPageFile};
-// The slot each meter Meter(0) to Meter(3) shows.
-constexpr std::array<mem::Slot, 4> kMeterSlots{mem::MemoryLoad, mem::PhysLoad, mem::VirtualLoad, mem::PageFileLoad};
-
 void copyFont(C3D& effects, const Label& label) {
   effects.setFontName(label.FontName());
   effects.setFontSize(CInt(label.FontSize()));
