@@ -48,15 +48,15 @@ void Form1::Form_Load() {
   fx.setFontItalic(toVBool(Label1.FontItalic()));
   fx.Caption(Label1);
 
-  MemStats[6] = CLng(Val(modSysInfo::GetMemoryLoad()));
+  MemStats[mem::MemoryLoad] = CLng(Val(modSysInfo::GetMemoryLoad()));
 
   fx.setSolidMeter(vbFalse);
   fx.setForeColor(0);
   fx.setFontBold(vbTrue);
   fx.setFontSize(10);
-  const OLE_COLOR fill = meterFillColor(MemStats[6]);
+  const OLE_COLOR fill = meterFillColor(MemStats[mem::MemoryLoad]);
   if (fill != fx.FillColor()) fx.setFillColor(fill);
-  int16_t percent = CInt(static_cast<double>(MemStats[6]));
+  int16_t percent = CInt(static_cast<double>(MemStats[mem::MemoryLoad]));
   fx.PercentMeter(Meter, percent);
 }
 

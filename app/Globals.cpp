@@ -10,7 +10,7 @@ VBool StartMinimized = vbFalse;
 VBool MainShown = vbFalse;
 VBool ScanBusy = vbFalse;
 VBool MeterShown = vbFalse;
-std::array<int64_t, 13> MemStats{};
+std::array<int64_t, mem::SlotCount> MemStats{};
 int32_t GraphPos = 0, GraphY = 0;
 
 void resetGlobals() {

@@ -14,19 +14,19 @@ namespace qv {
 void Main::fillMemStats() {
   SystemProbes& probes = systemProbes();
   // Every figure is its own fresh probe, in slot order.
-  MemStats[0] = readFigure(probes.GetTotalPhys(vbFalse));
-  MemStats[1] = readFigure(probes.GetAvailPhys(vbFalse));
-  MemStats[2] = readFigure(probes.GetTotalVirtual(vbFalse));
-  MemStats[3] = readFigure(probes.GetAvailVirtual(vbFalse));
-  MemStats[4] = readFigure(probes.GetTotalPageFile(vbFalse));
-  MemStats[5] = readFigure(probes.GetAvailPageFile(vbFalse));
-  MemStats[6] = readFigure(probes.GetMemoryLoad());
-  MemStats[7] = loadPercent(MemStats[0], MemStats[1]);
-  MemStats[8] = loadPercent(MemStats[2], MemStats[3]);
-  MemStats[9] = loadPercent(MemStats[4], MemStats[5]);
-  MemStats[10] = MemStats[0] - MemStats[1];
-  MemStats[11] = MemStats[2] - MemStats[3];
-  MemStats[12] = MemStats[4] - MemStats[5];
+  MemStats[mem::TotalPhys] = readFigure(probes.GetTotalPhys(vbFalse));
+  MemStats[mem::AvailPhys] = readFigure(probes.GetAvailPhys(vbFalse));
+  MemStats[mem::TotalVirtual] = readFigure(probes.GetTotalVirtual(vbFalse));
+  MemStats[mem::AvailVirtual] = readFigure(probes.GetAvailVirtual(vbFalse));
+  MemStats[mem::TotalPageFile] = readFigure(probes.GetTotalPageFile(vbFalse));
+  MemStats[mem::AvailPageFile] = readFigure(probes.GetAvailPageFile(vbFalse));
+  MemStats[mem::MemoryLoad] = readFigure(probes.GetMemoryLoad());
+  MemStats[mem::PhysLoad] = loadPercent(MemStats[mem::TotalPhys], MemStats[mem::AvailPhys]);
+  MemStats[mem::VirtualLoad] = loadPercent(MemStats[mem::TotalVirtual], MemStats[mem::AvailVirtual]);
+  MemStats[mem::PageFileLoad] = loadPercent(MemStats[mem::TotalPageFile], MemStats[mem::AvailPageFile]);
+  MemStats[mem::UsedPhys] = MemStats[mem::TotalPhys] - MemStats[mem::AvailPhys];
+  MemStats[mem::UsedVirtual] = MemStats[mem::TotalVirtual] - MemStats[mem::AvailVirtual];
+  MemStats[mem::UsedPageFile] = MemStats[mem::TotalPageFile] - MemStats[mem::AvailPageFile];
 }
 
 void Main::Timer1_Timer() {
@@ -49,7 +49,7 @@ void Main::Timer2_Timer() {
 void Main::Timer3_Timer() {
   if (!isTrue(MainShown)) return;
   // The graph's own figures, so that it leaves MemStats alone.
-  std::array<int64_t, 11> scratch{};
+  std::array<int64_t, mem::SlotCount> scratch{};  // laid out as MemStats
   GraphPos += 1;
   if (GraphPos >= 118) GraphPos = 0;
 
@@ -61,22 +61,22 @@ void Main::Timer3_Timer() {
       load = Val(probes.GetMemoryLoad());
       break;
     case 2:
-      scratch[0] = readFigure(probes.GetTotalPhys(vbFalse));
-      scratch[1] = readFigure(probes.GetAvailPhys(vbFalse));
-      scratch[7] = loadPercent(scratch[0], scratch[1]);
-      load = static_cast<double>(scratch[7]);
+      scratch[mem::TotalPhys] = readFigure(probes.GetTotalPhys(vbFalse));
+      scratch[mem::AvailPhys] = readFigure(probes.GetAvailPhys(vbFalse));
+      scratch[mem::PhysLoad] = loadPercent(scratch[mem::TotalPhys], scratch[mem::AvailPhys]);
+      load = static_cast<double>(scratch[mem::PhysLoad]);
       break;
     case 3:
-      scratch[2] = readFigure(probes.GetTotalVirtual(vbFalse));
-      scratch[3] = readFigure(probes.GetAvailVirtual(vbFalse));
-      scratch[8] = loadPercent(scratch[2], scratch[3]);
-      load = static_cast<double>(scratch[8]);
+      scratch[mem::TotalVirtual] = readFigure(probes.GetTotalVirtual(vbFalse));
+      scratch[mem::AvailVirtual] = readFigure(probes.GetAvailVirtual(vbFalse));
+      scratch[mem::VirtualLoad] = loadPercent(scratch[mem::TotalVirtual], scratch[mem::AvailVirtual]);
+      load = static_cast<double>(scratch[mem::VirtualLoad]);
       break;
     case 4:
-      scratch[4] = readFigure(probes.GetTotalPageFile(vbFalse));
-      scratch[5] = readFigure(probes.GetAvailPageFile(vbFalse));
-      scratch[9] = loadPercent(scratch[4], scratch[5]);
-      load = static_cast<double>(scratch[9]);
+      scratch[mem::TotalPageFile] = readFigure(probes.GetTotalPageFile(vbFalse));
+      scratch[mem::AvailPageFile] = readFigure(probes.GetAvailPageFile(vbFalse));
+      scratch[mem::PageFileLoad] = loadPercent(scratch[mem::TotalPageFile], scratch[mem::AvailPageFile]);
+      load = static_cast<double>(scratch[mem::PageFileLoad]);
       break;
     default:
       known = false;  // GraphY stays as it was

@@ -13,9 +13,6 @@
 namespace qv {
 
 namespace {
-// The slot each readout Scan(0) to Scan(8) shows: free, total and used; physical, virtual, paging.
-constexpr std::array<int, 9> kReadoutSlots{1, 3, 5, 0, 2, 4, 10, 11, 12};
-
 void copyFont(C3D& effects, const Label& label) {
   effects.setFontName(label.FontName());
   effects.setFontSize(CInt(label.FontSize()));
@@ -98,7 +95,7 @@ void Main::drawReadouts() {
   CLCD& lcd = m_displays->mLCD;
   for (int i = 0; i < 9; ++i) {
     lcd.setContainer(&Scan[i]);
-    lcd.setCaption(formatNumber(MemStats[static_cast<size_t>(kReadoutSlots[static_cast<size_t>(i)])]));
+    lcd.setCaption(formatNumber(MemStats[kReadoutSlots[static_cast<size_t>(i)]]));
   }
 }
 
@@ -113,7 +110,7 @@ void Main::setUpMeters() {
 void Main::drawMeters() {
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i < 4; ++i) {
-    const int64_t load = MemStats[static_cast<size_t>(6 + i)];
+    const int64_t load = MemStats[kMeterSlots[static_cast<size_t>(i)]];
     const OLE_COLOR color = meterFillColor(load);
     if (color != m3D.FillColor()) m3D.setFillColor(color);
     int16_t percent = checkedInt16(load);

@@ -31,7 +31,6 @@ constexpr int kThresholds[] = {70, 75, 80, 85, 90, 95, 100};
 constexpr int kCounts[] = {1, 2, 3, 5, 10, 30};
 
 // The slot each readout Scan(0) to Scan(8) shows, and the title it stands under.
-constexpr std::array<int, 9> kReadoutSlots{1, 3, 5, 0, 2, 4, 10, 11, 12};
 constexpr const char* kReadoutNames[] = {"Free Physical Memory", "Free Virtual Memory", "Free Paging Memory",
                                          "Total Physical Memory", "Total Virtual Memory", "Total Paging Memory",
                                          "Used Physical Memory", "Used Virtual Memory", "Used Paging Memory"};
@@ -125,16 +124,16 @@ void MonitorExtras::describeAll() {
 
 void MonitorExtras::describeFigures() {
   for (size_t i = 0; i < 9; ++i) {
-    const std::string text = byteFigureText(MemStats[static_cast<size_t>(kReadoutSlots[i])]);
+    const std::string text = byteFigureText(MemStats[kReadoutSlots[i]]);
     PictureBox& box = m_main.Scan[static_cast<int>(i)];
     setTip(box, text);
     box.setAccessibleValue(text);
   }
   for (size_t i = 0; i < 4; ++i) {
-    const int64_t load = MemStats[6 + i];
+    const int64_t load = MemStats[kMeterSlots[i]];
     std::string tip = percentText(load) + " in use";
     // The physical, virtual and paging meters: how much of how much.
-    if (i > 0) tip += ": " + amountOfTotal(MemStats[9 + i], MemStats[2 * (i - 1)]);
+    if (i > 0) tip += ": " + amountOfTotal(MemStats[mem::UsedPhys + (i - 1)], MemStats[mem::TotalPhys + 2 * (i - 1)]);
     Label& meter = m_main.Meter[static_cast<int>(i)];
     setTip(meter, tip);
     meter.setAccessibleValue(percentText(load));
@@ -165,16 +164,16 @@ std::string MonitorExtras::alertBody(int64_t load) const {
   const std::string refreshes = formatNumber(count) + (count == 1 ? " refresh (" : " refreshes (") +
                                 groupedNumber(seconds) + (seconds == 1 ? " second)" : " seconds)");
   return "The total memory load is " + percentText(load) + ", at or above " + percentText(m_options.alertThreshold) +
-         " for " + refreshes + ".\nPhysical memory: " + amountOfTotal(MemStats[1], MemStats[0]) + " free.";
+         " for " + refreshes + ".\nPhysical memory: " + amountOfTotal(MemStats[mem::AvailPhys], MemStats[mem::TotalPhys]) + " free.";
 }
 
 void MonitorExtras::watchLoad() {
   if (!m_options.alerts) return;
-  if (m_alert.feed(MemStats[6])) host().notify(alertSummary(), alertBody(MemStats[6]));
+  if (m_alert.feed(MemStats[mem::MemoryLoad])) host().notify(alertSummary(), alertBody(MemStats[mem::MemoryLoad]));
 }
 
 void MonitorExtras::showTrayFace() {
-  const Loads loads{MemStats[6], MemStats[7], MemStats[8], MemStats[9]};
+  const Loads loads{MemStats[mem::MemoryLoad], MemStats[mem::PhysLoad], MemStats[mem::VirtualLoad], MemStats[mem::PageFileLoad]};
   const std::string tip = trayTipText(MemStats);
   if (m_icon.take(loads))
     host().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);

@@ -15,7 +15,7 @@ DrawingSurface::DrawingSurface() : m_dc(*this) {}
 DrawingSurface::~DrawingSurface() = default;
 
 void DrawingSurface::setScaleMode(int16_t mode) {
-  if (mode < vbUser || mode > vbCentimeters) raiseError(380, {}, "Invalid property value");
+  if (mode < vbUser || mode > vbCentimeters) raiseInvalidPropertyValue();
   m_scaleMode = mode;
   if (mode != vbUser) {
     m_scaleLeft = 0;
@@ -94,12 +94,12 @@ void DrawingSurface::setBackColor(OLE_COLOR value) {
 }
 
 void DrawingSurface::setDrawWidth(int16_t value) {
-  if (value < 1) raiseError(380, {}, "Invalid property value");
+  if (value < 1) raiseInvalidPropertyValue();
   m_drawWidth = value;
 }
 
 void DrawingSurface::setFontSize(double value) {
-  if (value <= 0 || value > 2160) raiseError(380, {}, "Invalid property value");
+  if (value <= 0 || value > 2160) raiseInvalidPropertyValue();
   m_font.size = value;
 }
 
@@ -184,7 +184,7 @@ void DrawingSurface::Line(LinePoint from, LinePoint to, std::optional<OLE_COLOR>
     }
     case LineShape::FilledBox: {
       const int l = std::min(px1, px2), r = std::max(px1, px2), t = std::min(py1, py2), b = std::max(py1, py2);
-      if (m_drawMode == 13) {
+      if (m_drawMode == kCopyPenMode) {
         m_image.fillRect(l, t, r - l + 1, b - t + 1, c);
       } else {
         for (int y = t; y <= b; ++y)

@@ -13,6 +13,7 @@
 #include "DirtyRect.h"
 #include "Font.h"
 #include "Object.h"
+#include "PenMode.h"
 #include "Picture.h"
 #include "Surface.h"
 #include "platform/Export.h"
@@ -165,7 +166,7 @@ class QV_EXPORT DrawingSurface : public virtual Object {
   bool m_autoRedraw = false;
   OLE_COLOR m_foreColor = SystemColor::ButtonText;
   OLE_COLOR m_backColor = SystemColor::ButtonFace;
-  int16_t m_drawMode = 13;
+  int16_t m_drawMode = kCopyPenMode;
   int16_t m_drawWidth = 1;
   bool m_fontTransparent = true;
   double m_currentX = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace qv {
@@ -18,10 +19,6 @@ std::optional<RasterOp> rasterOpFromCode(uint32_t code) {
     case WHITENESS: return RasterOp::Whiteness;
     default: return std::nullopt;
   }
-}
-
-bool rasterOpUsesSource(RasterOp op) {
-  return op != RasterOp::Blackness && op != RasterOp::Whiteness && op != RasterOp::Invert;
 }
 
 namespace {
@@ -41,38 +38,36 @@ Span clipSpan(int n, int dst, int dstSize, int src, int srcSize, bool usesSource
   return {begin, std::max(begin, end)};
 }
 
-}  // namespace
+template <PenMode M>
+using Mode = std::integral_constant<PenMode, M>;
 
-namespace {
-
-// One row of an operation; the switch stands outside the loop so that each loop is a plain one.
-void applyRow(RasterOp op, const uint32_t* s, uint32_t* d, int n) {
+// Calls body with the operation's pen mode as a compile-time constant, so that each row loop below is
+// a plain loop over the one truth table with its switch folded away.
+template <typename Body>
+void withMode(RasterOp op, Body&& body) {
   switch (op) {
-    case RasterOp::SrcCopy:
-      for (int c = 0; c < n; ++c) d[c] = s[c] | 0xFF000000u;
-      break;
-    case RasterOp::NotSrcCopy:
-      for (int c = 0; c < n; ++c) d[c] = ~s[c] | 0xFF000000u;
-      break;
-    case RasterOp::SrcAnd:
-      for (int c = 0; c < n; ++c) d[c] = (d[c] & s[c]) | 0xFF000000u;
-      break;
-    case RasterOp::SrcPaint:
-      for (int c = 0; c < n; ++c) d[c] = d[c] | s[c] | 0xFF000000u;
-      break;
-    case RasterOp::Xor:
-      for (int c = 0; c < n; ++c) d[c] = (d[c] ^ s[c]) | 0xFF000000u;
-      break;
-    case RasterOp::Blackness:
-      for (int c = 0; c < n; ++c) d[c] = 0xFF000000u;
-      break;
-    case RasterOp::Whiteness:
-      for (int c = 0; c < n; ++c) d[c] = 0xFFFFFFFFu;
-      break;
-    case RasterOp::Invert:
-      for (int c = 0; c < n; ++c) d[c] = ~d[c] | 0xFF000000u;
-      break;
+    case RasterOp::SrcCopy: body(Mode<penModeOf(RasterOp::SrcCopy)>{}); break;
+    case RasterOp::NotSrcCopy: body(Mode<penModeOf(RasterOp::NotSrcCopy)>{}); break;
+    case RasterOp::SrcAnd: body(Mode<penModeOf(RasterOp::SrcAnd)>{}); break;
+    case RasterOp::SrcPaint: body(Mode<penModeOf(RasterOp::SrcPaint)>{}); break;
+    case RasterOp::Blackness: body(Mode<penModeOf(RasterOp::Blackness)>{}); break;
+    case RasterOp::Whiteness: body(Mode<penModeOf(RasterOp::Whiteness)>{}); break;
+    case RasterOp::Invert: body(Mode<penModeOf(RasterOp::Invert)>{}); break;
+    case RasterOp::Xor: body(Mode<penModeOf(RasterOp::Xor)>{}); break;
   }
+}
+
+// One row through the truth table; the arguments come by value so that the loop bound and pointers
+// stay in registers while the row is written.
+template <PenMode M>
+void combineRow(const uint32_t* s, uint32_t* d, int n) {
+  for (int c = 0; c < n; ++c) d[c] = combineBits(M, modeUsesPen(M) ? s[c] : 0u, d[c]) | kOpaque;
+}
+
+// The same with each destination pixel's source column taken from columns.
+template <PenMode M>
+void combineSampledRow(const uint32_t* s, const int* columns, uint32_t* d, int n) {
+  for (int c = 0; c < n; ++c) d[c] = combineBits(M, modeUsesPen(M) ? s[columns[c]] : 0u, d[c]) | kOpaque;
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         s = rowBuffer.data();
       }
     }
-    applyRow(op, s, d, cw);
+    withMode(op, [&](auto mode) { combineRow<decltype(mode)::value>(s, d, cw); });
   }
 }
 
@@ -126,60 +121,37 @@ void stretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, in
     snapshot = src;
     from = &snapshot;
   }
-  const int dstWidth = dst.width(), dstHeight = dst.height();
-  const int srcWidth = from->width(), srcHeight = from->height();
-  // The destination columns inside dst, each with its source column (-1 where that lies outside).
-  const int j0 = std::max(0, -x), j1 = std::min(w, dstWidth - x);
-  if (j0 >= j1) return;
-  std::vector<int> sourceColumn(static_cast<size_t>(j1 - j0));
-  for (int j = j0; j < j1; ++j) {
-    const int sxx = sx + static_cast<int>(static_cast<int64_t>(j) * sw / w);
-    sourceColumn[static_cast<size_t>(j - j0)] = !usesSource ? 0 : sxx >= 0 && sxx < srcWidth ? sxx : -1;
+  // Clip once: the destination offsets inside dst whose source point lies inside src. The source
+  // offset only grows with the destination offset, so each survivor set is one range.
+  const auto sourceX = [&](int j) { return sx + static_cast<int>(static_cast<int64_t>(j) * sw / w); };
+  const auto sourceY = [&](int i) { return sy + static_cast<int>(static_cast<int64_t>(i) * sh / h); };
+  int j0 = std::max(0, -x), j1 = std::min(w, dst.width() - x);
+  int i0 = std::max(0, -y), i1 = std::min(h, dst.height() - y);
+  if (usesSource) {
+    while (j0 < j1 && sourceX(j0) < 0) ++j0;
+    while (j1 > j0 && sourceX(j1 - 1) >= from->width()) --j1;
+    while (i0 < i1 && sourceY(i0) < 0) ++i0;
+    while (i1 > i0 && sourceY(i1 - 1) >= from->height()) --i1;
   }
-  for (int i = 0; i < h; ++i) {
-    const int dy = y + i;
-    const int syy = sy + static_cast<int>(static_cast<int64_t>(i) * sh / h);
-    if (dy < 0 || dy >= dstHeight) continue;
-    if (usesSource && (syy < 0 || syy >= srcHeight)) continue;
-    uint32_t* d = dst.row(dy);
-    const uint32_t* s = usesSource ? from->row(syy) : nullptr;
-    for (int j = j0; j < j1; ++j) {
-      const int sxx = sourceColumn[static_cast<size_t>(j - j0)];
-      if (sxx < 0) continue;
-      d[x + j] = applyRasterOp(op, s ? s[sxx] : 0u, d[x + j]);
-    }
+  if (j0 >= j1 || i0 >= i1) return;
+  std::vector<int> sourceColumn(static_cast<size_t>(j1 - j0));
+  for (int j = j0; j < j1; ++j) sourceColumn[static_cast<size_t>(j - j0)] = usesSource ? sourceX(j) : 0;
+  const int n = j1 - j0;
+  // Inner loop: every index below is inside both surfaces.
+  for (int i = i0; i < i1; ++i) {
+    uint32_t* d = dst.row(y + i) + x + j0;
+    const uint32_t* s = usesSource ? from->row(sourceY(i)) : nullptr;
+    withMode(op, [&](auto mode) { combineSampledRow<decltype(mode)::value>(s, sourceColumn.data(), d, n); });
   }
 }
 
 uint32_t applyPenMode(int16_t drawMode, uint32_t pen, uint32_t dst) {
-  pen &= 0x00FFFFFFu;
-  dst &= 0x00FFFFFFu;
-  uint32_t out = pen;
-  switch (static_cast<PenMode>(drawMode)) {
-    case PenMode::Black: out = 0; break;
-    case PenMode::NotMergePen: out = ~(dst | pen); break;
-    case PenMode::MaskNotPen: out = dst & ~pen; break;
-    case PenMode::NotCopyPen: out = ~pen; break;
-    case PenMode::MaskPenNot: out = pen & ~dst; break;
-    case PenMode::Invert: out = ~dst; break;
-    case PenMode::XorPen: out = dst ^ pen; break;
-    case PenMode::NotMaskPen: out = ~(dst & pen); break;
-    case PenMode::MaskPen: out = dst & pen; break;
-    case PenMode::NotXorPen: out = ~(dst ^ pen); break;
-    case PenMode::Nop: out = dst; break;
-    case PenMode::MergeNotPen: out = dst | ~pen; break;
-    case PenMode::CopyPen: out = pen; break;
-    case PenMode::MergePenNot: out = pen | ~dst; break;
-    case PenMode::MergePen: out = dst | pen; break;
-    case PenMode::White: out = 0xFFFFFFu; break;
-    default: out = pen; break;
-  }
-  return out & 0x00FFFFFFu;
+  return combineBits(static_cast<PenMode>(drawMode), pen, dst) & 0x00FFFFFFu;
 }
 
 void plotPixel(Surface& dst, int x, int y, uint32_t color, int16_t drawMode) {
   if (!dst.contains(x, y)) return;
-  dst.setPixel(x, y, drawMode == 13 ? color : applyPenMode(drawMode, color, dst.pixel(x, y)));
+  dst.setPixel(x, y, drawMode == kCopyPenMode ? color : applyPenMode(drawMode, color, dst.pixel(x, y)));
 }
 
 void drawLine(Surface& dst, int x0, int y0, int x1, int y1, uint32_t color, int16_t drawMode) {

@@ -4,10 +4,42 @@
 #include <cstdint>
 #include <optional>
 
+#include "PenMode.h"
 #include "Surface.h"
 
 namespace qv {
 
+// The one truth table of every raster routine: a pen mode applied to whole words bit by bit (a value
+// outside 1..16 copies the pen). The block transfers use it too, each RasterOp below being a pen mode
+// with the source in the pen's place.
+constexpr uint32_t combineBits(PenMode mode, uint32_t pen, uint32_t dst) {
+  switch (mode) {
+    case PenMode::Black: return 0;
+    case PenMode::NotMergePen: return ~(dst | pen);
+    case PenMode::MaskNotPen: return dst & ~pen;
+    case PenMode::NotCopyPen: return ~pen;
+    case PenMode::MaskPenNot: return pen & ~dst;
+    case PenMode::Invert: return ~dst;
+    case PenMode::XorPen: return dst ^ pen;
+    case PenMode::NotMaskPen: return ~(dst & pen);
+    case PenMode::MaskPen: return dst & pen;
+    case PenMode::NotXorPen: return ~(dst ^ pen);
+    case PenMode::Nop: return dst;
+    case PenMode::MergeNotPen: return dst | ~pen;
+    case PenMode::CopyPen: return pen;
+    case PenMode::MergePenNot: return pen | ~dst;
+    case PenMode::MergePen: return dst | pen;
+    case PenMode::White: return 0xFFFFFFFFu;
+  }
+  return pen;
+}
+
+// The modes whose result does not depend on the pen (or source) bits.
+constexpr bool modeUsesPen(PenMode mode) {
+  return mode != PenMode::Black && mode != PenMode::White && mode != PenMode::Invert && mode != PenMode::Nop;
+}
+
+// The operations of the block transfers, named after their codes.
 enum class RasterOp {
   SrcCopy,     // dst = src
   NotSrcCopy,  // dst = NOT src
@@ -18,6 +50,20 @@ enum class RasterOp {
   Invert,      // dst = NOT dst
   Xor,         // dst = dst XOR src
 };
+
+constexpr PenMode penModeOf(RasterOp op) {
+  switch (op) {
+    case RasterOp::SrcCopy: return PenMode::CopyPen;
+    case RasterOp::NotSrcCopy: return PenMode::NotCopyPen;
+    case RasterOp::SrcAnd: return PenMode::MaskPen;
+    case RasterOp::SrcPaint: return PenMode::MergePen;
+    case RasterOp::Blackness: return PenMode::Black;
+    case RasterOp::Whiteness: return PenMode::White;
+    case RasterOp::Invert: return PenMode::Invert;
+    case RasterOp::Xor: return PenMode::XorPen;
+  }
+  return PenMode::CopyPen;
+}
 
 // The GDI codes of the operations the program uses.
 inline constexpr uint32_t SRCCOPY = 0x00CC0020;
@@ -30,23 +76,10 @@ inline constexpr uint32_t BLACKNESS = 0x00000042;
 inline constexpr uint32_t WHITENESS = 0x00FF0062;
 
 std::optional<RasterOp> rasterOpFromCode(uint32_t code);
-bool rasterOpUsesSource(RasterOp op);
+constexpr bool rasterOpUsesSource(RasterOp op) { return modeUsesPen(penModeOf(op)); }
 
-// One pixel of an operation on raw 0xFFRRGGBB words; the result keeps the opaque top byte.
-inline uint32_t applyRasterOp(RasterOp op, uint32_t src, uint32_t dst) {
-  uint32_t out = 0;
-  switch (op) {
-    case RasterOp::SrcCopy: out = src; break;
-    case RasterOp::NotSrcCopy: out = ~src; break;
-    case RasterOp::SrcAnd: out = dst & src; break;
-    case RasterOp::SrcPaint: out = dst | src; break;
-    case RasterOp::Blackness: out = 0; break;
-    case RasterOp::Whiteness: out = 0xFFFFFFFFu; break;
-    case RasterOp::Invert: out = ~dst; break;
-    case RasterOp::Xor: out = dst ^ src; break;
-  }
-  return out | 0xFF000000u;
-}
+// Surface words are 0xFFRRGGBB; every result keeps the opaque top byte.
+inline constexpr uint32_t kOpaque = 0xFF000000u;
 
 // Copies w x h pixels from src at (sx, sy) to dst at (x, y). A pixel is written only where the
 // destination point lies inside dst and the source point inside src (the source is not read for
@@ -83,15 +116,11 @@ void walkLine(int x0, int y0, int x1, int y1, Plot&& plot) {
   }
 }
 
-// The pen's drawing modes (DrawMode 1 to 16); 13, copy pen, is the default.
-enum class PenMode : int16_t {
-  Black = 1, NotMergePen, MaskNotPen, NotCopyPen, MaskPenNot, Invert, XorPen, NotMaskPen,
-  MaskPen, NotXorPen, Nop, MergeNotPen, CopyPen, MergePenNot, MergePen, White
-};
+// One pixel of a pen mode on 0x00BBGGRR colours.
 uint32_t applyPenMode(int16_t drawMode, uint32_t pen, uint32_t dst);
 
 // A line in a pen colour (0x00BBGGRR) and drawing mode, up to but not including its end point.
-void drawLine(Surface& dst, int x0, int y0, int x1, int y1, uint32_t color, int16_t drawMode = 13);
-void plotPixel(Surface& dst, int x, int y, uint32_t color, int16_t drawMode = 13);
+void drawLine(Surface& dst, int x0, int y0, int x1, int y1, uint32_t color, int16_t drawMode = kCopyPenMode);
+void plotPixel(Surface& dst, int x, int y, uint32_t color, int16_t drawMode = kCopyPenMode);
 
 }  // namespace qv

@@ -10,7 +10,9 @@ std::string standardErrorDescription(int32_t number) {
     case errOverflow: return "Overflow";
     case errTypeMismatch: return "Type mismatch";
     case errInternal: return "Internal error";
+    case errObjectNotSet: return "Object variable or With block variable not set";
     case errNoSuchElement: return "Control array element doesn't exist";
+    case errInvalidPropertyValue: return "Invalid property value";
     case errNoSuchMember: return "Object doesn't support this property or method";
     default: return {};
   }
@@ -27,5 +29,9 @@ void raiseError(int32_t number, std::string source, std::string description) {
   if (description.empty()) description = standardErrorDescription(number);
   throw RuntimeError(number, std::move(source), std::move(description));
 }
+
+void raiseInvalidPropertyValue() { raiseError(errInvalidPropertyValue); }
+
+void raiseObjectNotSet() { raiseError(errObjectNotSet); }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 #pragma once
-// Runtime errors: what a widget contract promises its caller (438, 13, 6, 5, object errors) travels as
+// Runtime errors: what a widget contract promises its caller (438, 380, 91, 13, 6, 5, object errors) travels as
 // this exception, with a number, a source and a description.
 #include <cstdint>
 #include <stdexcept>
@@ -12,7 +12,9 @@ inline constexpr int32_t errInvalidArgument = 5;
 inline constexpr int32_t errOverflow = 6;
 inline constexpr int32_t errTypeMismatch = 13;
 inline constexpr int32_t errInternal = 51;
+inline constexpr int32_t errObjectNotSet = 91;
 inline constexpr int32_t errNoSuchElement = 340;
+inline constexpr int32_t errInvalidPropertyValue = 380;
 inline constexpr int32_t errNoSuchMember = 438;
 // Object-defined errors are this base plus a small number: 0x80040001, 0x80040002, ...
 inline constexpr int32_t vbObjectError = static_cast<int32_t>(0x80040000u);
@@ -37,5 +39,9 @@ class QV_EXPORT RuntimeError : public std::runtime_error {
 // Raises a runtime error. An empty source is the application's product name; an empty description is
 // the standard one for the number.
 [[noreturn]] void raiseError(int32_t number, std::string source = {}, std::string description = {});
+
+// The errors raised from many places, each with its standard description.
+[[noreturn]] void raiseInvalidPropertyValue();  // a property set to a value outside its range
+[[noreturn]] void raiseObjectNotSet();          // a call that needs an object not yet given
 
 }  // namespace qv

@@ -43,7 +43,7 @@ void VScrollBar::setMax(int16_t value) {
 
 void VScrollBar::setValue(int16_t value) {
   const int16_t lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
-  if (value < lo || value > hi) raiseError(380, {}, "Invalid property value");
+  if (value < lo || value > hi) raiseInvalidPropertyValue();
   if (value == m_value) return;
   m_value = value;
   changed();
@@ -63,7 +63,7 @@ void CheckBox::setCaption(const std::string& value) {
 }
 
 void CheckBox::setValue(int16_t value) {
-  if (value < 0 || value > 2) raiseError(380, {}, "Invalid property value");
+  if (value < 0 || value > 2) raiseInvalidPropertyValue();
   if (value == m_value) return;
   m_value = value;
   changed();

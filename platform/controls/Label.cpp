@@ -53,7 +53,7 @@ void Label::setFontName(const std::string& value) {
 }
 
 void Label::setFontSize(double value) {
-  if (value <= 0 || value > 2160) raiseError(380, {}, "Invalid property value");
+  if (value <= 0 || value > 2160) raiseInvalidPropertyValue();
   m_font.size = value;
   fitCaption();
   changed();

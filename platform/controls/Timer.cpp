@@ -12,7 +12,7 @@ Timer::Timer(Form& form, std::string name, int16_t index) : Control(form, std::m
 Timer::~Timer() { host().clock().timerDestroyed(*this); }
 
 void Timer::setInterval(int32_t ms) {
-  if (ms < 0) raiseError(380, {}, "Invalid property value");
+  if (ms < 0) raiseInvalidPropertyValue();
   m_interval = ms;
   host().clock().timerChanged(*this);
 }

@@ -176,5 +176,54 @@ TEST_F(DrawingSurfaceTest, LineToUsesThePenOfForeColorAndSkipsTheEndPoint) {
   EXPECT_EQ(BitBlt(pic.hDC(), 0, 0, 2, 2, nullptr, 0, 0, BLACKNESS), 1);
 }
 
+// The sixteen pen modes by their boolean definitions over one pen bit p and one destination bit d.
+bool (*const kPenModes[16])(bool p, bool d) = {
+    [](bool, bool) { return false; },             // 1 black
+    [](bool p, bool d) { return !(p || d); },     // 2 not merge pen
+    [](bool p, bool d) { return d && !p; },       // 3 mask not pen
+    [](bool p, bool) { return !p; },              // 4 not copy pen
+    [](bool p, bool d) { return p && !d; },       // 5 mask pen not
+    [](bool, bool d) { return !d; },              // 6 invert
+    [](bool p, bool d) { return p != d; },        // 7 xor pen
+    [](bool p, bool d) { return !(p && d); },     // 8 not mask pen
+    [](bool p, bool d) { return p && d; },        // 9 mask pen
+    [](bool p, bool d) { return p == d; },        // 10 not xor pen
+    [](bool, bool d) { return d; },               // 11 nop
+    [](bool p, bool d) { return d || !p; },       // 12 merge not pen
+    [](bool p, bool) { return p; },               // 13 copy pen
+    [](bool p, bool d) { return p || !d; },       // 14 merge pen not
+    [](bool p, bool d) { return p || d; },        // 15 merge pen
+    [](bool, bool) { return true; },              // 16 white
+};
+
+// Row 1 is drawn with pen bits 0 and row 2 with pen bits 1, each over a pixel with destination bits 0
+// (column 0) and one with destination bits 1 (column 1): the four pairs of every mode.
+TEST_F(DrawingSurfaceTest, EveryDrawModeFollowsItsTruthTableInLineToAndLine) {
+  const auto bits = [](bool b) { return b ? 0xFFFFFFu : 0u; };
+  for (const bool throughLineTo : {true, false}) {
+    for (int16_t mode = 1; mode <= 16; ++mode) {
+      pic.setScaleMode(vbPixels);
+      for (int y = 1; y <= 2; ++y) {
+        pic.image().setPixel(0, y, bits(false));
+        pic.image().setPixel(1, y, bits(true));
+      }
+      pic.setDrawMode(mode);
+      for (int y = 1; y <= 2; ++y) {
+        if (throughLineTo) {
+          pic.setForeColor(bits(y == 2));
+          MoveToEx(pic.hDC(), 0, y, nullptr);
+          LineTo(pic.hDC(), 2, y);
+        } else {
+          pic.Line(LinePoint::at(0, y), LinePoint::at(1, y), bits(y == 2));
+        }
+      }
+      for (int y = 1; y <= 2; ++y)
+        for (int x = 0; x <= 1; ++x)
+          EXPECT_EQ(at(x, y), bits(kPenModes[mode - 1](y == 2, x == 1)))
+              << (throughLineTo ? "LineTo" : "Line") << " mode " << mode << " p=" << (y == 2) << " d=" << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -15,23 +15,52 @@ Surface twoByTwo(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   return s;
 }
 
-TEST(Raster, EveryOperationFollowsItsTruthTable) {
-  // Source bits 1100, destination bits 1010 in every channel: the four pixel pairs cover (s, d) =
-  // (1,1), (1,0), (0,1), (0,0) bit by bit.
-  const uint32_t S = 0xCCCCCC, D = 0xAAAAAA;
-  struct Case {
-    uint32_t code;
-    uint32_t expected;
-  } cases[] = {
-      {SRCCOPY, 0xCCCCCC},    {NOTSRCCOPY, 0x333333}, {SRCAND, 0x888888}, {SRCPAINT, 0xEEEEEE},
-      {BLACKNESS, 0x000000},  {WHITENESS, 0xFFFFFF},  {SRCINVERT, 0x666666}, {DSTINVERT, 0x555555},
+// Each copy operation by its boolean definition over one source bit s and one destination bit d.
+struct OperationCase {
+  uint32_t code;
+  bool (*rule)(bool s, bool d);
+};
+const OperationCase kOperations[] = {
+    {SRCCOPY, [](bool s, bool) { return s; }},
+    {NOTSRCCOPY, [](bool s, bool) { return !s; }},
+    {SRCAND, [](bool s, bool d) { return s && d; }},
+    {SRCPAINT, [](bool s, bool d) { return s || d; }},
+    {SRCINVERT, [](bool s, bool d) { return s != d; }},
+    {DSTINVERT, [](bool, bool d) { return !d; }},
+    {BLACKNESS, [](bool, bool) { return false; }},
+    {WHITENESS, [](bool, bool) { return true; }},
+};
+
+// A 2 x 2 pair of pictures whose four pixels hold the four (source, destination) bit pairs, every bit
+// of a pixel alike; pixel (x, y) has source bit y and destination bit x.
+constexpr uint32_t bitsOf(bool b) { return b ? 0xFFFFFFu : 0u; }
+
+TEST(Raster, EveryOperationFollowsItsTruthTableInBothTransfers) {
+  using Transfer = void (*)(Surface&, const Surface&, RasterOp);
+  const struct {
+    const char* name;
+    Transfer run;
+  } transfers[] = {
+      {"bitBlt", [](Surface& d, const Surface& s, RasterOp op) { bitBlt(d, 0, 0, 2, 2, s, 0, 0, op); }},
+      {"stretchBlt", [](Surface& d, const Surface& s, RasterOp op) { stretchBlt(d, 0, 0, 2, 2, s, 0, 0, 2, 2, op); }},
+      {"stretchBlt halving", [](Surface& d, const Surface& s, RasterOp op) {
+         // A 4 x 4 source sampled at its even points holds the same bits.
+         Surface big(4, 4);
+         for (int y = 0; y < 4; ++y)
+           for (int x = 0; x < 4; ++x) big.setPixel(x, y, s.pixel(x / 2, y / 2));
+         stretchBlt(d, 0, 0, 2, 2, big, 0, 0, 4, 4, op);
+       }},
   };
-  for (const auto& c : cases) {
-    Surface src = twoByTwo(S, S, S, S);
-    Surface dst = twoByTwo(D, D, D, D);
-    bitBlt(dst, 0, 0, 2, 2, src, 0, 0, *rasterOpFromCode(c.code));
-    for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 2; ++x) EXPECT_EQ(dst.pixel(x, y), c.expected) << std::hex << c.code;
+  for (const auto& transfer : transfers) {
+    for (const auto& c : kOperations) {
+      Surface src = twoByTwo(bitsOf(false), bitsOf(false), bitsOf(true), bitsOf(true));
+      Surface dst = twoByTwo(bitsOf(false), bitsOf(true), bitsOf(false), bitsOf(true));
+      transfer.run(dst, src, *rasterOpFromCode(c.code));
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+          EXPECT_EQ(dst.pixel(x, y), bitsOf(c.rule(y == 1, x == 1)))
+              << transfer.name << " " << std::hex << c.code << " s=" << y << " d=" << x;
+    }
   }
   EXPECT_FALSE(rasterOpFromCode(0x12345678).has_value());
 }
@@ -129,6 +158,37 @@ TEST(Raster, StretchSamplesTheNearestSourcePixel) {
   stretchBlt(clipped, -2, 0, 4, 4, src, 0, 0, 2, 2, RasterOp::SrcCopy);
   EXPECT_EQ(clipped.pixel(0, 0), 2u);
   EXPECT_EQ(clipped.pixel(1, 1), 2u);
+}
+
+// Stretches a numbered 3 x 3 source to twice its size into a 5 x 4 destination and checks every
+// destination pixel against the rule: the nearest source point of each destination point, written only
+// where the destination point lies in the destination and that source point in the source.
+TEST(Raster, StretchClipsToBothPicturesAtEveryEdge) {
+  const ClipCase cases[] = {
+      {"inside", 0, 0, 4, 4, 0, 0},          {"past dst left", -3, 0, 6, 6, 0, 0},
+      {"past dst right", 2, 0, 6, 6, 0, 0},  {"past dst top", 0, -3, 6, 6, 0, 0},
+      {"past dst bottom", 0, 1, 6, 6, 0, 0}, {"past src left", 0, 0, 6, 6, -2, 0},
+      {"past src right", 0, 0, 6, 6, 2, 0},  {"past src top", 0, 0, 6, 6, 0, -1},
+      {"past src bottom", 0, 0, 6, 6, 0, 2}, {"both sides", -1, -1, 8, 8, -1, -1},
+      {"nothing overlaps", 0, 0, 6, 6, 3, 0},
+  };
+  Surface src(3, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) src.setPixel(x, y, static_cast<uint32_t>(0x010000 * (x + 1) + 0x100 * (y + 1)));
+  for (const auto& c : cases) {
+    const int sw = c.w / 2, sh = c.h / 2;
+    Surface dst(5, 4, 0x0000FF);
+    stretchBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, sw, sh, RasterOp::SrcCopy);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 5; ++x) {
+        const int i = x - c.x, j = y - c.y;
+        const bool inRect = i >= 0 && j >= 0 && i < c.w && j < c.h;
+        const int fromX = c.sx + i / 2, fromY = c.sy + j / 2;  // twice the size: each source point twice
+        const uint32_t expected = inRect && src.contains(fromX, fromY) ? src.pixel(fromX, fromY) : 0x0000FFu;
+        EXPECT_EQ(dst.pixel(x, y), expected) << c.name << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST(Raster, LinesStopShortOfTheirEndPoint) {

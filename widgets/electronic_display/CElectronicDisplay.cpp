@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "EffectCodes.h"
 #include "GlyphSheet.h"
 #include "efrmWork.h"
 #include "frmElectronicDisplay.h"
@@ -36,7 +37,7 @@ constexpr std::array<int16_t, 35> effectIntervalMs = {
     500,                                          // flash
 };
 
-bool startsAtOnce(int16_t code) { return (code >= 10 && code <= 17) || (code >= 26 && code <= 33); }
+bool startsAtOnce(int16_t code) { return ed::isExit(code) || ed::isEraser(code); }
 
 bool has3DBorder(const PictureBox& box) { return box.BorderStyle() == 1 && box.Appearance() == 1; }
 
@@ -216,7 +217,7 @@ void CElectronicDisplay::DrawCentered(PictureBox* target) {
   }
   mlTextRight = x;
   box->Refresh();
-  if (mnEffect != 34) ArmFinishedNotice();
+  if (mnEffect != ed::effectFlash) ArmFinishedNotice();
 }
 
 void CElectronicDisplay::PrepareStrip() {
@@ -231,7 +232,7 @@ void CElectronicDisplay::PrepareStrip() {
   } restore{mbNotifyWhenFinished, mbNotifyWhenFinished};
   mbNotifyWhenFinished = vbFalse;
   clsOn(strip);
-  if (mnEffect < 26 || mnEffect > 33) {
+  if (!ed::isEraser(mnEffect)) {
     DrawCentered(&strip);
   } else {
     mlTextLeft = 1;
@@ -288,15 +289,15 @@ void CElectronicDisplay::StartDisplay() {
     Cls();
     return;
   }
-  if (mnEffect == 0) {
+  if (mnEffect == ed::effectMarquee) {
     Cls();
     // The marquee runs at Interval even after a flash, or a transition cut short, left its own pace.
     moWorkForm->timScroll.setInterval(mnInterval);
     StartScrollTimer();
-  } else if (mnEffect == 1) {
+  } else if (mnEffect == ed::effectStill) {
     Cls();
     DrawCentered();
-  } else if (mnEffect >= 2 && mnEffect <= 34) {
+  } else if (ed::isTransition(mnEffect) || mnEffect == ed::effectFlash) {
     moWorkForm->timScroll.setInterval(effectIntervalMs[static_cast<size_t>(mnEffect)]);
     StartScrollTimer();
   }
@@ -304,11 +305,11 @@ void CElectronicDisplay::StartDisplay() {
 
 void CElectronicDisplay::Animate(const int16_t& rnCount) {
   if (msCaption.empty()) return;
-  if (mnEffect == 0) {
+  if (mnEffect == ed::effectMarquee) {
     MarqueeStep();
-  } else if (mnEffect >= 2 && mnEffect <= 33) {
+  } else if (ed::isTransition(mnEffect)) {
     TransitionStep(rnCount);
-  } else if (mnEffect == 34) {
+  } else if (mnEffect == ed::effectFlash) {
     FlashStep();
   } else {
     StopTimers();
@@ -370,7 +371,7 @@ void CElectronicDisplay::FlashStep() {
   // A count at the 16-bit floor is past its last lit phase already; stepping it down would overflow.
   if (mnFlashCount > INT16_MIN) --mnFlashCount;
   if (mnFlashCount <= 0) {
-    mnEffect = 1;
+    mnEffect = ed::effectStill;
     // Like a transition that ends, the flash gives timScroll back its Interval.
     moWorkForm->timScroll.setInterval(mnInterval);
     ArmFinishedNotice();
@@ -392,7 +393,7 @@ void CElectronicDisplay::Restart() { StartScrollTimer(); }
 
 void CElectronicDisplay::NotifyDisplayFinishedEvent() {
   StopTimers();
-  if (!moContainer) raiseError(91, App::ProductName(), "Object variable or With block variable not set");
+  if (!moContainer) raiseObjectNotSet();
   Form& form = moContainer->Parent();
   try {
     CallByName(form, finishedRoutineName, VbCallType::Method, {Variant(static_cast<Object&>(*this))});

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "CElectronicDisplay.h"
+#include "EffectCodes.h"
 #include "GlyphSheet.h"
 #include "frmElectronicDisplay.h"
 #include "platform/controls/PictureBox.h"
@@ -173,7 +174,6 @@ constexpr TransitionRule prepared(Step copy, EndTest ends, int8_t off3D, int8_t 
   return {true, off3D, offOther, ends, drawsLast, copy, nullptr};
 }
 
-constexpr int16_t firstTransition = 2;
 constexpr std::array<TransitionRule, 32> transitionRules = {{
     // Entries 2 to 9.
     entry(fromUpperLeft),
@@ -220,7 +220,7 @@ constexpr std::array<TransitionRule, 32> transitionRules = {{
 
 void CElectronicDisplay::TransitionStep(int16_t p) {
   if (!moContainer) return;
-  const TransitionRule& rule = transitionRules[static_cast<size_t>(mnEffect - firstTransition)];
+  const TransitionRule& rule = transitionRules[static_cast<size_t>(mnEffect - electronic_display::firstTransition)];
   if (rule.usesStrip && p == 1) {
     PrepareStrip();
     mlOffset = isTrue(mb3DBorder) ? rule.offset3D : rule.offsetOther;
