@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
   openbox weston xwayland qt6-wayland x11-apps imagemagick
-  dpkg-dev file desktop-file-utils lintian appstream dbus man-db
+  dpkg-dev file desktop-file-utils lintian appstream dbus man-db debootstrap
   clang-14 libclang-rt-14-dev
 )
 
