@@ -27,23 +27,23 @@ void Host::drawText(Surface& surface, const FontSpec& font, double dpiY, int x, 
   if (opaque) surface.fillRect(x, y, textWidth(font, text, dpiY), textHeight(font, dpiY), back);
 }
 
+int DesktoplessHost::messageBox(const std::string&, int, const std::string&) { return 1; }
+std::optional<OLE_COLOR> DesktoplessHost::chooseColor(OLE_COLOR, const std::string&) { return std::nullopt; }
+std::optional<FontChoice> DesktoplessHost::chooseFont(const FontChoice&, const std::string&) { return std::nullopt; }
+bool DesktoplessHost::trayAvailable() { return false; }
+void DesktoplessHost::trayAdd(uint32_t, const Picture&, const std::string&, std::function<void(int32_t)>) {}
+void DesktoplessHost::trayRemove(uint32_t) {}
+void DesktoplessHost::setTopmost(Form&, bool) {}
+void DesktoplessHost::setTaskVisible(bool) {}
+std::unique_ptr<FormView> DesktoplessHost::createView(Form&) { return nullptr; }
+void DesktoplessHost::quit() {}
+
 namespace {
-// Until a program or test installs its host: no windows, dialogs that are cancelled, a message box
-// that is answered OK at once, a virtual clock.
-class HeadlessHost : public Host {
+// Until a program or test installs its host: no desktop, no screen, a virtual clock.
+class HeadlessHost : public DesktoplessHost {
  public:
-  int messageBox(const std::string&, int, const std::string&) override { return 1; }
-  std::optional<OLE_COLOR> chooseColor(OLE_COLOR, const std::string&) override { return std::nullopt; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const std::string&) override { return std::nullopt; }
-  bool trayAvailable() override { return false; }
-  void trayAdd(uint32_t, const Picture&, const std::string&, std::function<void(int32_t)>) override {}
-  void trayRemove(uint32_t) override {}
-  void setTopmost(Form&, bool) override {}
-  void setTaskVisible(bool) override {}
   ScreenInfo screen() override { return {}; }
   Clock& clock() override { return m_clock; }
-  std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
-  void quit() override {}
 
  private:
   VirtualClock m_clock;

@@ -124,6 +124,24 @@ class QV_EXPORT Host {
   virtual void quit() = 0;
 };
 
+// A host without a desktop: no windows for forms, no notification area, dialogs that are cancelled,
+// message boxes answered OK at once, nothing kept on top. The runtime's headless host and the Qt
+// widgets' host add only their screen, clock and text.
+class QV_EXPORT DesktoplessHost : public Host {
+ public:
+  int messageBox(const std::string& text, int style, const std::string& title) override;
+  std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
+  std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
+  bool trayAvailable() override;
+  void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
+               std::function<void(int32_t message)> onMessage) override;
+  void trayRemove(uint32_t id) override;
+  void setTopmost(Form& form, bool topmost) override;
+  void setTaskVisible(bool visible) override;
+  std::unique_ptr<FormView> createView(Form& form) override;
+  void quit() override;
+};
+
 // The host the runtime uses. The program installs the Qt host at start; tests install their own
 // (Installed.h: nullptr puts the headless host back; returns the host installed before).
 QV_EXPORT Host& host();

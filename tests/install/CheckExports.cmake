@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 set(public_classes
   # the forms runtime
   App Screen Clock VirtualClock LocalDateTime Control PixelRect DeviceContext DrawingSurface LinePoint
-  FontSpec Form FormView FrameMargins Host Object Picture RuntimeError Surface Variant
+  FontSpec Form FormView FrameMargins Host DesktoplessHost Object Picture RuntimeError Surface Variant
   CommonDialog Frame TextBox VScrollBar CheckBox OptionButton Label LineControl PictureBox Timer
   # its Qt backend's host
   QtHost QtClock

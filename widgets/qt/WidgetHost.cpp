@@ -13,7 +13,7 @@ namespace qv::qtw {
 
 namespace {
 
-class WidgetHost : public QObject, public Host {
+class WidgetHost : public QObject, public DesktoplessHost {
  public:
   // A child of the application, so it goes (and uninstalls itself) before Qt does.
   explicit WidgetHost(QObject* app) : QObject(app) {}
@@ -30,14 +30,6 @@ class WidgetHost : public QObject, public Host {
     qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
   }
 
-  int messageBox(const std::string&, int, const std::string&) override { return 1; }
-  std::optional<OLE_COLOR> chooseColor(OLE_COLOR, const std::string&) override { return std::nullopt; }
-  std::optional<FontChoice> chooseFont(const FontChoice&, const std::string&) override { return std::nullopt; }
-  bool trayAvailable() override { return false; }
-  void trayAdd(uint32_t, const Picture&, const std::string&, std::function<void(int32_t)>) override {}
-  void trayRemove(uint32_t) override {}
-  void setTopmost(Form&, bool) override {}
-  void setTaskVisible(bool) override {}
   // The widgets lay out one surface pixel per device-independent pixel, so the screen is always
   // 96 dots per inch to them; Qt scales the pixels to the display.
   ScreenInfo screen() override {
@@ -49,8 +41,6 @@ class WidgetHost : public QObject, public Host {
     return info;
   }
   Clock& clock() override { return m_clock; }
-  std::unique_ptr<FormView> createView(Form&) override { return nullptr; }
-  void quit() override {}
 
  private:
   QtClock m_clock;
