@@ -6,7 +6,6 @@
 #include "Icons.h"
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
-#include "SystemProbes.h"
 #include "platform/App.h"
 #include "platform/Host.h"
 #include "platform/RuntimeError.h"

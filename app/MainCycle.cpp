@@ -6,21 +6,20 @@
 #include "Main.h"
 #include "MemoryFigures.h"
 #include "MonitorExtras.h"
-#include "SystemProbes.h"
 #include "modGraph.h"
+#include "probes/modSysInfo.h"
 
 namespace qv {
 
 void Main::fillMemStats() {
-  SystemProbes& probes = systemProbes();
   // Every figure is its own fresh probe, in slot order.
-  MemStats[mem::TotalPhys] = readFigure(probes.GetTotalPhys(vbFalse));
-  MemStats[mem::AvailPhys] = readFigure(probes.GetAvailPhys(vbFalse));
-  MemStats[mem::TotalVirtual] = readFigure(probes.GetTotalVirtual(vbFalse));
-  MemStats[mem::AvailVirtual] = readFigure(probes.GetAvailVirtual(vbFalse));
-  MemStats[mem::TotalPageFile] = readFigure(probes.GetTotalPageFile(vbFalse));
-  MemStats[mem::AvailPageFile] = readFigure(probes.GetAvailPageFile(vbFalse));
-  MemStats[mem::MemoryLoad] = readFigure(probes.GetMemoryLoad());
+  MemStats[mem::TotalPhys] = readFigure(modSysInfo::GetTotalPhys(vbFalse));
+  MemStats[mem::AvailPhys] = readFigure(modSysInfo::GetAvailPhys(vbFalse));
+  MemStats[mem::TotalVirtual] = readFigure(modSysInfo::GetTotalVirtual(vbFalse));
+  MemStats[mem::AvailVirtual] = readFigure(modSysInfo::GetAvailVirtual(vbFalse));
+  MemStats[mem::TotalPageFile] = readFigure(modSysInfo::GetTotalPageFile(vbFalse));
+  MemStats[mem::AvailPageFile] = readFigure(modSysInfo::GetAvailPageFile(vbFalse));
+  MemStats[mem::MemoryLoad] = readFigure(modSysInfo::GetMemoryLoad());
   MemStats[mem::PhysLoad] = loadPercent(MemStats[mem::TotalPhys], MemStats[mem::AvailPhys]);
   MemStats[mem::VirtualLoad] = loadPercent(MemStats[mem::TotalVirtual], MemStats[mem::AvailVirtual]);
   MemStats[mem::PageFileLoad] = loadPercent(MemStats[mem::TotalPageFile], MemStats[mem::AvailPageFile]);
@@ -53,28 +52,27 @@ void Main::Timer3_Timer() {
   GraphPos += 1;
   if (GraphPos >= 118) GraphPos = 0;
 
-  SystemProbes& probes = systemProbes();
   double load = 0;
   bool known = true;
   switch (GraphOption) {
     case 1:
-      load = Val(probes.GetMemoryLoad());
+      load = Val(modSysInfo::GetMemoryLoad());
       break;
     case 2:
-      scratch[mem::TotalPhys] = readFigure(probes.GetTotalPhys(vbFalse));
-      scratch[mem::AvailPhys] = readFigure(probes.GetAvailPhys(vbFalse));
+      scratch[mem::TotalPhys] = readFigure(modSysInfo::GetTotalPhys(vbFalse));
+      scratch[mem::AvailPhys] = readFigure(modSysInfo::GetAvailPhys(vbFalse));
       scratch[mem::PhysLoad] = loadPercent(scratch[mem::TotalPhys], scratch[mem::AvailPhys]);
       load = static_cast<double>(scratch[mem::PhysLoad]);
       break;
     case 3:
-      scratch[mem::TotalVirtual] = readFigure(probes.GetTotalVirtual(vbFalse));
-      scratch[mem::AvailVirtual] = readFigure(probes.GetAvailVirtual(vbFalse));
+      scratch[mem::TotalVirtual] = readFigure(modSysInfo::GetTotalVirtual(vbFalse));
+      scratch[mem::AvailVirtual] = readFigure(modSysInfo::GetAvailVirtual(vbFalse));
       scratch[mem::VirtualLoad] = loadPercent(scratch[mem::TotalVirtual], scratch[mem::AvailVirtual]);
       load = static_cast<double>(scratch[mem::VirtualLoad]);
       break;
     case 4:
-      scratch[mem::TotalPageFile] = readFigure(probes.GetTotalPageFile(vbFalse));
-      scratch[mem::AvailPageFile] = readFigure(probes.GetAvailPageFile(vbFalse));
+      scratch[mem::TotalPageFile] = readFigure(modSysInfo::GetTotalPageFile(vbFalse));
+      scratch[mem::AvailPageFile] = readFigure(modSysInfo::GetAvailPageFile(vbFalse));
       scratch[mem::PageFileLoad] = loadPercent(scratch[mem::TotalPageFile], scratch[mem::AvailPageFile]);
       load = static_cast<double>(scratch[mem::PageFileLoad]);
       break;

@@ -7,8 +7,8 @@
 #include "MeterColors.h"
 #include "MemoryFigures.h"
 #include "MonitorExtras.h"
-#include "SystemProbes.h"
 #include "platform/Host.h"
+#include "probes/modSysInfo.h"
 
 namespace qv {
 
@@ -37,13 +37,12 @@ void Main::drawTitles() {
 }
 
 void Main::drawIdentification() {
-  SystemProbes& probes = systemProbes();
-  Label2[0].setCaption(probes.GetRegisteredOwner());
-  Label2[1].setCaption(probes.GetRegisteredOrganization());
-  Label2[2].setCaption(probes.GetProcessorName());
-  Label2[3].setCaption(probes.GetPlatformName());
-  Label2[4].setCaption(probes.GetBuildText());
-  Label2[5].setCaption(probes.GetVersionText());
+  Label2[0].setCaption(modSysInfo::GetRegisteredOwner());
+  Label2[1].setCaption(modSysInfo::GetRegisteredOrganization());
+  Label2[2].setCaption(modSysInfo::GetProcessorName());
+  Label2[3].setCaption(modSysInfo::GetPlatformName());
+  Label2[4].setCaption(modSysInfo::GetBuildText());
+  Label2[5].setCaption(modSysInfo::GetVersionText());
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i <= 5; ++i) {
     m3D.setForeColor(0xFF0000);  // blue

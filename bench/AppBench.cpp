@@ -1,46 +1,44 @@
 // The cost of the monitor's three frequent jobs, headless: one memory refresh (Timer1: seven
 // probes, four meters, nine readouts), one date and time step (Timer2) and one graph step (Timer3),
-// on fixed figures and, for the refresh and the graph, with the real probes reading /proc.
+// on a machine of fixed figures and, for the refresh and the graph, on the real machine reading /proc.
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "app/Globals.h"
 #include "app/Main.h"
-#include "app/SystemProbes.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/winapi/FakeSystemFacts.h"
 
 namespace {
 
-class FixedProbes : public qv::SystemProbes {
- public:
-  std::string GetTotalPhys(qv::VBool) override { return "25769803776"; }
-  std::string GetAvailPhys(qv::VBool) override { return "6442450944"; }
-  std::string GetTotalVirtual(qv::VBool) override { return "140737488351232"; }
-  std::string GetAvailVirtual(qv::VBool) override { return "140737000000000"; }
-  std::string GetTotalPageFile(qv::VBool) override { return "0"; }
-  std::string GetAvailPageFile(qv::VBool) override { return "0"; }
-  std::string GetMemoryLoad() override { return "37"; }
-  std::string GetRegisteredOwner() override { return "Owner"; }
-  std::string GetRegisteredOrganization() override { return "Not listed..."; }
-  std::string GetProcessorName() override { return "8  Pentium  Processor"; }
-  std::string GetPlatformName() override { return "Linux"; }
-  std::string GetBuildText() override { return "Build:  0"; }
-  std::string GetVersionText() override { return "Version:  6.01"; }
-};
+// A 24 GiB machine with 6 GiB free, no paging file and the x86_64 address space nearly all free.
+qv::test::FakeSystemFacts fixedMachine() {
+  qv::test::FakeSystemFacts machine;
+  machine.memoryFacts.memTotal = 25769803776;
+  machine.memoryFacts.memAvailable = 6442450944;
+  machine.memoryFacts.swapTotal = 0;
+  machine.memoryFacts.swapFree = 0;
+  machine.memoryFacts.addressSpace = 140737488351232;
+  machine.memoryFacts.mappedSize = 488351232;
+  machine.kernelFacts = qv::KernelFacts{"Linux", "6.1.0", "x86_64"};
+  machine.processors = 8;
+  machine.userFacts = qv::UserFacts{"owner", "Owner,,,", "/home/owner"};
+  return machine;
+}
 
 // Main with its start-up done; the timers are fired by name so that no clock runs.
 struct Monitor {
-  FixedProbes probes;
+  qv::test::FakeSystemFacts machine = fixedMachine();
   std::unique_ptr<qv::Main> main;
   explicit Monitor(bool realProbes = false) {
-    qv::setSystemProbes(realProbes ? nullptr : &probes);
+    if (!realProbes) qv::setSystemFacts(&machine);
     main = std::make_unique<qv::Main>();
     main->Load();
     qv::MainShown = qv::vbTrue;
   }
-  ~Monitor() { qv::setSystemProbes(nullptr); }
+  ~Monitor() { qv::setSystemFacts(nullptr); }
 };
 
 void BM_MemoryRefresh(benchmark::State& state) {

@@ -1,7 +1,7 @@
 #pragma once
 // The one idiom for the swappable pieces of the world (the host, the Windows stand-ins, the machine's
-// facts, Main's probes, the settings store): each is the program's own object unless a test installed
-// another, installed through a setter that returns the one before, and for a scope through Scoped.
+// facts, the settings store): each is the program's own object unless a test installed another,
+// installed through a setter that returns the one before, and for a scope through Scoped.
 namespace qv {
 
 template <class T>

@@ -43,7 +43,7 @@ TEST_F(Accessibility, EveryFigureHasANameAndAValue) {
       {form.Scan[0], "Free Physical Memory", "8,388,608 bytes = 8.0 MiB"},
       {form.Scan[3], "Total Physical Memory", "33,554,432 bytes = 32.0 MiB"},
       {form.Scan[8], "Used Paging Memory", "0 bytes = 0 B"},
-      {form.Meter[0], "Total Memory Load", "37 %"},
+      {form.Meter[0], "Total Memory Load", "75 %"},
       {form.Meter[1], "Physical Memory Load", "75 %"},
       {form.Meter[3], "Paging Memory Load", "0 %"},
       {form.Label2[2], "Processor", "2  Pentium  Processor"},
@@ -71,14 +71,15 @@ TEST_F(Accessibility, EveryFigureHasANameAndAValue) {
 
 TEST_F(Accessibility, ValuesFollowTheFigures) {
   Main& form = start();
-  probes.availPhys = "4194304";
+  machine.memoryFacts.memAvailable = 4194304;
   advance(2000);
   EXPECT_EQ(of(form.Scan[0])->text(QAccessible::Value).toStdString(), "4,194,304 bytes = 4.0 MiB");
   EXPECT_EQ(of(form.Meter[1])->text(QAccessible::Value).toStdString(), "88 %");
-  EXPECT_EQ(of(form.picGraph1)->text(QAccessible::Value).toStdString(), "Total Memory Load: 37 %");
-  probes.memoryLoad = "64";
-  advance(100);
+  EXPECT_EQ(of(form.picGraph1)->text(QAccessible::Value).toStdString(), "Total Memory Load: 88 %");
+  machine.setLoad(64);
+  advance(100);  // a graph step, no refresh: the meter keeps its figure
   EXPECT_EQ(of(form.picGraph1)->text(QAccessible::Value).toStdString(), "Total Memory Load: 64 %");
+  EXPECT_EQ(of(form.Meter[1])->text(QAccessible::Value).toStdString(), "88 %");
 }
 
 }  // namespace

@@ -1,8 +1,28 @@
 #include "AppTestSupport.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace qv::test {
+
+AppMachine::AppMachine() {
+  memoryFacts.memTotal = kPhysTotal;
+  memoryFacts.memAvailable = 8388608;
+  memoryFacts.swapTotal = 0;
+  memoryFacts.swapFree = 0;
+  memoryFacts.addressSpace = 2147352576;
+  memoryFacts.mappedSize = 147352576;
+  kernelFacts = KernelFacts{"Linux", "6.1.5", "x86_64"};
+  processors = 2;
+  userFacts = UserFacts{"ada", "Ada Owner,,,", "/home/ada"};
+}
+
+std::optional<std::string> AppMachine::environment(const std::string& name) const {
+  if (name == "XDG_CONFIG_HOME") {
+    if (const char* folder = std::getenv(name.c_str())) return std::string(folder);
+  }
+  return FakeSystemFacts::environment(name);
+}
 
 void AppTest::writeSettings(const std::string& text) {
   std::ofstream(m_config.filePath("Quorvane.ini").toStdString()) << text;

@@ -40,9 +40,9 @@ TEST_F(ExtrasTest, OptionsAreOffByDefaultAndTheSpecifiedIconStays) {
   EXPECT_EQ(icon->updates, 0);
   EXPECT_EQ(icon->tip, "Quorvane 95 Pro");
   // Hidden with the options off, nothing samples the memory at all.
-  const int calls = probes.memoryCalls;
+  const int calls = machine.memoryCalls;
   advance(60000);
-  EXPECT_EQ(probes.memoryCalls, calls);
+  EXPECT_EQ(machine.memoryCalls, calls);
 }
 
 TEST_F(ExtrasTest, ContextMenuSetsTheOptionsAndTheyKeepToTheirOwnSection) {
@@ -107,23 +107,23 @@ TEST_F(ExtrasTest, LiveIconRefreshesAtTheScanRateAndRedrawsOnlyOnChange) {
   ASSERT_NE(icon, nullptr);
   ASSERT_EQ(icon->updates, 1);
   EXPECT_EQ(icon->tip,
-            "Quorvane 95 Pro\nTotal load: 37 %\nPhysical load: 75 %\nVirtual load: 7 %\nPaging load: 0 %\n"
+            "Quorvane 95 Pro\nTotal load: 75 %\nPhysical load: 75 %\nVirtual load: 7 %\nPaging load: 0 %\n"
             "Physical: 8.0 of 32.0 MiB free");
   // Its face is the four loads as bars.
-  EXPECT_EQ(icon->draw(22), drawTrayMeter({37, 75, 7, 0}, 22));
+  EXPECT_EQ(icon->draw(22), drawTrayMeter({75, 75, 7, 0}, 22));
 
   // One memory sample (seven probes) per scan period of 2 s; the same figures draw no new face.
-  const int calls = probes.memoryCalls;
+  const int calls = machine.memoryCalls;
   advance(1999);
-  EXPECT_EQ(probes.memoryCalls, calls);
+  EXPECT_EQ(machine.memoryCalls, calls);
   advance(1);
-  EXPECT_EQ(probes.memoryCalls, calls + 7);
+  EXPECT_EQ(machine.memoryCalls, calls + 7);
   EXPECT_EQ(icon->updates, 1);
 
-  probes.availPhys = "4194304";  // physical load 88: a taller bar
+  machine.memoryFacts.memAvailable = 4194304;  // load 88: taller bars
   advance(2000);
   EXPECT_EQ(icon->updates, 2);
-  EXPECT_EQ(icon->draw(16), drawTrayMeter({37, 88, 7, 0}, 16));
+  EXPECT_EQ(icon->draw(16), drawTrayMeter({88, 88, 7, 0}, 16));
   EXPECT_NE(icon->tip.find("Physical: 4.0 of 32.0 MiB free"), std::string::npos) << icon->tip;
 
   // Back on screen the hidden refresh stops; the window's own timers take over.
@@ -144,16 +144,16 @@ TEST_F(ExtrasTest, TurningTheLiveIconOffInTheTrayBringsBackTheProgramsIcon) {
   EXPECT_EQ(icon->updates, 0);
   EXPECT_EQ(icon->pictureHandle, form.Icon()->Handle());
   EXPECT_EQ(icon->tip, "Quorvane 95 Pro");
-  const int calls = probes.memoryCalls;
+  const int calls = machine.memoryCalls;
   advance(60000);
-  EXPECT_EQ(probes.memoryCalls, calls);
+  EXPECT_EQ(machine.memoryCalls, calls);
 }
 
 TEST_F(ExtrasTest, AlertOncePerCrossingWithHysteresis) {
   start();
   choose(kAlerts);
   choose(countId(2));
-  probes.memoryLoad = "95";
+  machine.setLoad(95);
   advance(2000);
   EXPECT_TRUE(host().notices.empty());
   advance(2000);
@@ -161,17 +161,17 @@ TEST_F(ExtrasTest, AlertOncePerCrossingWithHysteresis) {
   EXPECT_EQ(host().notices[0].summary, "Memory load is high");
   EXPECT_EQ(host().notices[0].body,
             "The total memory load is 95 %, at or above 90 % for 2 refreshes (4 seconds).\n"
-            "Physical memory: 8.0 of 32.0 MiB free.");
+            "Physical memory: 1.6 of 32.0 MiB free.");
   advance(20000);
   EXPECT_EQ(host().notices.size(), 1u);
-  probes.memoryLoad = "85";  // not below 85: still the same crossing
+  machine.setLoad(85);  // not below 85: still the same crossing
   advance(2000);
-  probes.memoryLoad = "91";
+  machine.setLoad(91);
   advance(4000);
   EXPECT_EQ(host().notices.size(), 1u);
-  probes.memoryLoad = "84";
+  machine.setLoad(84);
   advance(2000);
-  probes.memoryLoad = "91";
+  machine.setLoad(91);
   advance(4000);
   EXPECT_EQ(host().notices.size(), 2u);
 }
@@ -182,16 +182,16 @@ TEST_F(ExtrasTest, AlertsWatchWhileHiddenAndNeedNoService) {
   choose(kAlerts);
   choose(countId(1));
   form.ScanView.raiseClick();
-  probes.memoryLoad = "99";
-  const int calls = probes.memoryCalls;
+  machine.setLoad(99);
+  const int calls = machine.memoryCalls;
   advance(2000);  // the hidden refresh feeds the alert, though the icon stays the program's own
-  EXPECT_EQ(probes.memoryCalls, calls + 7);
+  EXPECT_EQ(machine.memoryCalls, calls + 7);
   EXPECT_EQ(host().tray(1)->updates, 0);
   EXPECT_TRUE(host().notices.empty());  // no service: nothing is shown, nothing breaks
   host().notificationServiceAvailable = true;
-  probes.memoryLoad = "50";
+  machine.setLoad(50);
   advance(2000);
-  probes.memoryLoad = "99";
+  machine.setLoad(99);
   advance(2000);
   EXPECT_EQ(host().notices.size(), 1u);
 }
@@ -205,7 +205,7 @@ TEST_F(ExtrasTest, ReadoutsMetersAndLinesDescribeTheirFigures) {
   EXPECT_EQ(form.Scan[4].ToolTipText(), "2,147,352,576 bytes = 2.0 GiB");
   EXPECT_EQ(form.Scan[6].ToolTipText(), "25,165,824 bytes = 24.0 MiB");
   EXPECT_EQ(form.Meter[0].AccessibleName(), "Total Memory Load");
-  EXPECT_EQ(form.Meter[0].ToolTipText(), "37 % in use");
+  EXPECT_EQ(form.Meter[0].ToolTipText(), "75 % in use");
   EXPECT_EQ(form.Meter[1].ToolTipText(), "75 % in use: 24.0 of 32.0 MiB");
   EXPECT_EQ(form.Meter[1].AccessibleValue(), "75 %");
   EXPECT_EQ(form.Label2[0].AccessibleName(), "Registered Owner");
@@ -213,13 +213,13 @@ TEST_F(ExtrasTest, ReadoutsMetersAndLinesDescribeTheirFigures) {
   EXPECT_EQ(form.picDate.AccessibleName(), "Date");
   EXPECT_EQ(form.picDate.AccessibleValue().size(), 8u);  // mm-dd-yy
   // The readouts themselves keep their plain figures; the descriptions follow each refresh.
-  probes.availPhys = "4194304";
+  machine.memoryFacts.memAvailable = 4194304;
   advance(2000);
   EXPECT_EQ(form.Scan[0].ToolTipText(), "4,194,304 bytes = 4.0 MiB");
   EXPECT_EQ(form.Meter[1].AccessibleValue(), "88 %");
   advance(100);
   EXPECT_EQ(form.picGraph1.AccessibleName(), "Real Time Graph");
-  EXPECT_EQ(form.picGraph1.AccessibleValue(), "Total Memory Load: 37 %");
+  EXPECT_EQ(form.picGraph1.AccessibleValue(), "Total Memory Load: 88 %");
 }
 
 }  // namespace

@@ -18,18 +18,18 @@ int countInside(const Form& form, const Control& control, uint32_t color) {
 }
 
 TEST_F(AppTest, MetersFollowTheColourRule) {
-  probes.memoryLoad = "70";        // total: green
-  probes.totalPhys = "100";
-  probes.availPhys = "11";         // physical 89: yellow
-  probes.totalVirtual = "100";
-  probes.availVirtual = "10";      // virtual 90: red
-  probes.totalPage = "100";
-  probes.availPage = "29";         // paging 71: yellow
+  MemoryFacts& figures = machine.memoryFacts;
+  figures.memTotal = 100;
+  figures.memAvailable = 30;  // total and physical 70: green
+  figures.addressSpace = 100;
+  figures.mappedSize = 90;    // virtual 90: red
+  figures.swapTotal = 100;
+  figures.swapFree = 29;      // paging 71: yellow
   Main& form = start();
   const struct {
     int meter;
     OLE_COLOR color;
-  } cases[] = {{0, kGreen}, {1, kYellow}, {2, kRed}, {3, kYellow}};
+  } cases[] = {{0, kGreen}, {1, kGreen}, {2, kRed}, {3, kYellow}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.meter);
     EXPECT_GT(countInside(form, form.Meter[c.meter], c.color), 0);
@@ -38,11 +38,13 @@ TEST_F(AppTest, MetersFollowTheColourRule) {
       EXPECT_EQ(countInside(form, form.Meter[c.meter], other), 0);
     }
   }
-  // The next refresh recolours: the total load turns red.
-  probes.memoryLoad = "95";
+  // The next refresh recolours: at 89 the total and physical loads turn yellow.
+  figures.memAvailable = 11;
   advance(2000);
-  EXPECT_GT(countInside(form, form.Meter[0], kRed), 0);
-  EXPECT_EQ(countInside(form, form.Meter[0], kGreen), 0);
+  for (int meter : {0, 1}) {
+    EXPECT_GT(countInside(form, form.Meter[meter], kYellow), 0) << meter;
+    EXPECT_EQ(countInside(form, form.Meter[meter], kGreen), 0) << meter;
+  }
 }
 
 // The time readout as a fresh readout with the monitor's settings draws text after sets caption

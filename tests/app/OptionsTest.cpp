@@ -43,10 +43,10 @@ TEST_F(AppTest, StartMinimizedWaitsForTheNextStart) {
 
 TEST_F(AppTest, GraphChoiceContinuesTheTrace) {
   Main& form = start();
-  probes.memoryLoad = "40";  // y 46 (45.6)
+  machine.setLoad(40);  // y 46 (45.6)
   advance(300);
-  probes.totalPage = "100";
-  probes.availPage = "75";  // paging load 25: y 57
+  machine.memoryFacts.swapTotal = 100;
+  machine.memoryFacts.swapFree = 75;  // paging load 25: y 57
   form.Option4.userSelect();
   EXPECT_EQ(GraphOption, 4);
   EXPECT_EQ(GraphY, 46);  // nothing changes before the next step

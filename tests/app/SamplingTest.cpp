@@ -65,15 +65,12 @@ TEST(MemoryFigures, DateAndTimeTexts) {
 
 TEST_F(AppTest, RefreshFillsMemStatsFromTheProbes) {
   start();
-  probes.availPhys = "8388608";
-  probes.totalPhys = "33554432";
-  probes.totalVirtual = "400";
-  probes.availVirtual = "110";
-  probes.memoryLoad = "37";
+  machine.memoryFacts.addressSpace = 400;
+  machine.memoryFacts.mappedSize = 290;
   advance(2000);  // one scan period
   EXPECT_EQ(MemStats[0], 33554432);
   EXPECT_EQ(MemStats[1], 8388608);
-  EXPECT_EQ(MemStats[6], 37);
+  EXPECT_EQ(MemStats[6], 75);
   EXPECT_EQ(MemStats[7], 75);
   EXPECT_EQ(MemStats[8], 72);
   EXPECT_EQ(MemStats[9], 0);  // no paging file
@@ -85,12 +82,12 @@ TEST_F(AppTest, RefreshFillsMemStatsFromTheProbes) {
 TEST_F(AppTest, BusyImageOnlyDuringTheRefresh) {
   Main& form = start();
   int busySeen = 0, idleSeen = 0;
-  probes.onMemoryProbe = [&] {
+  machine.onMemory = [&] {
     (form.ScanView.Picture() == form.Picture1.Picture() ? busySeen : idleSeen)++;
     EXPECT_TRUE(isTrue(ScanBusy) || form.ScanView.Picture() == form.Picture2.Picture());
   };
   advance(2000);
-  probes.onMemoryProbe = nullptr;
+  machine.onMemory = nullptr;
   EXPECT_EQ(busySeen, 7);  // Timer1's seven probes
   EXPECT_GT(idleSeen, 0);  // the graph's probes run between refreshes
   EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
@@ -103,9 +100,9 @@ TEST_F(AppTest, HiddenWindowProbesNothingAndKeepsTheIdleImage) {
   ASSERT_FALSE(isTrue(MainShown));
   const auto before = MemStats;
   const int32_t pos = GraphPos;
-  probes.memoryCalls = 0;
+  machine.memoryCalls = 0;
   advance(10000);
-  EXPECT_EQ(probes.memoryCalls, 0);
+  EXPECT_EQ(machine.memoryCalls, 0);
   EXPECT_EQ(MemStats, before);
   EXPECT_EQ(GraphPos, pos);
   EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
@@ -124,10 +121,10 @@ TEST_F(AppTest, GraphPositionCyclesThrough118) {
 TEST_F(AppTest, GraphYFromTheLoadAndScaleHeight) {
   Main& form = start();
   ASSERT_EQ(form.picGraph1.ScaleHeight(), 76);
-  probes.memoryLoad = "37";
+  machine.setLoad(37);
   advance(100);
   EXPECT_EQ(GraphY, 48);  // 63 * 0.76 = 47.88
-  probes.memoryLoad = "100";
+  machine.setLoad(100);
   advance(100);
   EXPECT_EQ(GraphY, 0);
 }
@@ -136,7 +133,7 @@ TEST_F(AppTest, GraphLeavesMemStatsAlone) {
   Main& form = start();
   const auto before = MemStats;
   form.Option2.userSelect();
-  probes.availPhys = "0";
+  machine.memoryFacts.memAvailable = 0;
   advance(100);
   EXPECT_EQ(GraphY, 0);  // physical load 100
   EXPECT_EQ(MemStats, before);
@@ -185,21 +182,15 @@ TEST_F(AppTest, ReadoutsShowTheirSlots) {
 namespace qv::test {
 namespace {
 
-TEST_F(AppTest, RefreshThroughTheSystemProbes) {
-  setSystemProbes(nullptr);  // modSysInfo itself
-  // The whole chain on a machine of fixed facts: modSysInfo's byte texts read back into MemStats.
-  const FixedMachine fixed;
-  ScopedSystemFacts machine(fixed);
+TEST_F(AppTest, FiguresBeyond32BitsComeBackWhole) {
+  // A 128 TiB address space with 1 GiB mapped: modSysInfo's byte texts read back into MemStats.
+  machine.memoryFacts.addressSpace = uint64_t{1} << 47;
+  machine.memoryFacts.mappedSize = uint64_t{1} << 30;
   Main& form = start();
-  EXPECT_EQ(MemStats[0], 33554432);
-  EXPECT_EQ(MemStats[7], 75);
-  EXPECT_EQ(MemStats[10], 25165824);
-  EXPECT_EQ(MemStats[4], 0);
-  EXPECT_EQ(MemStats[9], 0);
   EXPECT_EQ(MemStats[2], int64_t{1} << 47);
+  EXPECT_EQ(MemStats[3], (int64_t{1} << 47) - (int64_t{1} << 30));
   EXPECT_EQ(MemStats[11], int64_t{1} << 30);
-  EXPECT_EQ(form.Scan[6].image(), expectedReadout(form.Scan[6], "25165824"));
-  EXPECT_EQ(form.Label2[3].Caption(), "Linux");
+  EXPECT_EQ(form.Scan[4].image(), expectedReadout(form.Scan[4], "140737488355328"));
 }
 
 }  // namespace

@@ -94,7 +94,6 @@ class OddHost : public MonitorTest, public ::testing::WithParamInterface<HostCas
     if (c.statm) writeBytes(root + "/self/statm", c.statm);
     m_machine.emplace(root, c.release);
     m_facts.emplace(*m_machine);
-    setSystemProbes(nullptr);  // the real probes, on the fixture machine
   }
   ~OddHost() override { main.reset(); }
 

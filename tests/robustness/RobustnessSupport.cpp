@@ -75,11 +75,11 @@ void MonitorTest::expectSensibleStart(Main& form) {
   EXPECT_LT(form.Left(), Screen::Width());
   // The cycle runs.
   const int32_t pos = GraphPos;
-  const int calls = probes.memoryCalls;
+  const int calls = machine.memoryCalls;
   EXPECT_NO_THROW(advance(form.Timer1.Interval()));
   EXPECT_EQ(GraphPos, (pos + form.Timer1.Interval() / 100) % 118);
-  if (&systemProbes() == &probes) {
-    EXPECT_GT(probes.memoryCalls, calls);
+  if (&systemFacts() == &machine) {
+    EXPECT_GT(machine.memoryCalls, calls);
   }
   EXPECT_TRUE(host().messageBoxes.empty());
 }

@@ -84,7 +84,7 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
   ASSERT_EQ(form.Timer1.Interval(), 1000);
   ASSERT_EQ(form.Timer3.Interval(), 100);
 
-  int memoryCallsBefore = probes.memoryCalls;
+  int memoryCallsBefore = machine.memoryCalls;
   int wraps = 0;
   int64_t steps = 0;
   size_t heapAfterHour1 = 0, residentAfterHour1 = 0;
@@ -124,7 +124,7 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
   EXPECT_EQ(steps, hours * stepsPerHour);
   EXPECT_EQ(wraps, steps / 118);
   // A refresh every second probes the seven figures once each, the graph its load every step.
-  EXPECT_EQ(probes.memoryCalls - memoryCallsBefore, steps / 10 * 7 + steps);
+  EXPECT_EQ(machine.memoryCalls - memoryCallsBefore, steps / 10 * 7 + steps);
   EXPECT_TRUE(host().messageBoxes.empty());
   EXPECT_TRUE(isTrue(MainShown));
 

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -20,8 +21,15 @@ class FakeSystemFacts : public SystemFacts {
   std::optional<UserFacts> userFacts = UserFacts{"ada", "Ada Lovelace,,,", "/home/ada"};
   std::map<std::string, std::string> env;
   std::string separator = ",";
+  // Every read of the memory figures (one per memory probe) counts, and runs onMemory first.
+  mutable int memoryCalls = 0;
+  std::function<void()> onMemory;
 
-  MemoryFacts memory() const override { return memoryFacts; }
+  MemoryFacts memory() const override {
+    ++memoryCalls;
+    if (onMemory) onMemory();
+    return memoryFacts;
+  }
   std::optional<KernelFacts> kernel() const override { return kernelFacts; }
   uint32_t processorsOnline() const override { return processors; }
   std::optional<UserFacts> user() const override { return userFacts; }
