@@ -20,7 +20,7 @@ set(QUORVANE_PUBLIC_HEADERS
   platform/DeviceContext.h platform/DirtyRect.h platform/DrawingSurface.h platform/Export.h platform/Font.h
   platform/FontProperties.h platform/Form.h platform/FormView.h platform/Host.h platform/Installed.h
   platform/Look.h platform/Numbers.h platform/Object.h
-  platform/PenMode.h platform/Picture.h platform/RuntimeError.h platform/Surface.h platform/Variant.h
+  platform/PenMode.h platform/Picture.h platform/RuntimeError.h platform/Surface.h platform/Variant.h platform/WorkForm.h
   platform/controls/CommonDialog.h platform/controls/Frame.h platform/controls/InputControls.h
   platform/controls/Label.h platform/controls/LineControl.h platform/controls/PictureBox.h
   platform/controls/Timer.h
