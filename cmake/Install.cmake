@@ -17,9 +17,10 @@ install(TARGETS quorvane_widgets EXPORT QuorvaneTargets
 # #include "widgets/lcd/CLCD.h", #include "platform/Form.h".
 set(QUORVANE_PUBLIC_HEADERS
   platform/App.h platform/Clock.h platform/Colors.h platform/Control.h platform/ControlArray.h
-  platform/DeviceContext.h platform/DirtyRect.h platform/DrawingSurface.h platform/Export.h platform/Font.h platform/Form.h
-  platform/FormView.h platform/Host.h platform/Installed.h platform/Look.h platform/Numbers.h platform/Object.h
-  platform/PenMode.h platform/Picture.h platform/RuntimeError.h platform/Surface.h platform/Variant.h
+  platform/DeviceContext.h platform/DirtyRect.h platform/DrawingSurface.h platform/Export.h platform/Font.h
+  platform/FontProperties.h platform/Form.h platform/FormView.h platform/Host.h platform/Installed.h
+  platform/Look.h platform/Numbers.h platform/Object.h
+  platform/PenMode.h platform/Picture.h platform/RuntimeError.h platform/Surface.h platform/Variant.h platform/WorkForm.h
   platform/controls/CommonDialog.h platform/controls/Frame.h platform/controls/InputControls.h
   platform/controls/Label.h platform/controls/LineControl.h platform/controls/PictureBox.h
   platform/controls/Timer.h

@@ -98,11 +98,6 @@ void DrawingSurface::setDrawWidth(int16_t value) {
   m_drawWidth = value;
 }
 
-void DrawingSurface::setFontSize(double value) {
-  if (value <= 0 || value > 2160) raiseInvalidPropertyValue();
-  m_font.size = value;
-}
-
 void DrawingSurface::setPicture(PicturePtr picture) {
   m_picture = std::move(picture);
   clearImage();

@@ -12,6 +12,7 @@
 #include "DeviceContext.h"
 #include "DirtyRect.h"
 #include "Font.h"
+#include "FontProperties.h"
 #include "Object.h"
 #include "PenMode.h"
 #include "Picture.h"
@@ -43,7 +44,7 @@ struct QV_EXPORT LinePoint {
 
 enum class LineShape { Line, Box, FilledBox };
 
-class QV_EXPORT DrawingSurface : public virtual Object {
+class QV_EXPORT DrawingSurface : public FontProperties<FontSpec> {
  public:
   DrawingSurface();
   ~DrawingSurface() override;
@@ -71,20 +72,7 @@ class QV_EXPORT DrawingSurface : public virtual Object {
   bool FontTransparent() const { return m_fontTransparent; }
   void setFontTransparent(bool value) { m_fontTransparent = value; }
 
-  // Font.
-  std::string FontName() const override { return m_font.name; }
-  void setFontName(const std::string& value) override { m_font.name = value; }
-  double FontSize() const override { return m_font.size; }
-  void setFontSize(double value) override;
-  bool FontBold() const override { return m_font.bold; }
-  void setFontBold(bool value) override { m_font.bold = value; }
-  bool FontItalic() const override { return m_font.italic; }
-  void setFontItalic(bool value) override { m_font.italic = value; }
-  bool FontUnderline() const override { return m_font.underline; }
-  void setFontUnderline(bool value) override { m_font.underline = value; }
-  bool FontStrikethru() const override { return m_font.strikethru; }
-  void setFontStrikethru(bool value) override { m_font.strikethru = value; }
-  const FontSpec& font() const { return m_font; }
+  // Font: the font properties are FontProperties' own; this puts back a whole font at once.
   void setFont(const FontSpec& font) { m_font = font; }
 
   // The current point, in scale units.
@@ -157,7 +145,6 @@ class QV_EXPORT DrawingSurface : public virtual Object {
   Surface m_image;
   DeviceContext m_dc;
   PicturePtr m_picture;
-  FontSpec m_font;
   int16_t m_scaleMode = vbTwips;
   double m_scaleLeft = 0;
   double m_scaleTop = 0;

@@ -1,8 +1,14 @@
 #include "Font.h"
 
 #include "Host.h"
+#include "RuntimeError.h"
 
 namespace qv {
+
+double checkedFontSize(double points) {
+  if (points <= 0 || points > kMaxFontSize) raiseInvalidPropertyValue();
+  return points;
+}
 
 int textWidthPx(const FontSpec& font, const std::string& text, double dpiY) {
   return host().textWidth(font, text, dpiY);

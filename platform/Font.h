@@ -9,6 +9,11 @@
 
 namespace qv {
 
+// The largest FontSize, in points, that a form, picture box or label takes.
+inline constexpr double kMaxFontSize = 2160;
+// The size itself when it lies in (0, kMaxFontSize]; else raises error 380.
+QV_EXPORT double checkedFontSize(double points);
+
 struct QV_EXPORT FontSpec {
   std::string name = defaultFontName();
   double size = 8.25;  // points

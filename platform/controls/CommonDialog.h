@@ -2,6 +2,7 @@
 // The common dialog control: the colour and font dialogs through the host. A cancelled dialog leaves
 // Color and the font properties as they were, unless CancelError asks for error 32755.
 #include "../Control.h"
+#include "../FontProperties.h"
 #include "../Host.h"
 #include "platform/Export.h"
 
@@ -9,7 +10,9 @@ namespace qv {
 
 inline constexpr int32_t cdlCancel = 32755;
 
-class QV_EXPORT CommonDialog : public Control {
+// The font properties are what the font dialog opens on and ends with; FontSize takes any size, as it
+// only seeds the dialog.
+class QV_EXPORT CommonDialog : public Control, public FontProperties<FontChoice, FontSizeRule::Any> {
  public:
   CommonDialog(Form& form, std::string name, int16_t index = -1) : Control(form, std::move(name), index) {}
   std::string TypeName() const override { return "CommonDialog"; }
@@ -25,19 +28,6 @@ class QV_EXPORT CommonDialog : public Control {
   bool CancelError() const { return m_cancelError; }
   void setCancelError(bool value) { m_cancelError = value; }
 
-  std::string FontName() const override { return m_font.name; }
-  void setFontName(const std::string& value) override { m_font.name = value; }
-  double FontSize() const override { return m_font.size; }
-  void setFontSize(double value) override { m_font.size = value; }
-  bool FontBold() const override { return m_font.bold; }
-  void setFontBold(bool value) override { m_font.bold = value; }
-  bool FontItalic() const override { return m_font.italic; }
-  void setFontItalic(bool value) override { m_font.italic = value; }
-  bool FontUnderline() const override { return m_font.underline; }
-  void setFontUnderline(bool value) override { m_font.underline = value; }
-  bool FontStrikethru() const override { return m_font.strikethru; }
-  void setFontStrikethru(bool value) override { m_font.strikethru = value; }
-
   void ShowColor();
   // The colour picker every widget uses: the dialog opens on current (flag 1) and the colour it
   // ends with comes back, current itself when the dialog was cancelled.
@@ -49,7 +39,6 @@ class QV_EXPORT CommonDialog : public Control {
   OLE_COLOR m_color = 0;
   std::string m_title;
   bool m_cancelError = false;
-  FontChoice m_font{"", 8.0, false, false, false, false, 0};
 };
 
 }  // namespace qv

@@ -46,38 +46,8 @@ void Label::setBackColor(OLE_COLOR value) {
   changed();
 }
 
-void Label::setFontName(const std::string& value) {
-  m_font.name = value;
-  fitCaption();
-  changed();
-}
-
-void Label::setFontSize(double value) {
-  if (value <= 0 || value > 2160) raiseInvalidPropertyValue();
-  m_font.size = value;
-  fitCaption();
-  changed();
-}
-
-void Label::setFontBold(bool value) {
-  m_font.bold = value;
-  fitCaption();
-  changed();
-}
-
-void Label::setFontItalic(bool value) {
-  m_font.italic = value;
-  fitCaption();
-  changed();
-}
-
-void Label::setFontUnderline(bool value) {
-  m_font.underline = value;
-  changed();
-}
-
-void Label::setFontStrikethru(bool value) {
-  m_font.strikethru = value;
+void Label::fontChanged(bool extentMayChange) {
+  if (extentMayChange) fitCaption();
   changed();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // A label: a caption in a font and colour, optionally sized to its caption, with an optional border.
 #include "../Control.h"
-#include "../Font.h"
+#include "../FontProperties.h"
 #include "platform/Export.h"
 
 namespace qv {
 
-class QV_EXPORT Label : public Control {
+class QV_EXPORT Label : public Control, public FontProperties<FontSpec> {
  public:
   Label(Form& form, std::string name, int16_t index = -1);
 
@@ -31,21 +31,9 @@ class QV_EXPORT Label : public Control {
   void setForeColor(OLE_COLOR value) override;
   OLE_COLOR BackColor() const override { return m_backColor; }
   void setBackColor(OLE_COLOR value) override;
-  std::string FontName() const override { return m_font.name; }
-  void setFontName(const std::string& value) override;
-  double FontSize() const override { return m_font.size; }
-  void setFontSize(double value) override;
-  bool FontBold() const override { return m_font.bold; }
-  void setFontBold(bool value) override;
-  bool FontItalic() const override { return m_font.italic; }
-  void setFontItalic(bool value) override;
-  bool FontUnderline() const override { return m_font.underline; }
-  void setFontUnderline(bool value) override;
-  bool FontStrikethru() const override { return m_font.strikethru; }
-  void setFontStrikethru(bool value) override;
-  const FontSpec& font() const { return m_font; }
 
  private:
+  void fontChanged(bool extentMayChange) override;
   void fitCaption();
   std::string m_caption;
   bool m_autoSize = false;
@@ -54,7 +42,6 @@ class QV_EXPORT Label : public Control {
   int16_t m_backStyle = 1;
   OLE_COLOR m_foreColor = SystemColor::ButtonText;
   OLE_COLOR m_backColor = SystemColor::ButtonFace;
-  FontSpec m_font;
 };
 
 }  // namespace qv

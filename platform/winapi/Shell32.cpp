@@ -27,7 +27,7 @@ void deliver(int32_t hWnd, int32_t callbackMessage, int32_t mouseMessage) {
 }
 }  // namespace
 
-int32_t Shell_NotifyIconA(int32_t dwMessage, NOTIFYICONDATA& lpData) {
+int32_t Shell_NotifyIconA(int32_t dwMessage, const NOTIFYICONDATA& lpData) {
   const auto id = static_cast<uint32_t>(lpData.uID);
   switch (dwMessage) {
     case NIM_ADD:

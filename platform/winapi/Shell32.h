@@ -28,6 +28,6 @@ struct NOTIFYICONDATA {
 // NIM_ADD and NIM_MODIFY show the icon (the record's hIcon and szTip), NIM_DELETE removes it.
 // Returns non-zero on success; 0 when the desktop has no notification area, the icon handle names
 // no picture, or the message is unknown.
-int32_t Shell_NotifyIconA(int32_t dwMessage, NOTIFYICONDATA& lpData);
+int32_t Shell_NotifyIconA(int32_t dwMessage, const NOTIFYICONDATA& lpData);
 
 }  // namespace qv

@@ -18,7 +18,7 @@ set(public_functions
   roundHalfEven parseNumberStrict formatNumber daysFromCivil localFromEpochMs epochMsFromLocal
   resolveColor systemPalette classicSystemPalette resetSystemPalette fillSystemPalette classicPalette
   paletteWithRoles prepareScreenScaling setLook currentLook parseLook lookName lookForRun standardErrorDescription
-  makePicture pictureFromHandle host setHost hostInstalled textWidthPx textHeightPx drawText
+  makePicture pictureFromHandle host setHost hostInstalled textWidthPx textHeightPx drawText checkedFontSize
   widgetsVersion)
 
 execute_process(COMMAND nm -D --defined-only --demangle ${LIBRARY}

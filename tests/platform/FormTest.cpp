@@ -3,6 +3,7 @@
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
+#include "platform/WorkForm.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
 #include "support/ScriptedHost.h"
@@ -51,6 +52,28 @@ TEST(Form, LoadsOnceActivatesWhenShownAndUnloadsUnlessCancelled) {
   EXPECT_FALSE(form.Loaded());
   EXPECT_FALSE(form.Visible());
   EXPECT_EQ(form.events, (std::vector<std::string>{"Load", "Activate", "Activate", "Unload", "Unload"}));
+}
+
+// A hidden form that reports its lifecycle into a log that outlives it.
+class LoggedForm : public Form {
+ public:
+  LoggedForm() : Form("frmLogged") {}
+  static inline std::vector<std::string> log;
+  void Form_Load() override { log.push_back("Load"); }
+  void Form_Unload(int16_t&) override { log.push_back("Unload"); }
+};
+
+TEST(Form, WorkFormLoadsOnFirstUseAndUnloadsWithItsOwner) {
+  test::HostFixtureGuard guard;
+  LoggedForm::log.clear();
+  {
+    WorkForm<LoggedForm> work;
+    EXPECT_FALSE(work->Loaded()) << "made, not loaded, with its owner";
+    work.loaded();
+    EXPECT_TRUE(work.loaded().Loaded());
+    EXPECT_EQ(LoggedForm::log, (std::vector<std::string>{"Load"}));
+  }
+  EXPECT_EQ(LoggedForm::log, (std::vector<std::string>{"Load", "Unload"}));
 }
 
 TEST(Form, PlacesControlsInPixelsAtTheScreensTwipsPerPixel) {

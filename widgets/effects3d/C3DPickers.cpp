@@ -1,6 +1,7 @@
 // The pickers: the host's colour and font dialogs through the common dialog of frmWork.
 #include "C3D.h"
 #include "frmWork.h"
+#include "platform/WorkForm.h"
 
 namespace qv {
 
@@ -9,22 +10,16 @@ namespace {
 constexpr int32_t cdlCFPrinterFonts = 2;        // list the printer's fonts
 constexpr int32_t cdlCFEffects = 256;           // offer colour, underline and strikeout
 constexpr int32_t cdlCFForceFontExist = 65536;  // accept only fonts that exist
-
-// Borrows frmWork for one call and drops it afterwards, so the next picker starts afresh.
-struct WorkForm {
-  frmWork& form = frmWork::shared();
-  ~WorkForm() { frmWork::release(); }
-};
-
 }  // namespace
 
-void C3D::SelectForeColor() { mlForeColor = WorkForm().form.CommonDialog1.pickColor(mlForeColor); }
+// Each picker has a work form of its own for the length of the call, so the next one starts afresh.
+void C3D::SelectForeColor() { mlForeColor = WorkForm<frmWork>().loaded().CommonDialog1.pickColor(mlForeColor); }
 
-void C3D::SelectFillColor() { mlFillColor = WorkForm().form.CommonDialog1.pickColor(mlFillColor); }
+void C3D::SelectFillColor() { mlFillColor = WorkForm<frmWork>().loaded().CommonDialog1.pickColor(mlFillColor); }
 
 void C3D::SelectFont() {
-  WorkForm work;
-  CommonDialog& dialog = work.form.CommonDialog1;
+  WorkForm<frmWork> work;
+  CommonDialog& dialog = work.loaded().CommonDialog1;
   dialog.setFlags(cdlCFPrinterFonts + cdlCFEffects + cdlCFForceFontExist);
   dialog.setColor(mlForeColor);
   dialog.ShowFont();

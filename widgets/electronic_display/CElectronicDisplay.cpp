@@ -10,7 +10,6 @@
 
 #include "EffectCodes.h"
 #include "GlyphSheet.h"
-#include "efrmWork.h"
 #include "frmElectronicDisplay.h"
 #include "platform/AnsiText.h"
 #include "platform/App.h"
@@ -61,10 +60,7 @@ std::shared_ptr<CElectronicDisplay> CElectronicDisplay::create() {
   return std::make_shared<CElectronicDisplay>(Passkey{});
 }
 
-CElectronicDisplay::CElectronicDisplay(Passkey) : moWorkForm(std::make_unique<frmElectronicDisplay>()) {
-  moWorkForm->Load();
-  setInterval(1);
-}
+CElectronicDisplay::CElectronicDisplay(Passkey) { setInterval(1); }
 
 CElectronicDisplay::~CElectronicDisplay() {
   // The work form holds no reference now (it would have kept this object alive), so no timer runs.
@@ -73,8 +69,6 @@ CElectronicDisplay::~CElectronicDisplay() {
     moContainer->Cls();
     moContainer = nullptr;
   }
-  moWorkForm->Unload();
-  moWorkForm.reset();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -147,7 +141,7 @@ int16_t CElectronicDisplay::Interval() const { return static_cast<int16_t>(moWor
 void CElectronicDisplay::setInterval(int16_t ms) {
   // The timer refuses negative values; keep such a value out of mnInterval too, or every later
   // marquee start would raise the same error again.
-  moWorkForm->timScroll.setInterval(ms);
+  moWorkForm.loaded().timScroll.setInterval(ms);
   mnInterval = ms;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/Variant.h"
 #include "platform/Export.h"
+#include "platform/WorkForm.h"
 
 namespace qv {
 
@@ -122,7 +123,7 @@ class QV_EXPORT CElectronicDisplay : public Object, public std::enable_shared_fr
   int16_t mnInterval = 1;                          // the value last given to Interval, ms
   int16_t mnNotifyDelayMs = 0;                     // delay of the finish notice, ms
   int16_t mnFlashCount = 0;                        // FlashCount, counted down by the flash
-  std::unique_ptr<frmElectronicDisplay> moWorkForm;  // this object's own work form
+  WorkForm<frmElectronicDisplay> moWorkForm;       // this object's own work form
   PictureBox* moContainer = nullptr;               // the bound container
   int32_t mlWidth = 0;                             // container's outer width in pixels, a multiple of 3
   int16_t mnColumns = 0;                           // mlWidth / 3, dot columns across the container

@@ -79,7 +79,7 @@ int32_t windowOf(const Object* object) {
 // ---------------------------------------------------------------------------------------------
 // Construction and the public operations.
 
-CLCD::CLCD() : moDigits(std::make_unique<lcd::frmDigits>()) {}
+CLCD::CLCD() = default;
 
 bool CLCD::containerAlive() { return keepBoundIfAlive(moContainer, m_containerHandle); }
 
@@ -88,8 +88,6 @@ CLCD::~CLCD() {
     moContainer->Cls();
     moContainer = nullptr;
   }
-  moDigits->Unload();
-  moDigits.reset();
 }
 
 void CLCD::setCaption(const std::string& rsCaption) { captionSet(rsCaption); }
@@ -172,8 +170,7 @@ void CLCD::SelectForeColor() { pickColor(ForeColor(), &CLCD::setForeColor); }
 
 // Both pickers: the dialog opens on the current colour; a cancelled dialog returns it unchanged.
 void CLCD::pickColor(OLE_COLOR current, void (CLCD::*apply)(OLE_COLOR)) {
-  moDigits->Load();
-  const OLE_COLOR chosen = moDigits->CommonDialog1.pickColor(current);
+  const OLE_COLOR chosen = moDigits.loaded().CommonDialog1.pickColor(current);
   if (chosen == current) return;
   (this->*apply)(chosen);
   const std::string text = msCaption;
@@ -209,11 +206,10 @@ void CLCD::captionSet(const std::string& text) {
 // a dim ForeColor.
 void CLCD::ColorizeGlyphs() {
   if (!containerAlive()) return;
-  moDigits->Load();
   // Binding erases the box in every case; the strip is recoloured only for new colours.
   moContainer->setBackColor(BackColor());
   if (m_stripColored && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
-  PictureBox& source = moDigits->picSource;
+  PictureBox& source = moDigits.loaded().picSource;
   recolorMask(lcd::glyphStripPicture()->image(), source.image(), ForeColor(), BackColor());
   source.pixelsChanged();
   m_stripColored = true;

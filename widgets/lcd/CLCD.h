@@ -26,12 +26,12 @@
 //
 // Booleans are runtime Booleans (VBool: 0 false, -1 true); any non-zero value counts as true.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/Export.h"
+#include "platform/WorkForm.h"
 
 namespace qv {
 
@@ -145,8 +145,8 @@ class QV_EXPORT CLCD {
   VBool mbFlashDigits = vbFalse;  // value of FlashDigits
   int32_t mlForeColor = 255;      // value of ForeColor
   int32_t mlBackColor = 0;        // value of BackColor
-  std::unique_ptr<lcd::frmDigits> moDigits;  // this object's own hidden form with its strip
-  PictureBox* moContainer = nullptr;         // the bound container
+  WorkForm<lcd::frmDigits> moDigits;  // this object's own hidden form with its strip
+  PictureBox* moContainer = nullptr;  // the bound container
 
   // The bound box's window handle. A box that went with its form leaves the handle unregistered
   // (handles are never reused), and the object then counts as unbound instead of touching freed memory.

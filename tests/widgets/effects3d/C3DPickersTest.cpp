@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "Effects3DFixture.h"
-#include "widgets/effects3d/frmWork.h"
 
 namespace qv::test {
 namespace {
@@ -34,7 +33,6 @@ TEST_F(C3DPickers, ColourDialogOpensOnTheColourAndKeepsItOnCancel) {
     ASSERT_EQ(guard.host().colorRequests.size(), 1u);
     EXPECT_EQ(guard.host().colorRequests[0].first, rgb(10, 20, 30));
     EXPECT_EQ(guard.host().colorRequests[0].second, "Select Color");  // frmWork's dialog sets no title
-    EXPECT_EQ(frmWork::current(), nullptr);
 
     guard.host().colorAnswers.push_back(rgb(0, 255, 0));
     p.pick(effect);
@@ -62,7 +60,6 @@ TEST_F(C3DPickers, CancelledFontDialogCopiesItsUntouchedValues) {
   EXPECT_EQ(fx.FontBold(), vbFalse);
   EXPECT_EQ(fx.FontUnderline(), vbFalse);
   EXPECT_EQ(fx.ForeColor(), rgb(1, 2, 3));
-  EXPECT_EQ(frmWork::current(), nullptr);
 }
 
 TEST_F(C3DPickers, ChosenFontIsTaken) {

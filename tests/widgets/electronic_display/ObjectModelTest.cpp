@@ -7,7 +7,6 @@
 #include "platform/Raster.h"
 #include "platform/controls/Frame.h"
 #include "platform/RuntimeError.h"
-#include "widgets/electronic_display/efrmWork.h"
 
 namespace qv::test {
 namespace {
@@ -167,7 +166,6 @@ TEST(ElectronicDisplayColours, SheetIsColouredBitByBit) {
     DisplayFixture f;
     f.display->setForeColor(c.fore);
     f.display->setBackColor(c.back);
-    EXPECT_FALSE(efrmWork::isLoaded());
     const Surface& s = f.sheet();
     EXPECT_EQ(s.pixel(252 + 6, 27 + 4), c.lit) << "a lit dot of A";
     EXPECT_EQ(s.pixel(252 + 3, 27 + 4), c.grid) << "a grid mark of A";
