@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The monitor's running cost beside its peers, all measured in one run so that the ratios hold on a
 # busy machine: every program runs at the same time, each on its own Xvfb server (1024x768x24, 96
-# dpi) with an empty HOME, for ROUNDS rounds of SECONDS each. A program's CPU time (user + system)
+# dpi) with an empty HOME, for ROUNDS rounds of SECONDS each. A program's CPU time (all its threads, as the scheduler counts it)
 # and its wake-ups (context switches of all its threads) are counted from WARMUP seconds after its
 # start to the end of the round, so start-up is left out; peak RSS is the kernel's VmHWM. The table
 # shows the median of the rounds, then the ratios the monitor is held to.
@@ -99,13 +99,13 @@ CONF
   esac
 }
 
-# CPU ticks (user + system) of a process, and the context switches of all its threads.
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# CPU time in nanoseconds that all threads of a process have run (the scheduler's own count, far
+# finer than the 10-ms ticks of /proc/PID/stat), and the context switches of all its threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%.0f\n", n + 0}'; }
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
 }
 hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
-hz=$(getconf CLK_TCK)
 
 display_base=$((200 + RANDOM % 300))
 for round in $(seq 1 "$rounds"); do
@@ -129,13 +129,13 @@ for round in $(seq 1 "$rounds"); do
   sleep "$warmup"
   for i in "${!names[@]}"; do
     procs[$i]=${shells[$i]}  # each command ends in exec, so the shell became the program
-    t0[$i]=$(ticks "${procs[$i]}")
+    t0[$i]=$(cpu_ns "${procs[$i]}")
     s0[$i]=$(switches "${procs[$i]}")
   done
   sleep "$seconds"
   for i in "${!names[@]}"; do
     p=${procs[$i]}
-    cpu=$(echo "scale=3; ($(ticks "$p") - ${t0[$i]}) / $hz" | bc)
+    cpu=$(echo "scale=4; ($(cpu_ns "$p") - ${t0[$i]}) / 1000000000" | bc)
     wake=$(echo "scale=2; ($(switches "$p") - ${s0[$i]}) / $seconds" | bc)
     echo "$i $cpu $(hwm "$p") $wake" >>"$work/round$round"
   done
@@ -161,7 +161,7 @@ for i in "${!names[@]}"; do
   w=$(column_median "$i" 4)
   cpu[${names[$i]}]=$c
   rss[${names[$i]}]=$r
-  printf '| %-16s | %9.2f | %9.1f | %10.1f |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" "$w"
+  printf '| %-16s | %9.3f | %9.1f | %10.1f |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" "$w"
 done
 
 ratio() { [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)" || echo "n/a"; }

@@ -101,8 +101,9 @@ void Control::setEnabled(bool value) {
 }
 
 void Control::setToolTipText(const std::string& value) {
+  if (value == m_toolTipText) return;
   m_toolTipText = value;
-  changed();
+  described();
 }
 
 // Figures are described anew at every refresh; only a change reaches the view.
@@ -115,7 +116,7 @@ void Control::setAccessibleName(const std::string& value) {
 void Control::setAccessibleValue(const std::string& value) {
   if (value == m_accessibleValue) return;
   m_accessibleValue = value;
-  changed();
+  described();
 }
 
 void Control::place(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
@@ -145,6 +146,10 @@ void Control::raiseMouseMove(int16_t button, int16_t shift, double x, double y) 
 
 void Control::changed() {
   if (FormView* view = m_form.view()) view->controlChanged(*this);
+}
+
+void Control::described() {
+  if (FormView* view = m_form.view()) view->controlDescribed(*this);
 }
 
 }  // namespace qv

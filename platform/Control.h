@@ -83,6 +83,8 @@ class QV_EXPORT Control : public virtual Object {
  protected:
   // Tells the form's view that something of this control changed.
   void changed();
+  // Tells the view that only the tooltip or the accessible value changed.
+  void described();
   // The size in twips changed; picture boxes resize their image here.
   virtual void sizeChanged() {}
   double unitsToTwipsX(double v) const;

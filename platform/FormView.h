@@ -21,6 +21,8 @@ class QV_EXPORT FormView {
   virtual void formChanged() = 0;
   // A property of one control changed (geometry, text, visibility, value, colours, font).
   virtual void controlChanged(Control& control) = 0;
+  // Only the tooltip or the accessible value of one control changed: nothing that is drawn.
+  virtual void controlDescribed(Control& control) { controlChanged(control); }
   // The pixels of the form's or a picture box's surface changed.
   virtual void surfaceChanged(DrawingSurface& surface) = 0;
   // Only the pixels of area (surface pixels) changed.

@@ -44,8 +44,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   for (const QRect& area : event->region()) {
     const QRect inside = area & client;
     if (inside.isEmpty()) continue;
-    painter.fillRect(inside, back);
     const QRect part = inside.translated(-origin) & image.rect();
+    // The back colour shows only where the window is larger than its surface.
+    if (part.translated(origin) != inside) painter.fillRect(inside, back);
     if (!part.isEmpty()) painter.drawImage(part.topLeft() + origin, image, part);
   }
   paintLines(painter, form, &form, origin);

@@ -52,8 +52,9 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   for (const QRect& area : event->region()) {
     const QRect inside = area & inner;
     if (inside.isEmpty()) continue;
-    painter.fillRect(inside, back);
     const QRect part = inside.translated(-b, -b) & image.rect();
+    // The back colour shows only where the box is larger than its picture: RGB32 covers what it draws.
+    if (part.translated(b, b) != inside) painter.fillRect(inside, back);
     if (!part.isEmpty()) painter.drawImage(part.topLeft() + QPoint(b, b), image, part);
   }
   painter.setClipRect(inner);

@@ -353,6 +353,18 @@ void QtFormView::controlChanged(Control& control) {
   if (QWidget* widget = ensureWidget(control)) sync(control, widget);
 }
 
+// The figures are described anew at every refresh: that must not move, re-stack or repaint anything.
+void QtFormView::controlDescribed(Control& control) {
+  QWidget* widget = widgetOf(control);
+  if (!widget) {
+    controlChanged(control);
+    return;
+  }
+  const QString tip = QString::fromStdString(control.ToolTipText());
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+  syncAccessible(control, *widget);
+}
+
 void QtFormView::surfaceChanged(DrawingSurface& surface) {
   if (&surface == static_cast<DrawingSurface*>(&m_form)) {
     m_window->update();

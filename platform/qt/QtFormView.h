@@ -29,6 +29,7 @@ class QtFormView : public QObject, public FormView {
   void hide() override;
   void formChanged() override;
   void controlChanged(Control& control) override;
+  void controlDescribed(Control& control) override;
   void surfaceChanged(DrawingSurface& surface) override;
   void surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) override;
   FrameMargins frameMargins() const override;

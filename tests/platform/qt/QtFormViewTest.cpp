@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QAccessible>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -539,6 +541,46 @@ TEST_F(QtFormViewTest, AHiddenLabelWithANameStaysForAssistiveTechnologyButTakesN
   EXPECT_EQ(shown, without);
 }
 
+
+// Figures are described anew at every refresh: a new tooltip or accessible value reaches the widget
+// and assistive technology, and repaints nothing.
+TEST_F(QtFormViewTest, ANewDescriptionReachesTheWidgetAndRepaintsNothing) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  };
+  SampleForm form;
+  form.pic.setAccessibleName("Graph");
+  form.Show();
+  QCoreApplication::processEvents();
+  QWidget& widget = widgetOf(form, form.pic);
+  const QRect placed = widget.geometry();
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
+  viewOf(form).window()->installEventFilter(&counter);
+  for (const char* figure : {"12%", "13%", "13%"}) {
+    SCOPED_TRACE(figure);
+    form.pic.setToolTipText(std::string("in use ") + figure);
+    form.pic.setAccessibleValue(figure);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget.toolTip().toStdString(), std::string("in use ") + figure);
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&widget);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->text(QAccessible::Value).toStdString(), figure);
+    EXPECT_EQ(described->text(QAccessible::Name).toStdString(), "Graph");
+  }
+  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(widget.geometry(), placed);
+  // Anything drawn still repaints.
+  form.pic.setBackColor(rgb(0, 0, 255));
+  QCoreApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+  widget.removeEventFilter(&counter);
+  viewOf(form).window()->removeEventFilter(&counter);
+}
 
 }  // namespace
 }  // namespace qv::test
