@@ -76,6 +76,8 @@ class QV_EXPORT Form : public DrawingSurface {
   // The controls, in the order they were made.
   int ControlsCount() const { return static_cast<int>(m_controls.size()); }
   Control& Controls(int index) const;
+  // Whether any line control was made on this form: most forms have none, and every paint asks.
+  bool hasLineControls() const { return m_hasLineControls; }
 
   // Public routines for CallByName; names compare without case.
   void registerRoutine(const std::string& name, std::function<Variant(std::vector<Variant>&)> routine);
@@ -111,6 +113,7 @@ class QV_EXPORT Form : public DrawingSurface {
   T& add(const std::string& name, int16_t index = -1) {
     auto control = std::make_unique<T>(*this, name, index);
     T& ref = *control;
+    m_hasLineControls = m_hasLineControls || ref.TypeName() == "Line";
     m_controls.push_back(std::move(control));
     return ref;
   }
@@ -140,6 +143,7 @@ class QV_EXPORT Form : public DrawingSurface {
   bool m_loaded = false;
   bool m_visible = false;
   bool m_hiddenSinceActive = true;
+  bool m_hasLineControls = false;
   std::vector<std::unique_ptr<Control>> m_controls;
   std::map<std::string, std::function<Variant(std::vector<Variant>&)>> m_routines;
   std::unique_ptr<FormView> m_view;

@@ -35,6 +35,7 @@ int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
 void paintLines(QPainter& painter, const Form& form, const Object* container, QPoint origin) {
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
   auto px = [](double twips, double perPixel) { return static_cast<int>(roundHalfEven(twips / perPixel)); };
+  if (!form.hasLineControls()) return;
   bool saved = false;  // most paints have no line to draw: no state to keep then
   for (int i = 0; i < form.ControlsCount(); ++i) {
     const Control& control = form.Controls(i);
