@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The monitor's running cost beside its peers, all measured in one run so that the ratios hold on a
 # busy machine: every program runs at the same time, each on its own Xvfb server (1024x768x24, 96
-# dpi) with an empty HOME, for ROUNDS rounds of SECONDS each. A program's CPU time (all its threads, as the scheduler counts it)
-# and its wake-ups (context switches of all its threads) are counted from WARMUP seconds after its
-# start to the end of the round, so start-up is left out; peak RSS is the kernel's VmHWM. The table
-# shows the median of the rounds, then the ratios the monitor is held to.
+# dpi) with an empty HOME, for ROUNDS rounds of SECONDS each. A program's CPU time (all its threads,
+# as the scheduler counts it) and its wake-ups (context switches of all its threads) are counted from
+# WARMUP seconds after its start to the end of the round, so start-up is left out; peak RSS is the
+# kernel's VmHWM. The table shows the median of the rounds, then the ratios the monitor is held to.
 #   monitor, visible  ScanRate=1 and the total-load graph (10 steps a second)
 #   monitor, hidden   the same, started minimized into a notification area (trayer)
 #   bare Qt window    bench/BareWindow.cpp: the least a Qt program of the monitor's layout must do
