@@ -83,6 +83,14 @@ void stackWindowlessUnder(QWidget* parent) {
     if (widget && !widget->isWindow() && !dynamic_cast<LabelWidget*>(widget)) widget->raise();
   }
 }
+
+// What a control's widget tells about it: its tooltip and what assistive technology reads.
+void describe(const Control& control, QWidget& widget) {
+  const QString tip = QString::fromStdString(control.ToolTipText());
+  if (widget.toolTip() != tip) widget.setToolTip(tip);
+  syncAccessible(control, widget);
+}
+
 }  // namespace
 
 QtFormView::QtFormView(Form& form)
@@ -312,8 +320,7 @@ void QtFormView::sync(Control& control, QWidget* widget) {
   const PixelRect r = control.pixelRect();
   widget->setGeometry(QRect(containerOrigin(control) + QPoint(r.x, r.y), QSize(r.width, r.height)));
   widget->setEnabled(control.Enabled());
-  widget->setToolTip(QString::fromStdString(control.ToolTipText()));
-  syncAccessible(control, *widget);
+  describe(control, *widget);
   if (auto* text = dynamic_cast<TextBox*>(&control)) {
     auto* edit = static_cast<QLineEdit*>(widget);
     const QString value = QString::fromStdString(text->Text());
@@ -360,9 +367,7 @@ void QtFormView::controlDescribed(Control& control) {
     controlChanged(control);
     return;
   }
-  const QString tip = QString::fromStdString(control.ToolTipText());
-  if (widget->toolTip() != tip) widget->setToolTip(tip);
-  syncAccessible(control, *widget);
+  describe(control, *widget);
 }
 
 void QtFormView::surfaceChanged(DrawingSurface& surface) {
