@@ -31,6 +31,7 @@ void drawDirectly(Surface& surface, const TextCache::Font& font, int x, int y, c
 void fillClipped(Surface& surface, long long x, long long y, long long w, long long h, uint32_t raw) {
   const long long x0 = std::max(x, 0LL), x1 = std::min(x + w, static_cast<long long>(surface.width()));
   const long long y0 = std::max(y, 0LL), y1 = std::min(y + h, static_cast<long long>(surface.height()));
+  if (x0 >= x1) return;
   for (long long r = y0; r < y1; ++r) std::fill(surface.row(static_cast<int>(r)) + x0, surface.row(static_cast<int>(r)) + x1, raw);
 }
 
