@@ -1,5 +1,6 @@
 #pragma once
 // A map of at most a fixed number of entries that drops the least recently used one to make room.
+#include <cassert>
 #include <cstddef>
 #include <list>
 #include <unordered_map>
@@ -37,7 +38,8 @@ class LruCache {
   // The least recently used entry's value, or null when empty.
   const Value* oldest() const { return m_order.empty() ? nullptr : &m_order.back().second; }
   void dropOldest() {
-    m_index.erase(m_order.back().first);
+    [[maybe_unused]] const std::size_t erased = m_index.erase(m_order.back().first);
+    assert(erased == 1 && "a key must equal itself to be kept");
     m_order.pop_back();
   }
 

@@ -102,7 +102,14 @@ const TextCache::Font& TextCache::font(const FontSpec& spec, double dpiY) {
   QFont qfont = toQFont(spec, dpiY);
   QFontMetrics metrics(qfont);
   const int ascent = metrics.ascent(), height = metrics.height();
-  return m_fonts.put(key, Font{m_nextFontId++, std::move(qfont), metrics, ascent, height});
+  Font resolved{m_nextFontId++, std::move(qfont), metrics, ascent, height};
+  // A key that equals nothing, itself included (a size or resolution that is not a number), could
+  // never be found or dropped again: it is resolved for this call only.
+  if (!(key == key)) {
+    m_unkeyed.reset();
+    return m_unkeyed.emplace(std::move(resolved));
+  }
+  return m_fonts.put(key, std::move(resolved));
 }
 
 int TextCache::width(const Font& font, const std::string& text) {
@@ -138,6 +145,7 @@ void TextCache::clear() {
   m_widths.clear();
   m_masks.clear();
   m_maskBytes = 0;
+  m_unkeyed.reset();
 }
 
 TextCache& textCache() {

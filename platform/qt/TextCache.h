@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ class TextCache {
   std::size_t m_maskBytes = 0;
   std::uint64_t m_nextFontId = 1;
   TextMask m_uncached;  // the answer for a text too long to keep
+  std::optional<Font> m_unkeyed;  // the font of a key that can't be kept
 };
 
 // The Qt host's one cache.

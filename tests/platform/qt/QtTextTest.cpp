@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,20 @@ TEST(QtText, MeasuresAsQtsMetricsDo) {
   }
   EXPECT_LE(textCache().widthCount(), TextCache::kWidths);
   EXPECT_LE(textCache().fontCount(), TextCache::kFonts);
+}
+
+// A resolution that is not a number equals no key, itself included; such a font is resolved anew
+// each time rather than kept where it could never be found or dropped again.
+TEST(QtText, MeasuresInAFontWhoseKeyIsNotANumber) {
+  textCache().clear();
+  const double dpi = std::numeric_limits<double>::quiet_NaN();
+  const FontSpec font = face(10, true);
+  const int want = QFontMetrics(toQFont(font, dpi)).horizontalAdvance("37%");
+  for (std::size_t i = 0; i < 2 * TextCache::kFonts; ++i) {
+    qtTextWidth(face(8 + static_cast<double>(i)), "37%", 96);  // fills the cache with fonts of its own
+    EXPECT_EQ(qtTextWidth(font, "37%", dpi), want);
+  }
+  EXPECT_EQ(textCache().fontCount(), TextCache::kFonts);
 }
 
 TEST(LruCache, DropsTheLeastRecentlyUsed) {
