@@ -92,6 +92,12 @@ double parsePrefix(std::string_view text, size_t length) {
   std::string_view number = text.substr(0, length);
   const bool negative = number.front() == '-';
   if (number.front() == '+' || negative) number.remove_prefix(1);
+  // The probes' figures are whole numbers: up to 15 digits are exact in a double as they stand.
+  if (number.size() <= 15 && number.find_first_not_of("0123456789") == std::string_view::npos) {
+    int64_t whole = 0;
+    for (const char digit : number) whole = whole * 10 + (digit - '0');
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
   double value = 0.0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
