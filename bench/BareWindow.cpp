@@ -2,6 +2,8 @@
 // layout must do. A fixed 364 x 407 window with one 213 x 80 child holding an RGB32 image; every
 // 100 ms the image scrolls 2 pixels left (memmove per row), a 2-pixel column is filled on the right
 // and only the child repaints; every 1,000 ms /proc/meminfo is read once and parsed.
+// With --read-each-step it reads /proc/meminfo at every step instead, as a graph that shows the
+// moment's figure must: the difference is what that alone costs.
 // bench/compare-monitors.sh runs it beside the monitor.
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,18 +74,24 @@ class Graph : public QWidget {
 
 class Window : public QWidget {
  public:
-  Window() : m_graph(this) {
+  explicit Window(bool readEachStep) : m_graph(this) {
     setFixedSize(364, 407);
-    QObject::connect(&m_step, &QTimer::timeout, this, [this] { m_graph.step(m_y); });
-    QObject::connect(&m_refresh, &QTimer::timeout, this, [this] {
-      const MemInfo info = readMemInfo();
-      m_y = info.total > 0 ? static_cast<int>(80 * info.available / info.total) : 0;
+    QObject::connect(&m_step, &QTimer::timeout, this, [this, readEachStep] {
+      if (readEachStep) m_y = yOf(readMemInfo());
+      m_graph.step(m_y);
     });
+    if (!readEachStep) {
+      QObject::connect(&m_refresh, &QTimer::timeout, this, [this] { m_y = yOf(readMemInfo()); });
+      m_refresh.start(1000);
+    }
     m_step.start(100);
-    m_refresh.start(1000);
   }
 
  private:
+  static int yOf(const MemInfo& info) {
+    return info.total > 0 ? static_cast<int>(80 * info.available / info.total) : 0;
+  }
+
   Graph m_graph;
   QTimer m_step, m_refresh;
   int m_y = 0;
@@ -93,7 +101,8 @@ class Window : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Window window;
+  const bool readEachStep = argc > 1 && std::strcmp(argv[1], "--read-each-step") == 0;
+  Window window(readEachStep);
   window.show();
   return app.exec();
 }

@@ -8,6 +8,8 @@
 #   monitor, visible  ScanRate=1 and the total-load graph (10 steps a second)
 #   monitor, hidden   the same, started minimized into a notification area (trayer)
 #   bare Qt window    bench/BareWindow.cpp: the least a Qt program of the monitor's layout must do
+#   bare, read/step   the same, reading /proc/meminfo at each of its 10 steps a second, as the
+#                     monitor's graph does to show the moment's figure
 #   conky             its own X window, update_interval 1, six memory variables
 #   gkrellm default   its own default configuration (10 updates a second)
 #   gkrellm 1 Hz      update_HZ 1
@@ -69,6 +71,7 @@ if [ -n "${MONITOR_BEFORE:-}" ]; then
   add "before, hidden" "trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 >/dev/null 2>&1 & sleep 1; QT_QPA_PLATFORM=xcb exec '$MONITOR_BEFORE'"
 fi
 add "bare Qt window" "QT_QPA_PLATFORM=xcb exec '$bare'"
+add "bare, read/step" "QT_QPA_PLATFORM=xcb exec '$bare' --read-each-step"
 have conky && add "conky" 'exec conky -c "$HOME/conky.conf"'
 have gkrellm && add "gkrellm default" "exec gkrellm"
 have gkrellm && add "gkrellm 1 Hz" "exec gkrellm"
@@ -168,6 +171,7 @@ ratio() { [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$
 echo
 echo "monitor visible / bare window, CPU:    $(ratio "${cpu[monitor, visible]}" "${cpu[bare Qt window]}")  (goal at most 1.0)"
 echo "monitor visible / bare window, RSS:    $(ratio "${rss[monitor, visible]}" "${rss[bare Qt window]}")  (goal at most 1.15)"
+echo "bare, read/step / bare window, CPU:   $(ratio "${cpu[bare, read/step]}" "${cpu[bare Qt window]}")  (what a read at every graph step alone costs)"
 [ -n "${cpu[gkrellm default]:-}" ] &&
   echo "monitor visible / gkrellm default:     $(ratio "${cpu[monitor, visible]}" "${cpu[gkrellm default]}")  (goal below 1)"
 [ -n "${cpu[conky]:-}" ] &&

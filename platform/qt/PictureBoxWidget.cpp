@@ -57,6 +57,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     if (part.translated(b, b) != inside) painter.fillRect(inside, back);
     if (!part.isEmpty()) painter.drawImage(part.topLeft() + QPoint(b, b), image, part);
   }
+  if (!m_box->Parent().hasLineControls()) return;
   painter.setClipRect(inner);
   paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
 }
