@@ -32,7 +32,10 @@ void fillClipped(Surface& surface, long long x, long long y, long long w, long l
   const long long x0 = std::max(x, 0LL), x1 = std::min(x + w, static_cast<long long>(surface.width()));
   const long long y0 = std::max(y, 0LL), y1 = std::min(y + h, static_cast<long long>(surface.height()));
   if (x0 >= x1) return;
-  for (long long r = y0; r < y1; ++r) std::fill(surface.row(static_cast<int>(r)) + x0, surface.row(static_cast<int>(r)) + x1, raw);
+  for (long long r = y0; r < y1; ++r) {
+    uint32_t* line = surface.row(static_cast<int>(r));
+    std::fill(line + x0, line + x1, raw);
+  }
 }
 
 // Sets the mask's pixels, drawn at (x, y), that lie inside the surface to the raw word.

@@ -141,15 +141,18 @@ TEST(QtText, DrawsWhatItDoesNotKeepDirectly) {
     FontSpec font;
     std::string text;
     QPoint at;
-  } cases[] = {{face(8.25), longText, {-30, 4}},   {huge, "WW", {-100, -300}},        {face(10, true), "37%", {-(1 << 21), 3}},
-               {face(10, true), "37%", {5, 1 << 22}}, {face(10, true), "37%", {5, 4}}};
+  } cases[] = {{face(8.25), longText, {-30, 4}},
+               {huge, "WW", {-100, -300}},
+               {face(10, true), "37%", {-(1 << 21), 3}},
+               {face(10, true), "37%", {5, 1 << 22}},
+               {face(10, true), "37%", {5, 4}}};
   for (const Case& c : cases) {
     for (bool opaque : {false, true}) {
       Surface want = patterned(), got = patterned();
       referenceDrawText(want, c.font, 96, c.at.x(), c.at.y(), c.text, rgb(1, 2, 3), opaque, rgb(250, 240, 230));
       qtDrawText(got, c.font, 96, c.at.x(), c.at.y(), c.text, rgb(1, 2, 3), opaque, rgb(250, 240, 230));
-      ASSERT_TRUE(got == want) << describe({c.font, 96}, c.text.substr(0, 8), c.at, opaque) << ", first difference at "
-                               << firstDifference(got, want);
+      ASSERT_TRUE(got == want) << describe({c.font, 96}, c.text.substr(0, 8), c.at, opaque)
+                               << ", first difference at " << firstDifference(got, want);
     }
   }
   EXPECT_FALSE(textCache().mask(textCache().font(face(8.25), 96), longText).exact);
