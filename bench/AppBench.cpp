@@ -9,6 +9,7 @@
 #include "app/Main.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/qt/QtText.h"
 #include "platform/winapi/FakeSystemFacts.h"
 
 namespace {
@@ -28,6 +29,24 @@ qv::test::FakeSystemFacts fixedMachine() {
   return machine;
 }
 
+// The headless host, but measuring and drawing text with Qt's fonts as the program's own host does.
+class QtTextHost : public qv::DesktoplessHost {
+ public:
+  int textWidth(const qv::FontSpec& font, const std::string& text, double dpiY) override {
+    return qv::qtTextWidth(font, text, dpiY);
+  }
+  int textHeight(const qv::FontSpec& font, double dpiY) override { return qv::qtTextHeight(font, dpiY); }
+  void drawText(qv::Surface& surface, const qv::FontSpec& font, double dpiY, int x, int y, const std::string& text,
+                uint32_t color, bool opaque, uint32_t back) override {
+    qv::qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
+  }
+  qv::ScreenInfo screen() override { return {}; }
+  qv::Clock& clock() override { return m_clock; }
+
+ private:
+  qv::VirtualClock m_clock;
+};
+
 // Main with its start-up done; the timers are fired by name so that no clock runs.
 struct Monitor {
   qv::test::FakeSystemFacts machine = fixedMachine();
@@ -46,6 +65,15 @@ void BM_MemoryRefresh(benchmark::State& state) {
   for (auto _ : state) monitor.main->Timer1.fire();
 }
 BENCHMARK(BM_MemoryRefresh)->Unit(benchmark::kMicrosecond);
+
+// The same refresh with the four meters' figures and the captions measured and drawn in Qt's fonts.
+void BM_MemoryRefreshQtText(benchmark::State& state) {
+  QtTextHost host;
+  const qv::ScopedHost installed(host);
+  Monitor monitor;
+  for (auto _ : state) monitor.main->Timer1.fire();
+}
+BENCHMARK(BM_MemoryRefreshQtText)->Unit(benchmark::kMicrosecond);
 
 void BM_GraphStep(benchmark::State& state) {
   Monitor monitor;

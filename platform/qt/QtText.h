@@ -1,6 +1,7 @@
 #pragma once
 // Text in the runtime's fonts, measured and drawn with Qt: what the Qt host (and the test host)
-// answer when the runtime asks for text.
+// answer when the runtime asks for text. Fonts, widths and drawn texts are kept between calls (see
+// TextCache.h), so these are for the GUI thread only.
 #include <QFont>
 #include <string>
 
