@@ -1,9 +1,8 @@
 #include "Numbers.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "RuntimeError.h"
@@ -86,9 +85,22 @@ size_t numberLength(std::string_view text) {
   return i;
 }
 
+// The number numberLength found, always with '.' as its decimal point: strtod would follow the
+// process locale, which Qt takes from the environment, so "2010.5" would read as 2010 on a desktop
+// that writes decimal commas.
 double parsePrefix(std::string_view text, size_t length) {
-  const std::string s(text.substr(0, length));
-  return std::strtod(s.c_str(), nullptr);
+  std::string_view number = text.substr(0, length);
+  const bool negative = number.front() == '-';
+  if (number.front() == '+' || negative) number.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Past the range of a double: infinity, or zero for a vanishing magnitude, as strtod gives.
+    const size_t exponent = number.find_first_of("eE");
+    const bool tiny = exponent != std::string_view::npos && number[exponent + 1] == '-';
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
 }
 
 }  // namespace
@@ -118,9 +130,10 @@ std::string formatNumber(double value) {
   if (value == std::trunc(value) && std::fabs(value) < 1e15) {
     return formatNumber(static_cast<int64_t>(value));
   }
+  // Fifteen significant digits and a '.' point whatever the locale, as "%.15g" gives in the C locale.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  return buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  return std::string(buffer, result.ptr);
 }
 
 std::string formatNumber(int64_t value) { return std::to_string(value); }

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include <unistd.h>
+
 #include "platform/Numbers.h"
 #include "platform/RuntimeError.h"
 
@@ -23,6 +32,35 @@ TEST(Numbers, ValReadsTheLeadingDecimalNumber) {
                {"+3", 3},          {"1e3", 1000}, {"1e", 1},      {".5", 0.5},     {"-", 0},
                {"12.", 12},        {"3.5.1", 3.5}, {"25165824", 25165824}};
   for (const auto& c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Numbers, ValReadsNumbersPastTheRangeOfADouble) {
+  EXPECT_EQ(Val("1e999"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Val("-1e+999"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Val("1e-999"), 0.0);
+  EXPECT_EQ(Val("0e999"), 0.0);
+}
+
+// Qt sets the process locale from the environment, so a desktop that writes decimal commas must
+// not change how numbers are read or written. A locale with a comma point is made for the test.
+TEST(Numbers, ReadingAndWritingIgnoreTheLocalesDecimalPoint) {
+  const auto dir = std::filesystem::temp_directory_path() / ("qv-locale-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "comma.src") << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                      "grouping 3;3\nEND LC_NUMERIC\n";
+  const std::string make = "localedef -c -i '" + (dir / "comma.src").string() + "' '" + (dir / "xx_COMMA").string() +
+                           "' >/dev/null 2>&1";
+  [[maybe_unused]] const int made = std::system(make.c_str());  // warns about the categories it lacks
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "xx_COMMA"), nullptr) << "localedef made no locale in " << dir;
+  EXPECT_EQ(Val("2010.5"), 2010.5);
+  EXPECT_EQ(Val(" -0.25e1x"), -2.5);
+  EXPECT_EQ(parseNumberStrict("12.5"), 12.5);
+  EXPECT_EQ(formatNumber(5115.5), "5115.5");
+  EXPECT_EQ(formatNumber(1.0 / 3.0), "0.333333333333333");
+  std::setlocale(LC_NUMERIC, "C");
+  ::unsetenv("LOCPATH");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Numbers, IntegerConversionsRoundAndRaiseOverflow) {
