@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,17 @@
 #include "platform/qt/SessionEnd.h"
 
 int main(int argc, char** argv) {
-  // Decided before Qt sees the arguments: the program takes none of Qt's either.
-  if (auto status = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr))
-    return *status;
+  // Decided before Qt sees the arguments: the program takes none of Qt's either. The text goes out
+  // through stdio: a translation unit with the standard streams sets up their locales at every start,
+  // some 300 KB of resident pages for a program that prints only when asked to.
+  if (argc > 1) {
+    std::ostringstream out, err;
+    if (auto status = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, err)) {
+      std::fputs(out.str().c_str(), stdout);
+      std::fputs(err.str().c_str(), stderr);
+      return *status;
+    }
+  }
   // On a Wayland session with XWayland, run through X11: only there can the window stay on top and
   // come back where it was.
   if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))

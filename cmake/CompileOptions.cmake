@@ -43,3 +43,5 @@ function(quorvane_library_defaults target)
     VISIBILITY_INLINES_HIDDEN ON)
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/LeanProgram.cmake)

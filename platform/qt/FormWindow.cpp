@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "BandedCopy.h"
 #include "DialogFrame.h"
 #include "QtConvert.h"
 #include "QtImage.h"
@@ -47,7 +48,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     const QRect part = inside.translated(-origin) & image.rect();
     // The back colour shows only where the window is larger than its surface.
     if (part.translated(origin) != inside) painter.fillRect(inside, back);
-    if (!part.isEmpty()) painter.drawImage(part.topLeft() + origin, image, part);
+    if (!part.isEmpty()) drawImageInBands(painter, part.topLeft() + origin, image, part);
   }
   paintLines(painter, form, &form, origin);
 }

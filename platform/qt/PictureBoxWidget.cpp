@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "BandedCopy.h"
 #include "QtConvert.h"
 #include "QtImage.h"
 #include "RuntimeCall.h"
@@ -55,7 +56,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     const QRect part = inside.translated(-b, -b) & image.rect();
     // The back colour shows only where the box is larger than its picture: RGB32 covers what it draws.
     if (part.translated(b, b) != inside) painter.fillRect(inside, back);
-    if (!part.isEmpty()) painter.drawImage(part.topLeft() + QPoint(b, b), image, part);
+    if (!part.isEmpty()) drawImageInBands(painter, part.topLeft() + QPoint(b, b), image, part);
   }
   if (!m_box->Parent().hasLineControls()) return;
   painter.setClipRect(inner);

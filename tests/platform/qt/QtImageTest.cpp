@@ -6,6 +6,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Surface.h"
+#include "platform/qt/BandedCopy.h"
 #include "platform/qt/QtImage.h"
 
 namespace qv {
@@ -40,6 +41,34 @@ TEST(Surface, EqualityIgnoresTheUnusedTopByte) {
   b.setPixel(0, 0, rgb(1, 2, 4));
   EXPECT_NE(a, b);
   EXPECT_NE(a, Surface(2, 1, rgb(1, 2, 3)));
+}
+
+// A copy cut into bands lands exactly where one copy would: every row once, none shifted, nothing
+// outside the target touched, for parts shorter than a band, a band's height, and many bands with a
+// ragged last one.
+TEST(BandedCopy, PutsEveryRowWhereOneCopyWould) {
+  QImage source(150, 300, QImage::Format_RGB32);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgb(x, y & 0xFF, (y >> 8) * 100 + 7));
+  const QRect parts[] = {{3, 5, 40, 1}, {0, 0, 150, kCopyBandRows}, {10, 17, 90, kCopyBandRows + 1},
+                         {1, 2, 149, 298}, {0, 0, 150, 300}};
+  for (const QRect& part : parts) {
+    QImage once(170, 320, QImage::Format_RGB32), banded(170, 320, QImage::Format_RGB32);
+    once.fill(qRgb(1, 2, 3));
+    banded.fill(qRgb(1, 2, 3));
+    const QPoint target(7, 11);
+    {
+      QPainter painter(&once);
+      painter.drawImage(target, source, part);
+    }
+    {
+      QPainter painter(&banded);
+      drawImageInBands(painter, target, source, part);
+    }
+    EXPECT_EQ(banded, once) << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+    EXPECT_EQ(banded.pixel(target + QPoint(part.width() - 1, part.height() - 1)),
+              source.pixel(part.bottomRight()));
+  }
 }
 
 }  // namespace
