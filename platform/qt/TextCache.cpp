@@ -82,12 +82,12 @@ void paintText(QImage& image, const QFont& font, int x, int baselineY, const QSt
 }
 
 std::size_t TextCache::FontKeyHash::operator()(const FontKey& key) const {
-  std::size_t seed = std::hash<std::string>{}(key.spec.name);
-  seed = mix(seed, std::hash<double>{}(key.spec.size));
+  std::size_t seed = std::hash<std::string>{}(key.face.name);
+  seed = mix(seed, std::hash<double>{}(key.face.size));
   seed = mix(seed, std::hash<double>{}(key.dpiY));
-  return mix(seed, static_cast<std::size_t>(key.spec.bold) | static_cast<std::size_t>(key.spec.italic) << 1 |
-                       static_cast<std::size_t>(key.spec.underline) << 2 |
-                       static_cast<std::size_t>(key.spec.strikethru) << 3);
+  return mix(seed, static_cast<std::size_t>(key.face.bold) | static_cast<std::size_t>(key.face.italic) << 1 |
+                       static_cast<std::size_t>(key.face.underline) << 2 |
+                       static_cast<std::size_t>(key.face.strikethru) << 3);
 }
 
 std::size_t TextCache::TextKeyHash::operator()(const TextKey& key) const {
@@ -96,10 +96,10 @@ std::size_t TextCache::TextKeyHash::operator()(const TextKey& key) const {
 
 TextCache::TextCache() = default;
 
-const TextCache::Font& TextCache::font(const FontSpec& spec, double dpiY) {
-  FontKey key{spec, dpiY};
+const TextCache::Font& TextCache::font(const FontSpec& face, double dpiY) {
+  FontKey key{face, dpiY};
   if (const Font* found = m_fonts.find(key)) return *found;
-  QFont qfont = toQFont(spec, dpiY);
+  QFont qfont = toQFont(face, dpiY);
   QFontMetrics metrics(qfont);
   const int ascent = metrics.ascent(), height = metrics.height();
   Font resolved{m_nextFontId++, std::move(qfont), metrics, ascent, height};

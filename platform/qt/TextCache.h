@@ -64,7 +64,7 @@ class TextCache {
   TextCache();
 
   // The reference holds until the next call of font().
-  const Font& font(const FontSpec& spec, double dpiY);
+  const Font& font(const FontSpec& face, double dpiY);
   int width(const Font& font, const std::string& text);
   // The reference holds until the next call of mask().
   const TextMask& mask(const Font& font, const std::string& text);
@@ -77,7 +77,7 @@ class TextCache {
 
  private:
   struct FontKey {
-    FontSpec spec;
+    FontSpec face;
     double dpiY;
     bool operator==(const FontKey&) const = default;
   };
