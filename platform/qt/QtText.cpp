@@ -27,17 +27,6 @@ void drawDirectly(Surface& surface, const TextCache::Font& font, int x, int y, c
   paintText(image, font.font, x, y + font.ascent, qtext, Surface::toRaw(color));
 }
 
-// Fills the part of the rectangle inside the surface with the raw word.
-void fillClipped(Surface& surface, long long x, long long y, long long w, long long h, uint32_t raw) {
-  const long long x0 = std::max(x, 0LL), x1 = std::min(x + w, static_cast<long long>(surface.width()));
-  const long long y0 = std::max(y, 0LL), y1 = std::min(y + h, static_cast<long long>(surface.height()));
-  if (x0 >= x1) return;
-  for (long long r = y0; r < y1; ++r) {
-    uint32_t* line = surface.row(static_cast<int>(r));
-    std::fill(line + x0, line + x1, raw);
-  }
-}
-
 // Sets the mask's pixels, drawn at (x, y), that lie inside the surface to the raw word.
 void blitMask(Surface& surface, const TextMask& mask, long long x, long long y, uint32_t raw) {
   const long long w = surface.width(), h = surface.height();
@@ -86,7 +75,7 @@ void qtDrawText(Surface& surface, const FontSpec& font, double dpiY, int x, int 
     drawDirectly(surface, resolved, x, y, text, color, opaque, back);
     return;
   }
-  if (opaque) fillClipped(surface, x, y, cache.width(resolved, text), resolved.height, Surface::toRaw(back));
+  if (opaque) surface.fillRect(x, y, cache.width(resolved, text), resolved.height, back);
   blitMask(surface, mask, x, y, Surface::toRaw(color));
 }
 
