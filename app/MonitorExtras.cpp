@@ -147,8 +147,11 @@ void MonitorExtras::describeDateTime() {
 }
 
 void MonitorExtras::describeGraph(double load) {
+  const auto described = std::make_pair(GraphOption, static_cast<int64_t>(roundHalfEven(load)));
+  if (m_graphDescribed == described) return;
+  m_graphDescribed = described;
   const std::string figure = GraphOption >= 1 && GraphOption <= 4 ? kMeterNames[GraphOption - 1] : "Memory Load";
-  m_main.picGraph1.setAccessibleValue(figure + ": " + percentText(static_cast<int64_t>(roundHalfEven(load))));
+  m_main.picGraph1.setAccessibleValue(figure + ": " + percentText(described.second));
 }
 
 void MonitorExtras::afterRefresh() {

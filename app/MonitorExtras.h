@@ -4,8 +4,11 @@
 // figures (tooltips, names and values for assistive technology) of the readouts, meters,
 // identification lines, date, time and graph. Main tells it when things happen; it keeps out of the
 // window's layout and out of the window's section of the settings file.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ExtraOptions.h"
 #include "LoadAlert.h"
@@ -60,6 +63,8 @@ class MonitorExtras {
   TrayMeterIcon m_icon;
   std::unique_ptr<Form> m_work;  // holds the timer that refreshes the icon while the window is hidden
   bool m_inTray = false;
+  // What the graph's description last said (figure, rounded percent): ten steps a second mostly repeat it.
+  std::optional<std::pair<int16_t, int64_t>> m_graphDescribed;
 };
 
 }  // namespace qv

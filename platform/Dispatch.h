@@ -3,6 +3,7 @@
 // figure read from the host may be kept for the rest of the dispatch that read it. Outside any
 // dispatch the generation is 0 and nothing may be kept.
 #include <cstdint>
+#include <functional>
 
 namespace qv {
 
@@ -10,6 +11,13 @@ namespace qv {
 // handler) has a generation of its own; the outer one gets a new one back when the inner ends, so
 // that what the inner one read is not taken for the outer's.
 uint64_t currentDispatch();
+
+// Work that belongs at the end of the running dispatch, such as repainting in one go what its
+// handler drew piece by piece. It runs when a dispatch ends, or at once outside any dispatch. Work
+// must not throw.
+void atDispatchEnd(std::function<void()> work);
+// Runs the waiting work now, before a modal loop that shows the screen in the middle of a handler.
+void runDispatchEndWork();
 
 class DispatchScope {
  public:

@@ -11,8 +11,9 @@
 
 namespace qv {
 
-// Rows per band: below the height at which the engine splits a copy among threads.
-inline constexpr int kCopyBandRows = 64;
+// Rows per band: the most the engine copies on the calling thread (it splits a copy of 96 rows or
+// more), so that a graph-sized copy is still one call.
+inline constexpr int kCopyBandRows = 95;
 
 inline void drawImageInBands(QPainter& painter, QPoint target, const QImage& image, const QRect& source) {
   for (int y = source.top(); y <= source.bottom(); y += kCopyBandRows) {

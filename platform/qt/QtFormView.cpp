@@ -24,6 +24,7 @@
 #include "TrueColorEffect.h"
 #include "platform/App.h"
 #include "platform/DirtyRect.h"
+#include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
@@ -379,14 +380,40 @@ void QtFormView::surfaceChanged(DrawingSurface& surface) {
 }
 
 void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) {
-  // Qt gathers the areas of one turn of the event loop into one paint.
   const QRect changed(area.x, area.y, area.width, area.height);
   if (&surface == static_cast<DrawingSurface*>(&m_form)) {
     // A form that draws its own frame shows its surface inside it.
     const int frame = m_form.drawnFrameWidth();
-    m_window->update(changed.translated(frame, frame));
+    repaintArea(m_window, changed.translated(frame, frame));
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
-    if (QWidget* widget = widgetOf(*box)) widget->update(changed.translated(box->borderPx(), box->borderPx()));
+    if (QWidget* widget = widgetOf(*box)) repaintArea(widget, changed.translated(box->borderPx(), box->borderPx()));
+  }
+}
+
+void QtFormView::repaintArea(QWidget* widget, const QRect& area) {
+  // Qt paints the areas of one turn of the event loop at once anyway, but every area it is told of
+  // costs it some work: a timer handler's many small drawings go to it as one region per widget.
+  for (auto& [pending, region] : m_pendingAreas) {
+    if (pending == widget) {
+      region += area;
+      return;
+    }
+  }
+  const bool first = m_pendingAreas.empty();
+  m_pendingAreas.emplace_back(widget, QRegion(area));
+  // Outside a timer dispatch this repaints at once.
+  if (first) {
+    atDispatchEnd([this, alive = m_alive] {
+      if (*alive) repaintPendingAreas();
+    });
+  }
+}
+
+void QtFormView::repaintPendingAreas() {
+  auto pending = std::move(m_pendingAreas);
+  m_pendingAreas.clear();
+  for (auto& [widget, region] : pending) {
+    if (widget) widget->update(region);
   }
 }
 

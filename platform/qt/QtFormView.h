@@ -4,9 +4,13 @@
 // and the window system did.
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QRegion>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/FormView.h"
 
@@ -60,6 +64,8 @@ class QtFormView : public QObject, public FormView {
   QWidget* containerWidget(const Control& control);
   QPoint containerOrigin(const Control& control) const;
   void sync(Control& control, QWidget* widget);
+  void repaintArea(QWidget* widget, const QRect& area);
+  void repaintPendingAreas();
 
   Form& m_form;
   FormWindow* m_window;
@@ -67,6 +73,8 @@ class QtFormView : public QObject, public FormView {
   bool m_topmost = false;
   std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
   std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart
+  // What the running timer dispatch drew, per widget, repainted when it ends.
+  std::vector<std::pair<QPointer<QWidget>, QRegion>> m_pendingAreas;
 };
 
 }  // namespace qv

@@ -25,6 +25,7 @@
 #include "QtLook.h"
 #include "RuntimeCall.h"
 #include "TrayReleaseFilter.h"
+#include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/Look.h"
 #include "platform/Picture.h"
@@ -156,11 +157,13 @@ int QtHost::messageBox(const std::string& text, int style, const std::string& ti
   const ButtonSet set = buttonSet(style);
   QMessageBox box(messageIcon(style), QString::fromStdString(title), QString::fromStdString(text), set.buttons);
   if (set.escape != QMessageBox::NoButton) box.setEscapeButton(set.escape);
+  runDispatchEndWork();  // what the handler drew so far shows behind the box
   box.exec();
   return buttonResult(box.standardButton(box.clickedButton()));
 }
 
 std::optional<OLE_COLOR> QtHost::chooseColor(OLE_COLOR initial, const std::string& title) {
+  runDispatchEndWork();
   const QColor chosen = QColorDialog::getColor(toQColor(initial), nullptr, QString::fromStdString(title));
   if (!chosen.isValid()) return std::nullopt;
   return fromQColor(chosen);
@@ -174,6 +177,7 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const st
   font.setUnderline(initial.underline);
   font.setStrikeOut(initial.strikethru);
   bool ok = false;
+  runDispatchEndWork();
   const QFont chosen = QFontDialog::getFont(&ok, font, nullptr, QString::fromStdString(title));
   if (!ok) return std::nullopt;
   FontChoice result = initial;  // the dialog has no colour: it stays as it was

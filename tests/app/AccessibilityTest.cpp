@@ -80,6 +80,13 @@ TEST_F(Accessibility, ValuesFollowTheFigures) {
   advance(100);  // a graph step, no refresh: the meter keeps its figure
   EXPECT_EQ(of(form.picGraph1)->text(QAccessible::Value).toStdString(), "Total Memory Load: 64 %");
   EXPECT_EQ(of(form.Meter[1])->text(QAccessible::Value).toStdString(), "88 %");
+  // Another figure on the graph is said at its next step, and so is the first one again.
+  form.Option2.setValue(true);
+  advance(100);
+  EXPECT_EQ(of(form.picGraph1)->text(QAccessible::Value).toStdString().rfind("Physical Memory Load: ", 0), 0u);
+  form.Option1.setValue(true);
+  advance(100);
+  EXPECT_EQ(of(form.picGraph1)->text(QAccessible::Value).toStdString(), "Total Memory Load: 64 %");
 }
 
 }  // namespace

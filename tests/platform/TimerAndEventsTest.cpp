@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/controls/InputControls.h"
@@ -99,6 +102,34 @@ TEST(VirtualClock, EveryTickIsADispatchOfItsOwn) {
   EXPECT_NE(seen[1], 0u);
   EXPECT_NE(seen[0], seen[1]);
   EXPECT_EQ(currentDispatch(), 0u);  // nothing is kept between ticks
+}
+
+// Work left for the end of a dispatch runs once, when the dispatch (or one inside it) ends, or earlier
+// when asked; outside a dispatch it runs at once. Work that leaves more work has that run too.
+TEST(DispatchEndWork, RunsOnceWhenTheDispatchEnds) {
+  std::vector<std::string> log;
+  atDispatchEnd([&] { log.push_back("outside"); });
+  EXPECT_EQ(log, std::vector<std::string>{"outside"});
+  log.clear();
+  {
+    DispatchScope outer;
+    atDispatchEnd([&] {
+      log.push_back("first");
+      atDispatchEnd([&] { log.push_back("left by first"); });
+    });
+    EXPECT_TRUE(log.empty());
+    {
+      DispatchScope inner;  // a modal loop's timer, inside the outer handler
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "left by first"}));
+    atDispatchEnd([&] { log.push_back("second"); });
+    runDispatchEndWork();
+    EXPECT_EQ(log.back(), "second");
+    atDispatchEnd([&] { log.push_back("third"); });
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "left by first", "second", "third"}));
+  runDispatchEndWork();
+  EXPECT_EQ(log.size(), 4u);  // nothing runs twice
 }
 
 TEST(VirtualClock, KeepsTheLocalTimeAcrossMidnightAndMonthEnds) {

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "ViewFixture.h"
+#include "platform/Dispatch.h"
 #include "platform/controls/Frame.h"
 #include "platform/controls/InputControls.h"
 #include "platform/controls/Label.h"
@@ -580,6 +581,50 @@ TEST_F(QtFormViewTest, ANewDescriptionReachesTheWidgetAndRepaintsNothing) {
   EXPECT_GT(counter.paints, 0);
   widget.removeEventFilter(&counter);
   viewOf(form).window()->removeEventFilter(&counter);
+}
+
+// A timer handler's drawings reach the screen together when its dispatch ends, in one paint of what
+// they touched; drawing outside a timer repaints at the next turn of the event loop as before.
+TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
+  struct PaintLog : QObject {
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+      return false;
+    }
+  };
+  const OLE_COLOR red = rgb(255, 0, 0);
+  SampleForm form;
+  form.inner.setVisible(false);
+  form.pic.setScaleMode(vbPixels);
+  form.Show();
+  QCoreApplication::processEvents();
+  QWidget& widget = widgetOf(form, form.pic);
+  const int b = form.pic.borderPx();
+  PaintLog log;
+  widget.installEventFilter(&log);
+  {
+    DispatchScope tick;
+    form.pic.Line(0, 0, 2, 1, red, LineShape::FilledBox);
+    form.pic.Line(30, 20, 32, 22, red, LineShape::FilledBox);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.regions.empty()) << "painted in the middle of the handler";
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(log.regions.size(), 1u);
+  EXPECT_TRUE(log.regions[0].contains(QRect(b, b, 3, 2)));
+  EXPECT_TRUE(log.regions[0].contains(QRect(30 + b, 20 + b, 3, 3)));
+  const QImage shot = widget.grab().toImage();
+  EXPECT_EQ(fromQColor(QColor(shot.pixel(b + 2, b + 1))), red);
+  EXPECT_EQ(fromQColor(QColor(shot.pixel(32 + b, 22 + b))), red);
+
+  log.regions.clear();
+  form.pic.Line(10, 10, 11, 11, red, LineShape::FilledBox);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(log.regions.size(), 1u);
+  EXPECT_TRUE(log.regions[0].contains(QRect(10 + b, 10 + b, 2, 2)));
+  widget.removeEventFilter(&log);
+  form.Unload();
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/Timer.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtConvert.h"
@@ -156,6 +158,49 @@ TEST_F(QtHostServices, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
     EXPECT_EQ(icon, c.icon);
     EXPECT_EQ(buttons, 1);
   }
+}
+
+// A handler that draws and then asks something: what it drew shows behind the box, not only after it.
+TEST_F(QtHostServices, AMessageBoxInATimerHandlerShowsWhatTheHandlerDrewBehindIt) {
+  struct Drawn : Form {
+    Drawn() : Form("frmDrawn") {
+      setClientSize(1500, 900);
+      pic.place(150, 150, 600, 450);
+      pic.setScaleMode(vbPixels);
+    }
+    PictureBox& pic = add<PictureBox>("Pic");
+  };
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  };
+  setHost(&host);  // the form's view is a real one
+  Drawn form;
+  form.Show();
+  QCoreApplication::processEvents();
+  auto* view = dynamic_cast<QtFormView*>(form.view());
+  ASSERT_NE(view, nullptr);
+  QWidget* widget = view->widgetOf(form.pic);
+  ASSERT_NE(widget, nullptr);
+  PaintCounter counter;
+  widget->installEventFilter(&counter);
+  int paintsWhileAsked = -1;
+  {
+    DispatchScope tick;
+    form.pic.Line(0, 0, 5, 5, rgb(255, 0, 0), LineShape::FilledBox);
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+      QCoreApplication::processEvents();  // the box's loop has had its turn
+      paintsWhileAsked = counter.paints;
+      box.button(QMessageBox::Ok)->click();
+    });
+    host.messageBox("Go on?", 0, "Quorvane 95 Pro");
+  }
+  EXPECT_GT(paintsWhileAsked, 0);
+  widget->removeEventFilter(&counter);
+  form.Unload();
 }
 
 TEST_F(QtHostServices, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
