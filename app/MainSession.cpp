@@ -60,18 +60,30 @@ void Main::trayWait_Timer() {
 }
 
 void Main::watchTray() {
+  // Where the host tells of the area coming and going, nothing wakes the hidden program to ask.
+  if (host().trayChangesReported()) {
+    host().onTrayChanged([this] { checkTray(); });
+    m_trayNotices = true;
+    return;
+  }
   if (!m_trayWatch) {
     m_trayWatch = std::make_unique<TrayWaitForm>();
-    trayTimer(m_trayWatch).onTimer = [this] { trayWatch_Timer(); };
+    trayTimer(m_trayWatch).onTimer = [this] { checkTray(); };
     trayTimer(m_trayWatch).setInterval(TrayWatchMs);
   }
   trayTimer(m_trayWatch).setEnabled(true);
 }
 
-void Main::trayWatch_Timer() {
+void Main::stopTrayWatch() {
+  if (m_trayWatch) trayTimer(m_trayWatch).setEnabled(false);
+  if (m_trayNotices) host().onTrayChanged({});
+  m_trayNotices = false;
+}
+
+void Main::checkTray() {
   // Back on screen (or on the way out): nothing to watch until the window goes there again.
   if (isTrue(MainShown) || !Loaded()) {
-    trayTimer(m_trayWatch).setEnabled(false);
+    stopTrayWatch();
     return;
   }
   // The notification area went with its icon: the window comes back, or it would be lost.

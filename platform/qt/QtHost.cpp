@@ -25,6 +25,7 @@
 #include "QtLook.h"
 #include "RuntimeCall.h"
 #include "TrayReleaseFilter.h"
+#include "TrayWatch.h"
 #include "platform/Form.h"
 #include "platform/Look.h"
 #include "platform/Picture.h"
@@ -187,6 +188,11 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const st
 }
 
 bool QtHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool QtHost::trayChangesReported() {
+  if (!m_trayWatch) m_trayWatch = std::make_unique<TrayWatch>([this] { trayChanged(); });
+  return m_trayWatch->reportsChanges();
+}
 
 bool QtHost::windowOrderSupported() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
