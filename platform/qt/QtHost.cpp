@@ -190,7 +190,7 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const st
 bool QtHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 bool QtHost::trayChangesReported() {
-  if (!m_trayWatch) m_trayWatch = std::make_unique<TrayWatch>([this] { trayChanged(); });
+  if (!m_trayWatch) m_trayWatch = std::make_unique<TrayWatch>([this] { trayChanged(); }, QDBusConnection::sessionBus());
   return m_trayWatch->reportsChanges();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -48,9 +47,9 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name) {
 
 }  // namespace
 
-TrayWatch::TrayWatch(std::function<void()> changed) : m_changed(std::move(changed)) {
+TrayWatch::TrayWatch(std::function<void()> changed, QDBusConnection bus) : m_changed(std::move(changed)) {
   watchX11();
-  watchDBus();
+  watchDBus(bus);
   m_reports = QGuiApplication::platformName() == QLatin1String("xcb") ? m_x11 : m_dbus;
   // The area may have gone while the watch was being set up: one look once it is.
   if (m_reports) notify();
@@ -79,8 +78,7 @@ void TrayWatch::watchX11() {
 #endif
 }
 
-void TrayWatch::watchDBus() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
+void TrayWatch::watchDBus(QDBusConnection& bus) {
   if (!bus.isConnected()) return;
   auto* watcher = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
                                           QDBusServiceWatcher::WatchForOwnerChange, this);

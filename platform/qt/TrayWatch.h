@@ -5,6 +5,7 @@
 // whose window is destroyed when it goes; an area served over D-Bus registers and drops the
 // StatusNotifierWatcher service on the session bus. Those are the two kinds Qt's tray icons use.
 #include <QAbstractNativeEventFilter>
+#include <QDBusConnection>
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -13,9 +14,10 @@ namespace qv {
 
 class TrayWatch : public QObject, public QAbstractNativeEventFilter {
  public:
-  // Make it after the QApplication. changed runs from the event loop, after Qt has seen the same
-  // event, so that what Qt says of the area then is already up to date.
-  explicit TrayWatch(std::function<void()> changed);
+  // Make it after the QApplication; bus is the session bus (a test's own, in tests). changed runs
+  // from the event loop, after Qt has seen the same event, so that what Qt says of the area then is
+  // already up to date; it runs once too when the watch has begun, in case the area went meanwhile.
+  TrayWatch(std::function<void()> changed, QDBusConnection bus);
   ~TrayWatch() override;
 
   // Whether every way Qt's tray icons can come and go on this platform is watched: on X11 the
@@ -27,7 +29,7 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
 
  private:
   void watchX11();
-  void watchDBus();
+  void watchDBus(QDBusConnection& bus);
   // Follows the destruction of the area's window (0 for none).
   void followOwner(uint32_t window);
   void notify();
