@@ -80,9 +80,13 @@ void TrayWatch::watchX11() {
 
 void TrayWatch::watchDBus(QDBusConnection& bus) {
   if (!bus.isConnected()) return;
-  auto* watcher = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"), bus,
-                                          QDBusServiceWatcher::WatchForOwnerChange, this);
-  connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { notify(); });
+  // Qt takes the area to be there while the service is and says a host is registered with it.
+  const QString service = QStringLiteral("org.kde.StatusNotifierWatcher");
+  const QString path = QStringLiteral("/StatusNotifierWatcher");
+  auto* watcher = new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayWatch::notify);
+  for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+    bus.connect(service, path, service, QString::fromLatin1(signal), this, SLOT(notify()));
   m_dbus = true;
 }
 

@@ -2,8 +2,9 @@
 // Tells when the desktop's notification area may have come or gone, from the desktop's own events and
 // never by asking again and again: on X11 the area is the owner of the selection
 // _NET_SYSTEM_TRAY_S<screen>, which announces itself with a MANAGER message on the root window and
-// whose window is destroyed when it goes; an area served over D-Bus registers and drops the
-// StatusNotifierWatcher service on the session bus. Those are the two kinds Qt's tray icons use.
+// whose window is destroyed when it goes; an area served over D-Bus is a host registered with the
+// StatusNotifierWatcher service on the session bus, which says when a host comes or goes, and may go
+// itself. Those are the two kinds Qt's tray icons use.
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QObject>
@@ -13,6 +14,8 @@
 namespace qv {
 
 class TrayWatch : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+
  public:
   // Make it after the QApplication; bus is the session bus (a test's own, in tests). changed runs
   // from the event loop, after Qt has seen the same event, so that what Qt says of the area then is
@@ -27,12 +30,14 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+ private slots:
+  void notify();
+
  private:
   void watchX11();
   void watchDBus(QDBusConnection& bus);
   // Follows the destruction of the area's window (0 for none).
   void followOwner(uint32_t window);
-  void notify();
 
   std::function<void()> m_changed;
   bool m_reports = false;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <stdexcept>
 
@@ -45,10 +46,18 @@ TEST_F(TrayWatchTest, TellsOfTheServiceComingAndGoingAndLooksOnceAtTheStart) {
   EXPECT_EQ(looks, 1) << "the look once the watch has begun";
   ASSERT_TRUE(service.registerService(kWatcher));
   awaitLooks(looks, 2);
-  EXPECT_EQ(looks, 2) << "an area came";
+  EXPECT_EQ(looks, 2) << "the service came";
+  // The service tells of a host (the area itself) going and coming while it stays.
+  for (const char* signal : {"StatusNotifierHostUnregistered", "StatusNotifierHostRegistered"}) {
+    const int before = looks;
+    ASSERT_TRUE(service.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"), kWatcher,
+                                                        QString::fromLatin1(signal))));
+    awaitLooks(looks, before + 1);
+    EXPECT_EQ(looks, before + 1) << signal;
+  }
   ASSERT_TRUE(service.unregisterService(kWatcher));
-  awaitLooks(looks, 3);
-  EXPECT_EQ(looks, 3) << "the area went";
+  awaitLooks(looks, 5);
+  EXPECT_EQ(looks, 5) << "the service went";
 }
 
 TEST_F(TrayWatchTest, WithoutABusOrX11NothingIsReported) {
