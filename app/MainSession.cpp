@@ -2,7 +2,8 @@
 // window on top or put it where it was, so "Stay On Top" is disabled and says why, the compositor
 // places the window, and the saved position is kept for the next X11 session. Started minimized
 // before the desktop's notification area exists (an autostart entry that runs early), the window
-// stays on screen and goes to the notification area once one appears.
+// stays on screen and goes to the notification area once one appears. Hidden there, it comes back
+// should the area go: the host tells it where it can, else it looks once a second.
 #include "Globals.h"
 #include "Main.h"
 #include "MonitorExtras.h"
