@@ -34,7 +34,10 @@ QTimer& QtClock::qtimerOf(Timer& timer) {
   auto& qtimer = m_timers[&timer];
   if (!qtimer) {
     qtimer = std::make_unique<QTimer>();
-    qtimer->setTimerType(Qt::PreciseTimer);
+    // Coarse timing (within 5 % of the interval, without drift) lets timers that fall due close
+    // together fire in one wake-up and share one paint: a refresh or a clock tick then rides on a
+    // graph step's paint instead of costing a paint of its own.
+    qtimer->setTimerType(Qt::CoarseTimer);
     Timer* target = &timer;
     QObject::connect(qtimer.get(), &QTimer::timeout, this, [this, target] {
       QTimer* const firing = m_timers[target].get();

@@ -24,8 +24,11 @@ bool ProcFile::readFromStart() {
       if (errno == EINTR) continue;
       return false;
     }
-    if (n == 0) break;
+    const size_t asked = m_text.size() - got;
     got += static_cast<size_t>(n);
+    // A read that returns less than it asked for reached the end: asking again to see the end would
+    // make the kernel write the whole text once more.
+    if (static_cast<size_t>(n) < asked) break;
   }
   m_text.resize(got);
   return true;

@@ -1,7 +1,9 @@
 #pragma once
 // A /proc file read again and again: opened once and read from its start each time (the kernel
 // writes its text afresh for every read that starts at offset 0), so that a read costs no open and
-// close. A file that cannot be read is opened anew at the next read.
+// close. It is for files whose text comes whole from each read that has room for it (regular files,
+// and /proc files the kernel writes in one piece, as meminfo and statm), so a short read is the end.
+// A file that cannot be read is opened anew at the next read.
 #include <optional>
 #include <string>
 #include <string_view>

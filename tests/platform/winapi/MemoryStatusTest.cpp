@@ -224,6 +224,18 @@ TEST_F(ProcFixture, HugeMemoryStaysExact) {
   EXPECT_EQ(s.dwMemoryLoad, 75u);
 }
 
+// The figures may sit past the first few kilobytes (a kernel with many more lines): all of it is read.
+TEST_F(ProcFixture, FiguresPastTheFirstPagesAreRead) {
+  std::string text;
+  for (int i = 0; text.size() < 3 * 4096 + 100; ++i) text += "Filler" + std::to_string(i) + ":   1 kB\n";
+  writeMeminfo(text + meminfo("8000000", "2000000", "1000", "500"));
+  const MEMORYSTATUS s = status();
+  EXPECT_EQ(s.dwTotalPhys, 8000000 * KiB);
+  EXPECT_EQ(s.dwAvailPhys, 2000000 * KiB);
+  EXPECT_EQ(s.dwAvailPageFile, 500 * KiB);
+  EXPECT_EQ(s.dwMemoryLoad, 75u);
+}
+
 TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
   const LinuxSystemFacts machine(folder.path().string());
   ScopedSystemFacts scope(machine);
