@@ -119,7 +119,8 @@ TEST_F(DesktopEndTest, TheHostsNoticeOfTheNotificationAreaBringsTheWindowBack) {
   host().trayIsAvailable = false;
   host().trayChanged();
   EXPECT_TRUE(form.Visible());
-  // A window gone from the program hears no more notices (it would be a dangling handler).
+  // A window gone from the program hears no more notices: a handler left behind would reach a freed
+  // window (the sanitizer build finds that).
   host().trayIsAvailable = true;
   form.ScanView.raiseClick();
   ASSERT_FALSE(form.Visible());
