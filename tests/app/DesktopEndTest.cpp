@@ -24,6 +24,14 @@ class DesktopEndTest : public AppTest {
     form.VScroll1.setValue(7);
     form.windowMoved(30000, 1500);
   }
+  // Back on screen where it was, its icon gone.
+  void expectBack(Main& form, double left, double top) {
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(isTrue(MainShown));
+    EXPECT_EQ(host().tray(1), nullptr);
+    EXPECT_EQ(form.Left(), left);
+    EXPECT_EQ(form.Top(), top);
+  }
   void expectSaved() {
     const std::string saved = settingsText();
     for (const char* line : {"OnTop=-1", "StartMin=-1", "GraphOption=3", "ScanRate=7", "Left=30000", "Top=1500"})
@@ -74,11 +82,7 @@ TEST_F(DesktopEndTest, TheWindowComesBackWhenTheNotificationAreaGoes) {
   EXPECT_FALSE(form.Visible()) << "the area is still there";
   host().trayIsAvailable = false;
   advance(TrayWatchMs);
-  EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
-  EXPECT_EQ(host().tray(1), nullptr);
-  EXPECT_EQ(form.Left(), left);
-  EXPECT_EQ(form.Top(), top);
+  expectBack(form, left, top);
   // The area is back: the window goes there again on a click, and is watched again.
   host().trayIsAvailable = true;
   form.ScanView.raiseClick();
@@ -105,11 +109,7 @@ TEST_F(DesktopEndTest, TheHostsNoticeOfTheNotificationAreaBringsTheWindowBack) {
   advance(5 * TrayWatchMs);
   EXPECT_FALSE(form.Visible()) << "nothing asks without a notice";
   host().trayChanged();
-  EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
-  EXPECT_EQ(host().tray(1), nullptr);
-  EXPECT_EQ(form.Left(), left);
-  EXPECT_EQ(form.Top(), top);
+  expectBack(form, left, top);
   // On screen, notices change nothing; hidden again, the window is watched again.
   host().trayIsAvailable = true;
   host().trayChanged();
