@@ -84,7 +84,7 @@ Main::Main() : Form("Main") {
   });
 }
 
-Main::~Main() = default;
+Main::~Main() { stopTrayWatch(); }
 
 void Main::layOut() {
   setCaption("Quorvane 95 Pro");
@@ -239,6 +239,7 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
+  stopTrayWatch();
   m_trayWatch.reset();
   saveState();
   // Other windows, the compact meter among them, go with the program and run no handlers.

@@ -122,13 +122,17 @@ class Main : public Form {
   void keepSavedPosition();
   void awaitTray();
   void trayWait_Timer();
+  // While the window is hidden in the notification area it watches that the area is still there:
+  // on the host's notice where it gives one, else by a look every TrayWatchMs.
   void watchTray();
-  void trayWatch_Timer();
+  void stopTrayWatch();
+  void checkTray();
   void saveState();
   std::optional<std::pair<int32_t, int32_t>> m_savedPosition;  // left, top from the file, without X11
   std::unique_ptr<Form> m_trayWait;  // watches for the notification area while started minimized
   int m_trayPolls = 0;
   std::unique_ptr<Form> m_trayWatch;  // brings the window back should the notification area go
+  bool m_trayNotices = false;          // the host's notices of the area are this window's to handle
 
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

@@ -2,7 +2,8 @@
 // window on top or put it where it was, so "Stay On Top" is disabled and says why, the compositor
 // places the window, and the saved position is kept for the next X11 session. Started minimized
 // before the desktop's notification area exists (an autostart entry that runs early), the window
-// stays on screen and goes to the notification area once one appears.
+// stays on screen and goes to the notification area once one appears. Hidden there, it comes back
+// should the area go: the host tells it where it can, else it looks once a second.
 #include "Globals.h"
 #include "Main.h"
 #include "MonitorExtras.h"
@@ -60,18 +61,30 @@ void Main::trayWait_Timer() {
 }
 
 void Main::watchTray() {
+  // Where the host tells of the area coming and going, nothing wakes the hidden program to ask.
+  if (host().trayChangesReported()) {
+    host().onTrayChanged([this] { checkTray(); });
+    m_trayNotices = true;
+    return;
+  }
   if (!m_trayWatch) {
     m_trayWatch = std::make_unique<TrayWaitForm>();
-    trayTimer(m_trayWatch).onTimer = [this] { trayWatch_Timer(); };
+    trayTimer(m_trayWatch).onTimer = [this] { checkTray(); };
     trayTimer(m_trayWatch).setInterval(TrayWatchMs);
   }
   trayTimer(m_trayWatch).setEnabled(true);
 }
 
-void Main::trayWatch_Timer() {
+void Main::stopTrayWatch() {
+  if (m_trayWatch) trayTimer(m_trayWatch).setEnabled(false);
+  if (m_trayNotices) host().onTrayChanged({});
+  m_trayNotices = false;
+}
+
+void Main::checkTray() {
   // Back on screen (or on the way out): nothing to watch until the window goes there again.
   if (isTrue(MainShown) || !Loaded()) {
-    trayTimer(m_trayWatch).setEnabled(false);
+    stopTrayWatch();
     return;
   }
   // The notification area went with its icon: the window comes back, or it would be lost.

@@ -1,5 +1,6 @@
 #pragma once
 // One clock for every timer and for "now": real time in the program, a virtual clock in tests.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -45,6 +46,8 @@ class QV_EXPORT VirtualClock : public Clock {
   void timerDestroyed(Timer& timer) override;
   // Whether the timer will fire as time moves on.
   bool armed(const Timer& timer) const;
+  // How many timers will fire as time moves on.
+  std::size_t armedCount() const { return m_armed.size(); }
 
   // Moves time on by ms milliseconds, firing every timer that falls due on the way, earliest first
   // (timers due together fire in the order they were armed). A handler may change any timer.

@@ -61,6 +61,11 @@ void Host::trayUpdate(uint32_t, std::function<Surface(int)>, const std::string&)
 int Host::popupMenu(const std::vector<MenuItem>&) { return -1; }
 bool Host::notify(const std::string&, const std::string&) { return false; }
 
+void Host::trayChanged() {
+  // A copy, as the handler may replace or drop itself.
+  if (const std::function<void()> handler = m_trayChanged) handler();
+}
+
 Host& host() { return seam().get(); }
 Host* setHost(Host* h) { return seam().install(h); }
 bool hostInstalled() { return seam().installed(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Colors.h"
@@ -97,6 +98,14 @@ class QV_EXPORT Host {
   // Gives the icon with this id a new face and tip: draw(size) paints it at size x size pixels, for
   // each size the notification area asks. An id without an icon is passed over.
   virtual void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip);
+  // Whether the host says so itself when the notification area may have come or gone (through
+  // trayChanged), so that its user need not ask trayAvailable again and again to find out.
+  virtual bool trayChangesReported() { return false; }
+  // The one handler of that notice (empty: none); it asks trayAvailable what changed. A new handler
+  // replaces the one before.
+  void onTrayChanged(std::function<void()> handler) { m_trayChanged = std::move(handler); }
+  // The notification area may have come or gone: the host (or a test) calls the handler, if any.
+  void trayChanged();
 
   // A popup menu at the pointer; the id of the item chosen, or -1 when none is.
   virtual int popupMenu(const std::vector<MenuItem>& items);
@@ -122,6 +131,9 @@ class QV_EXPORT Host {
   virtual std::unique_ptr<FormView> createView(Form& form) = 0;
   // Ends the program's message loop.
   virtual void quit() = 0;
+
+ private:
+  std::function<void()> m_trayChanged;
 };
 
 // A host without a desktop: no windows for forms, no notification area, dialogs that are cancelled,

@@ -25,6 +25,7 @@
 #include "QtLook.h"
 #include "RuntimeCall.h"
 #include "TrayReleaseFilter.h"
+#include "TrayWatch.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/Look.h"
@@ -191,6 +192,11 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const st
 }
 
 bool QtHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool QtHost::trayChangesReported() {
+  if (!m_trayWatch) m_trayWatch = std::make_unique<TrayWatch>([this] { trayChanged(); }, QDBusConnection::sessionBus());
+  return m_trayWatch->reportsChanges();
+}
 
 bool QtHost::windowOrderSupported() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 

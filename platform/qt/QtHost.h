@@ -21,6 +21,7 @@ class QSystemTrayIcon;
 namespace qv {
 
 class QtNotifications;
+class TrayWatch;
 
 class QV_EXPORT QtHost : public QObject, public Host {
  public:
@@ -42,6 +43,9 @@ class QV_EXPORT QtHost : public QObject, public Host {
                std::function<void(int32_t message)> onMessage) override;
   void trayRemove(uint32_t id) override;
   void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip) override;
+  // On X11, and wherever the area is served over D-Bus, from the desktop's events. The watch starts
+  // at the first question, when the program first needs it.
+  bool trayChangesReported() override;
   int popupMenu(const std::vector<MenuItem>& items) override;
   bool notify(const std::string& summary, const std::string& body) override;
 
@@ -74,6 +78,7 @@ class QV_EXPORT QtHost : public QObject, public Host {
   std::map<uint32_t, Tray> m_trays;
   bool m_taskVisible = true;
   std::unique_ptr<QtNotifications> m_notifications;  // made at the first notice
+  std::unique_ptr<TrayWatch> m_trayWatch;            // made at the first trayChangesReported
 };
 
 // Call before making the QApplication: whole scale factors stay Qt's device pixel ratio (2 doubles

@@ -24,6 +24,14 @@ class DesktopEndTest : public AppTest {
     form.VScroll1.setValue(7);
     form.windowMoved(30000, 1500);
   }
+  // Back on screen where it was, its icon gone.
+  void expectBack(Main& form, double left, double top) {
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(isTrue(MainShown));
+    EXPECT_EQ(host().tray(1), nullptr);
+    EXPECT_EQ(form.Left(), left);
+    EXPECT_EQ(form.Top(), top);
+  }
   void expectSaved() {
     const std::string saved = settingsText();
     for (const char* line : {"OnTop=-1", "StartMin=-1", "GraphOption=3", "ScanRate=7", "Left=30000", "Top=1500"})
@@ -68,15 +76,13 @@ TEST_F(DesktopEndTest, TheWindowComesBackWhenTheNotificationAreaGoes) {
   const double left = form.Left(), top = form.Top();
   form.ScanView.raiseClick();
   ASSERT_FALSE(form.Visible());
+  // The host tells nothing of the area coming and going: a look every TrayWatchMs is the one timer left.
+  EXPECT_EQ(host().virtualClock.armedCount(), 1u);
   advance(5 * TrayWatchMs);
   EXPECT_FALSE(form.Visible()) << "the area is still there";
   host().trayIsAvailable = false;
   advance(TrayWatchMs);
-  EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
-  EXPECT_EQ(host().tray(1), nullptr);
-  EXPECT_EQ(form.Left(), left);
-  EXPECT_EQ(form.Top(), top);
+  expectBack(form, left, top);
   // The area is back: the window goes there again on a click, and is watched again.
   host().trayIsAvailable = true;
   form.ScanView.raiseClick();
@@ -84,6 +90,43 @@ TEST_F(DesktopEndTest, TheWindowComesBackWhenTheNotificationAreaGoes) {
   host().trayIsAvailable = false;
   advance(TrayWatchMs);
   EXPECT_TRUE(form.Visible());
+}
+
+// Where the host tells of the area coming and going, its notice is the whole watch: no timer wakes the
+// hidden program, a notice with the area still there changes nothing, one with it gone brings the
+// window back.
+TEST_F(DesktopEndTest, TheHostsNoticeOfTheNotificationAreaBringsTheWindowBack) {
+  host().trayChangesAreReported = true;
+  Main& form = start();
+  const double left = form.Left(), top = form.Top();
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(form.Visible());
+  EXPECT_EQ(host().virtualClock.armedCount(), 0u) << "a timer still wakes the hidden program";
+  host().trayChanged();  // say, a new area took the old one's place
+  EXPECT_FALSE(form.Visible()) << "the area is still there";
+  EXPECT_NE(host().tray(1), nullptr);
+  host().trayIsAvailable = false;
+  advance(5 * TrayWatchMs);
+  EXPECT_FALSE(form.Visible()) << "nothing asks without a notice";
+  host().trayChanged();
+  expectBack(form, left, top);
+  // On screen, notices change nothing; hidden again, the window is watched again.
+  host().trayIsAvailable = true;
+  host().trayChanged();
+  EXPECT_TRUE(form.Visible());
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(form.Visible());
+  host().trayIsAvailable = false;
+  host().trayChanged();
+  EXPECT_TRUE(form.Visible());
+  // A window gone from the program hears no more notices: a handler left behind would reach a freed
+  // window (the sanitizer build finds that).
+  host().trayIsAvailable = true;
+  form.ScanView.raiseClick();
+  ASSERT_FALSE(form.Visible());
+  main.reset();
+  host().trayIsAvailable = false;
+  host().trayChanged();
 }
 
 TEST_F(DesktopEndTest, AnIconifiedWindowGoesToTheNotificationAreaOrComesBack) {

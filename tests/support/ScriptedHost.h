@@ -53,6 +53,7 @@ class ScriptedHost : public Host {
                std::function<void(int32_t)> onMessage) override;
   void trayRemove(uint32_t id) override;
   void trayUpdate(uint32_t id, std::function<Surface(int)> draw, const std::string& tip) override;
+  bool trayChangesReported() override { return trayChangesAreReported; }
   int popupMenu(const std::vector<MenuItem>& items) override;
   bool notify(const std::string& summary, const std::string& body) override;
   void setTopmost(Form& form, bool topmost) override;
@@ -79,6 +80,9 @@ class ScriptedHost : public Host {
   std::vector<std::pair<OLE_COLOR, std::string>> colorRequests;
   std::vector<std::pair<FontChoice, std::string>> fontRequests;
   bool trayIsAvailable = true;
+  // Whether the host tells of the notification area coming and going (a test raises trayChanged);
+  // false: its user has to poll trayAvailable.
+  bool trayChangesAreReported = false;
   bool windowOrderIsSupported = true;  // false: a Wayland session without X11
   std::vector<TrayIcon> trayIcons;
   std::vector<std::pair<Form*, bool>> topmostCalls;

@@ -8,34 +8,13 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <vector>
 
+#include "PrivateBus.h"
 #include "platform/qt/QtNotifications.h"
 
 namespace qv {
 namespace {
-
-// A private bus for the length of one test, from the dbus-daemon that scripts/deps.sh installs.
-class PrivateBus {
- public:
-  PrivateBus() {
-    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address=1")});
-    if (!m_daemon.waitForStarted(5000)) return;
-    while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
-    }
-    address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-  }
-  ~PrivateBus() {
-    m_daemon.terminate();
-    m_daemon.waitForFinished(5000);
-  }
-  QString address;
-
- private:
-  QProcess m_daemon;
-};
 
 // The notification service: it records every call it receives and answers Notify with an id.
 class RecordingService : public QDBusVirtualObject {

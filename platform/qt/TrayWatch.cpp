@@ -1,0 +1,157 @@
+#include "TrayWatch.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDBusServiceWatcher>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <string>
+
+#include "RuntimeCall.h"
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+namespace qv {
+
+namespace {
+
+#if QT_CONFIG(xcb)
+xcb_connection_t* x11Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// The X screen the program's display names (":0.1" is screen 1), as Qt's connection takes it.
+int screenNumber(xcb_connection_t* connection) {
+  int screen = 0;
+  char* host = nullptr;
+  int display = 0;
+  if (!xcb_parse_display(std::getenv("DISPLAY"), &host, &display, &screen)) screen = 0;
+  std::free(host);
+  const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
+  return screen >= 0 && screen < screens ? screen : 0;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str());
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+#endif
+
+}  // namespace
+
+TrayWatch::TrayWatch(std::function<void()> changed, QDBusConnection bus) : m_changed(std::move(changed)) {
+  watchX11();
+  watchDBus(bus);
+  m_reports = QGuiApplication::platformName() == QLatin1String("xcb") ? m_x11 : m_dbus;
+  // The area may have gone while the watch was being set up: one look once it is.
+  if (m_reports) notify();
+}
+
+TrayWatch::~TrayWatch() {
+  if (m_x11 && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void TrayWatch::watchX11() {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = x11Connection();
+  if (!connection) return;
+  m_selection = internAtom(connection, "_NET_SYSTEM_TRAY_S" + std::to_string(screenNumber(connection)));
+  m_manager = internAtom(connection, "MANAGER");
+  if (m_selection == XCB_ATOM_NONE || m_manager == XCB_ATOM_NONE) return;
+  // A new area's MANAGER message goes to the root window's StructureNotify listeners, which Qt's
+  // connection (this one) is already.
+  const xcb_get_selection_owner_cookie_t cookie = xcb_get_selection_owner(connection, m_selection);
+  xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(connection, cookie, nullptr);
+  const xcb_window_t owner = reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
+  std::free(reply);
+  QCoreApplication::instance()->installNativeEventFilter(this);
+  m_x11 = true;
+  followOwner(owner);
+#endif
+}
+
+void TrayWatch::watchDBus(QDBusConnection& bus) {
+  if (!bus.isConnected()) return;
+  // Qt takes the area to be there while the service is and says a host is registered with it.
+  const QString service = QStringLiteral("org.kde.StatusNotifierWatcher");
+  const QString path = QStringLiteral("/StatusNotifierWatcher");
+  auto* watcher = new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayWatch::notify);
+  for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+    bus.connect(service, path, service, QString::fromLatin1(signal), this, SLOT(notify()));
+  m_dbus = true;
+}
+
+void TrayWatch::followOwner(uint32_t window) {
+  m_owner = window;
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = x11Connection();
+  if (!window || !connection) return;
+  // The event mask is this connection's, shared with Qt, which follows the same window for its own
+  // icons with exactly this bit: StructureNotify stays set. A window already gone answers with an
+  // error, which is let go of here rather than reaching Qt; the look after every MANAGER message
+  // finds the area gone then.
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask);
+  xcb_discard_reply(connection, cookie.sequence);
+  xcb_flush(connection);
+#endif
+}
+
+bool TrayWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) {
+  (void)result;
+#if QT_CONFIG(xcb)
+  if (!m_x11 || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  switch (event->response_type & 0x7f) {
+    case XCB_CLIENT_MESSAGE: {
+      const auto* note = reinterpret_cast<const xcb_client_message_event_t*>(event);
+      if (note->type != m_manager || note->format != 32 || note->data.data32[1] != m_selection) break;
+      RuntimeCall::run([&] {
+        followOwner(note->data.data32[2]);
+        notify();
+      });
+      break;
+    }
+    case XCB_DESTROY_NOTIFY: {
+      const auto* gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+      if (!m_owner || gone->window != m_owner) break;
+      m_owner = 0;
+      RuntimeCall::run([&] { notify(); });
+      break;
+    }
+    default:
+      break;
+  }
+#else
+  (void)eventType;
+  (void)message;
+#endif
+  return false;  // Qt goes on to handle the event itself
+}
+
+void TrayWatch::notify() {
+  // Several events at once make one look; it waits for the event loop, by when Qt has handled the
+  // event that prompted it and knows whether there is an area.
+  if (m_pending) return;
+  m_pending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_pending = false;
+        RuntimeCall::run([this] {
+          if (m_changed) m_changed();
+        });
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace qv
