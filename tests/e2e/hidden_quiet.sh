@@ -39,11 +39,7 @@ expect_quiet() {
 
 for wm in "" openbox; do
   name=${wm:-no window manager}
-  if [ -n "$wm" ]; then
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
-  fi
+  start_window_manager "$wm"
   start_trayer
   printf '[Quorvane]\nStartMin=-1\n' >"$settings"
   start_program "min-${wm:-none}"

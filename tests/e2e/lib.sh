@@ -142,5 +142,12 @@ start_trayer() {
   trayer_pid=$!
   sleep 1
 }
+# The window manager of that name, or none for an empty name.
+start_window_manager() {
+  [ -n "$1" ] || return 0
+  "$1" >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+}
 # The screen as a picture.
 shoot() { import -window root "$work/$1.png" || fail "screenshot $1 failed"; }

@@ -25,11 +25,7 @@ wait_shown() {
 
 for wm in "" openbox; do
   name=${wm:-no window manager}
-  if [ -n "$wm" ]; then
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
-  fi
+  start_window_manager "$wm"
   start_trayer
   rm -f "$settings"
   start_program "run-${wm:-none}"
