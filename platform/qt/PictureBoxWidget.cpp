@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "BandedCopy.h"
 #include "QtConvert.h"
 #include "QtImage.h"
 #include "RuntimeCall.h"
 #include "platform/Form.h"
+#include "platform/Surface.h"
 #include "platform/controls/PictureBox.h"
 
 namespace qv {
@@ -61,6 +63,28 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   if (!m_box->Parent().hasLineControls()) return;
   painter.setClipRect(inner);
   paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
+}
+
+bool PictureBoxWidget::showsItsPixelsAlready() {
+  // Larger boxes (the graph) change at nearly every drawing: a copy would be memory for nothing.
+  constexpr int kMostPixelsKept = 16384;
+  if (!m_box) return false;
+  const Surface& image = m_box->image();
+  const int b = m_box->borderPx();
+  const int count = image.width() * image.height();
+  // Where the box is larger than its picture, the back colour shows beside it: not in the pixels.
+  if (count <= 0 || count > kMostPixelsKept || image.width() != width() - 2 * b || image.height() != height() - 2 * b) {
+    m_shown.clear();
+    return false;
+  }
+  const uint32_t* pixels = image.bits();
+  const bool same = m_shownWidth == image.width() && m_shown.size() == static_cast<size_t>(count) &&
+                    std::equal(m_shown.begin(), m_shown.end(), pixels);
+  if (!same) {
+    m_shown.assign(pixels, pixels + count);
+    m_shownWidth = image.width();
+  }
+  return same;
 }
 
 QPointF PictureBoxWidget::scalePoint(const QMouseEvent& event) const {

@@ -2,6 +2,8 @@
 // The widget of a picture box: its border, its surface inside the border, the line controls it holds,
 // and the mouse events of the box.
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 namespace qv {
 
@@ -12,6 +14,10 @@ class PictureBoxWidget : public QWidget {
   PictureBoxWidget(PictureBox& box, QWidget* parent);
   void detach() { m_box = nullptr; }
   PictureBox* box() const { return m_box; }
+  // Whether the box's pixels are those it was last asked to show. A small box that fills its
+  // widget keeps a copy of them for this; a readout redrawn with the same figure then costs no
+  // repaint. Others always count as changed.
+  bool showsItsPixelsAlready();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,6 +32,8 @@ class PictureBoxWidget : public QWidget {
 
   PictureBox* m_box;
   bool m_pressed = false;
+  std::vector<uint32_t> m_shown;  // the pixels last asked to show (small boxes only)
+  int m_shownWidth = 0;
 };
 
 }  // namespace qv

@@ -373,9 +373,9 @@ void QtFormView::controlDescribed(Control& control) {
 
 void QtFormView::surfaceChanged(DrawingSurface& surface) {
   if (&surface == static_cast<DrawingSurface*>(&m_form)) {
-    m_window->update();
+    repaintArea(m_window, m_window->rect());
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
-    if (QWidget* widget = widgetOf(*box)) widget->update();
+    if (QWidget* widget = widgetOf(*box)) repaintArea(widget, widget->rect());
   }
 }
 
@@ -413,7 +413,10 @@ void QtFormView::repaintPendingAreas() {
   auto pending = std::move(m_pendingAreas);
   m_pendingAreas.clear();
   for (auto& [widget, region] : pending) {
-    if (widget) widget->update(region);
+    if (!widget) continue;
+    // A box drawn over with what it showed before (a readout with the same figure) needs no paint.
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data()); box && box->showsItsPixelsAlready()) continue;
+    widget->update(region);
   }
 }
 

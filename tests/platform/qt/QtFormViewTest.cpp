@@ -1,5 +1,7 @@
 // The Qt view of a form: the window, the control widgets in their places, the pixels they show, and
 // the user's input going back to the runtime.
+#include <optional>
+
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -624,6 +626,56 @@ TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
   ASSERT_EQ(log.regions.size(), 1u);
   EXPECT_TRUE(log.regions[0].contains(QRect(10 + b, 10 + b, 2, 2)));
   widget.removeEventFilter(&log);
+  form.Unload();
+}
+
+// A timer handler that draws a box over with the pixels it already shows (a readout redrawn with the
+// same figure) repaints nothing; one that leaves other pixels repaints. Outside a timer every drawing
+// repaints, as each is shown at once.
+TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  };
+  const OLE_COLOR red = rgb(255, 0, 0), green = rgb(0, 255, 0);
+  SampleForm form;
+  form.inner.setVisible(false);
+  form.pic.setScaleMode(vbPixels);
+  form.Show();
+  QCoreApplication::processEvents();
+  QWidget& widget = widgetOf(form, form.pic);
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
+  // Clear and draw a mark, as a readout does at every refresh.
+  auto redraw = [&](OLE_COLOR color, bool inATick) {
+    std::optional<DispatchScope> tick;
+    if (inATick) tick.emplace();
+    form.pic.Cls();
+    form.pic.Line(4, 4, 9, 9, color, LineShape::FilledBox);
+  };
+  struct Step {
+    OLE_COLOR color;
+    bool inATick;
+    bool repainted;
+  } steps[] = {
+      {red, true, true},   {red, true, false},  {green, false, true}, {red, true, true},
+      {red, false, true},  {red, true, false},  {green, true, true},  {green, true, false},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(step++);
+    const int before = counter.paints;
+    redraw(s.color, s.inATick);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints > before, s.repainted);
+    const QImage shot = widget.grab().toImage();
+    const int b = form.pic.borderPx();
+    EXPECT_EQ(fromQColor(QColor(shot.pixel(6 + b, 6 + b))), s.color);
+  }
+  widget.removeEventFilter(&counter);
   form.Unload();
 }
 
