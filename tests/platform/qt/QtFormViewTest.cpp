@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "PaintLog.h"
 #include "ViewFixture.h"
 #include "platform/Dispatch.h"
 #include "platform/controls/Frame.h"
@@ -548,22 +549,15 @@ TEST_F(QtFormViewTest, AHiddenLabelWithANameStaysForAssistiveTechnologyButTakesN
 // Figures are described anew at every refresh: a new tooltip or accessible value reaches the widget
 // and assistive technology, and repaints nothing.
 TEST_F(QtFormViewTest, ANewDescriptionReachesTheWidgetAndRepaintsNothing) {
-  struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      paints += event->type() == QEvent::Paint;
-      return false;
-    }
-  };
   SampleForm form;
   form.pic.setAccessibleName("Graph");
   form.Show();
   QCoreApplication::processEvents();
   QWidget& widget = widgetOf(form, form.pic);
   const QRect placed = widget.geometry();
-  PaintCounter counter;
-  widget.installEventFilter(&counter);
-  viewOf(form).window()->installEventFilter(&counter);
+  PaintLog log;
+  widget.installEventFilter(&log);
+  viewOf(form).window()->installEventFilter(&log);
   for (const char* figure : {"12%", "13%", "13%"}) {
     SCOPED_TRACE(figure);
     form.pic.setToolTipText(std::string("in use ") + figure);
@@ -575,26 +569,19 @@ TEST_F(QtFormViewTest, ANewDescriptionReachesTheWidgetAndRepaintsNothing) {
     EXPECT_EQ(described->text(QAccessible::Value).toStdString(), figure);
     EXPECT_EQ(described->text(QAccessible::Name).toStdString(), "Graph");
   }
-  EXPECT_EQ(counter.paints, 0);
+  EXPECT_EQ(log.paints(), 0);
   EXPECT_EQ(widget.geometry(), placed);
   // Anything drawn still repaints.
   form.pic.setBackColor(rgb(0, 0, 255));
   QCoreApplication::processEvents();
-  EXPECT_GT(counter.paints, 0);
-  widget.removeEventFilter(&counter);
-  viewOf(form).window()->removeEventFilter(&counter);
+  EXPECT_GT(log.paints(), 0);
+  widget.removeEventFilter(&log);
+  viewOf(form).window()->removeEventFilter(&log);
 }
 
 // A timer handler's drawings reach the screen together when its dispatch ends, in one paint of what
 // they touched; drawing outside a timer repaints at the next turn of the event loop as before.
 TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
-  struct PaintLog : QObject {
-    std::vector<QRegion> regions;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
-      return false;
-    }
-  };
   const OLE_COLOR red = rgb(255, 0, 0);
   SampleForm form;
   form.inner.setVisible(false);
@@ -633,13 +620,6 @@ TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
 // same figure) repaints nothing; one that leaves other pixels repaints. Outside a timer every drawing
 // repaints, as each is shown at once.
 TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
-  struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      paints += event->type() == QEvent::Paint;
-      return false;
-    }
-  };
   const OLE_COLOR red = rgb(255, 0, 0), green = rgb(0, 255, 0);
   SampleForm form;
   form.inner.setVisible(false);
@@ -647,8 +627,8 @@ TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
   form.Show();
   QCoreApplication::processEvents();
   QWidget& widget = widgetOf(form, form.pic);
-  PaintCounter counter;
-  widget.installEventFilter(&counter);
+  PaintLog log;
+  widget.installEventFilter(&log);
   // Clear and draw a mark, as a readout does at every refresh.
   auto redraw = [&](OLE_COLOR color, bool inATick) {
     std::optional<DispatchScope> tick;
@@ -667,15 +647,15 @@ TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
   int step = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(step++);
-    const int before = counter.paints;
+    const int before = log.paints();
     redraw(s.color, s.inATick);
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints > before, s.repainted);
+    EXPECT_EQ(log.paints() > before, s.repainted);
     const QImage shot = widget.grab().toImage();
     const int b = form.pic.borderPx();
     EXPECT_EQ(fromQColor(QColor(shot.pixel(6 + b, 6 + b))), s.color);
   }
-  widget.removeEventFilter(&counter);
+  widget.removeEventFilter(&log);
   form.Unload();
 }
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "PaintLog.h"
 #include "platform/Dispatch.h"
 #include "platform/Form.h"
 #include "platform/Picture.h"
@@ -170,13 +171,6 @@ TEST_F(QtHostServices, AMessageBoxInATimerHandlerShowsWhatTheHandlerDrewBehindIt
     }
     PictureBox& pic = add<PictureBox>("Pic");
   };
-  struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      paints += event->type() == QEvent::Paint;
-      return false;
-    }
-  };
   setHost(&host);  // the form's view is a real one
   Drawn form;
   form.Show();
@@ -185,21 +179,21 @@ TEST_F(QtHostServices, AMessageBoxInATimerHandlerShowsWhatTheHandlerDrewBehindIt
   ASSERT_NE(view, nullptr);
   QWidget* widget = view->widgetOf(form.pic);
   ASSERT_NE(widget, nullptr);
-  PaintCounter counter;
-  widget->installEventFilter(&counter);
+  PaintLog log;
+  widget->installEventFilter(&log);
   int paintsWhileAsked = -1;
   {
     DispatchScope tick;
     form.pic.Line(0, 0, 5, 5, rgb(255, 0, 0), LineShape::FilledBox);
     whenModal<QMessageBox>([&](QMessageBox& box) {
       QCoreApplication::processEvents();  // the box's loop has had its turn
-      paintsWhileAsked = counter.paints;
+      paintsWhileAsked = log.paints();
       box.button(QMessageBox::Ok)->click();
     });
     host.messageBox("Go on?", 0, "Quorvane 95 Pro");
   }
   EXPECT_GT(paintsWhileAsked, 0);
-  widget->removeEventFilter(&counter);
+  widget->removeEventFilter(&log);
   form.Unload();
 }
 
