@@ -92,7 +92,7 @@ void prepareScreenScaling() {
 QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
   setLook(currentLook());
-  qApp->installEventFilter(new TrayReleaseFilter(this));
+  m_trayRelease = new TrayReleaseFilter(this);
   installControlAccessibility();
   readScreen();
   auto follow = [this](QScreen* screen) {
@@ -229,6 +229,7 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
             [send] { send(WM_RBUTTONUP); });
     tray->setContextMenu(menu);
   }
+  if (m_trays.empty()) qApp->installEventFilter(m_trayRelease);
   m_trays[id] = {tray, menu};
   tray->show();
 }
@@ -238,6 +239,7 @@ void QtHost::trayRemove(uint32_t id) {
   if (it == m_trays.end()) return;
   const Tray tray = it->second;
   m_trays.erase(it);
+  if (m_trays.empty()) qApp->removeEventFilter(m_trayRelease);
   tray.icon->hide();
   tray.icon->disconnect(this);
   RuntimeCall::dispose(tray.icon);

@@ -76,6 +76,8 @@ class QV_EXPORT QtHost : public QObject, public Host {
   QtClock m_clock;
   ScreenInfo m_screen;
   std::map<uint32_t, Tray> m_trays;
+  // Sees the application's events only while an icon is shown: nothing else needs it.
+  QObject* m_trayRelease = nullptr;
   bool m_taskVisible = true;
   std::unique_ptr<QtNotifications> m_notifications;  // made at the first notice
   std::unique_ptr<TrayWatch> m_trayWatch;            // made at the first trayChangesReported

@@ -616,6 +616,53 @@ TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
   form.Unload();
 }
 
+// Drawings on the form and on a box, taken in turns within one timer handler, each repaint the
+// widget of the surface they were drawn on, at that surface's place in it.
+TEST_F(QtFormViewTest, DrawingsInTurnsOnTwoSurfacesRepaintTheirOwnWidgets) {
+  const OLE_COLOR red = rgb(255, 0, 0);
+  SampleForm form;
+  form.inner.setVisible(false);
+  form.pic.setScaleMode(vbPixels);
+  form.setScaleMode(vbPixels);
+  form.Show();
+  QCoreApplication::processEvents();
+  QWidget& box = widgetOf(form, form.pic);
+  QWidget& window = *viewOf(form).window();
+  const int b = form.pic.borderPx(), frame = form.drawnFrameWidth();
+  PaintLog boxLog, windowLog;
+  box.installEventFilter(&boxLog);
+  window.installEventFilter(&windowLog);
+  struct Mark {
+    bool onBox;
+    int x, y;
+  };
+  // Away from the box on the form, and apart from each other, so that no area covers another.
+  const Mark marks[] = {{true, 1, 1},  {true, 20, 2},   {false, 70, 45}, {true, 5, 20},
+                        {true, 30, 25}, {false, 90, 50}, {false, 5, 50},  {true, 12, 12}};
+  {
+    DispatchScope tick;
+    for (const Mark& m : marks) {
+      DrawingSurface& surface = m.onBox ? static_cast<DrawingSurface&>(form.pic) : form;
+      surface.Line(m.x, m.y, m.x + 1, m.y + 1, red, LineShape::FilledBox);
+    }
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(boxLog.paints(), 1);
+  ASSERT_GE(windowLog.paints(), 1);
+  QRegion windowPainted;
+  for (const QRegion& r : windowLog.regions) windowPainted += r;
+  for (const Mark& m : marks) {
+    SCOPED_TRACE(testing::Message() << (m.onBox ? "box " : "form ") << m.x << "," << m.y);
+    if (m.onBox)
+      EXPECT_TRUE(boxLog.regions[0].contains(QRect(m.x + b, m.y + b, 2, 2)));
+    else
+      EXPECT_TRUE(windowPainted.contains(QRect(m.x + frame, m.y + frame, 2, 2)));
+  }
+  box.removeEventFilter(&boxLog);
+  window.removeEventFilter(&windowLog);
+  form.Unload();
+}
+
 // A timer handler that draws a box over with the pixels it already shows (a readout redrawn with the
 // same figure) repaints nothing; one that leaves other pixels repaints. Outside a timer every drawing
 // repaints, as each is shown at once.
