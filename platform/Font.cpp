@@ -6,7 +6,8 @@
 namespace qv {
 
 double checkedFontSize(double points) {
-  if (points <= 0 || points > kMaxFontSize) raiseInvalidPropertyValue();
+  // Written so that a NaN, which compares false with everything, is refused too.
+  if (!(points > 0 && points <= kMaxFontSize)) raiseInvalidPropertyValue();
   return points;
 }
 

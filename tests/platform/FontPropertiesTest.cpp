@@ -1,6 +1,8 @@
 // The font properties every font-carrying object shares: the size range and the label's refit.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Form.h"
 #include "platform/RuntimeError.h"
 #include "platform/controls/CommonDialog.h"
@@ -36,7 +38,8 @@ TEST(FontProperties, SurfacesAndLabelsRefuseSizesOutsideTheRangeAndKeepTheirFont
   for (Object* object : checked) {
     SCOPED_TRACE(object->TypeName());
     object->setFontSize(12);
-    for (double bad : {0.0, -3.0, kMaxFontSize + 0.01}) {
+    for (double bad : {0.0, -3.0, kMaxFontSize + 0.01, std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity()}) {
       EXPECT_EQ(errorOfSize(*object, bad), 380) << bad;
       EXPECT_EQ(object->FontSize(), 12);
     }
