@@ -10,6 +10,9 @@
 #   bare Qt window    bench/BareWindow.cpp: the least a Qt program of the monitor's layout must do
 #   bare, read/step   the same, reading /proc/meminfo at each of its 10 steps a second, as the
 #                     monitor's graph does to show the moment's figure
+#   bare + controls   the bare window (one read a second) that also shows the monitor's captions and
+#                     Qt controls as plain Qt widgets, never changed: the text stack and the widget
+#                     code that any window with that text and those controls loads
 #   conky             its own X window, update_interval 1, six memory variables
 #   gkrellm default   its own default configuration (10 updates a second)
 #   gkrellm 1 Hz      update_HZ 1
@@ -72,6 +75,7 @@ if [ -n "${MONITOR_BEFORE:-}" ]; then
 fi
 add "bare Qt window" "QT_QPA_PLATFORM=xcb exec '$bare'"
 add "bare, read/step" "QT_QPA_PLATFORM=xcb exec '$bare' --read-each-step"
+add "bare + controls" "QT_QPA_PLATFORM=xcb exec '$bare' --with-controls"
 have conky && add "conky" 'exec conky -c "$HOME/conky.conf"'
 have gkrellm && add "gkrellm default" "exec gkrellm"
 have gkrellm && add "gkrellm 1 Hz" "exec gkrellm"
@@ -172,6 +176,9 @@ echo
 echo "monitor visible / bare window, CPU:    $(ratio "${cpu[monitor, visible]}" "${cpu[bare Qt window]}")  (goal at most 1.0)"
 echo "monitor visible / bare window, RSS:    $(ratio "${rss[monitor, visible]}" "${rss[bare Qt window]}")  (goal at most 1.15)"
 echo "bare, read/step / bare window, CPU:   $(ratio "${cpu[bare, read/step]}" "${cpu[bare Qt window]}")  (what a read at every graph step alone costs)"
+echo "monitor visible / bare, read/step, CPU: $(ratio "${cpu[monitor, visible]}" "${cpu[bare, read/step]}")"
+echo "bare + controls / bare window, RSS:   $(ratio "${rss[bare + controls]}" "${rss[bare Qt window]}")  (what the text and controls alone hold)"
+echo "monitor visible / bare + controls, RSS: $(ratio "${rss[monitor, visible]}" "${rss[bare + controls]}")"
 [ -n "${cpu[gkrellm default]:-}" ] &&
   echo "monitor visible / gkrellm default:     $(ratio "${cpu[monitor, visible]}" "${cpu[gkrellm default]}")  (goal below 1)"
 [ -n "${cpu[conky]:-}" ] &&
