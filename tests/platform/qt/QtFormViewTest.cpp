@@ -66,6 +66,14 @@ class SampleForm : public Form {
 
 using QtFormViewTest = ViewFixture;
 
+// Shows the sample form with its picture box drawing in pixels and nothing over the box.
+void showForDrawing(SampleForm& form) {
+  form.inner.setVisible(false);
+  form.pic.setScaleMode(vbPixels);
+  form.Show();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(QtFormViewTest, ShowsATopLevelWindowOfTheClientSizeWithControlsAtTheirPixelRects) {
   SampleForm form;
   form.Show();
@@ -584,10 +592,7 @@ TEST_F(QtFormViewTest, ANewDescriptionReachesTheWidgetAndRepaintsNothing) {
 TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
   const OLE_COLOR red = rgb(255, 0, 0);
   SampleForm form;
-  form.inner.setVisible(false);
-  form.pic.setScaleMode(vbPixels);
-  form.Show();
-  QCoreApplication::processEvents();
+  showForDrawing(form);
   QWidget& widget = widgetOf(form, form.pic);
   const int b = form.pic.borderPx();
   PaintLog log;
@@ -621,11 +626,8 @@ TEST_F(QtFormViewTest, ATimerHandlersDrawingsArePaintedTogetherWhenItEnds) {
 TEST_F(QtFormViewTest, DrawingsInTurnsOnTwoSurfacesRepaintTheirOwnWidgets) {
   const OLE_COLOR red = rgb(255, 0, 0);
   SampleForm form;
-  form.inner.setVisible(false);
-  form.pic.setScaleMode(vbPixels);
   form.setScaleMode(vbPixels);
-  form.Show();
-  QCoreApplication::processEvents();
+  showForDrawing(form);
   QWidget& box = widgetOf(form, form.pic);
   QWidget& window = *viewOf(form).window();
   const int b = form.pic.borderPx(), frame = form.drawnFrameWidth();
@@ -669,10 +671,7 @@ TEST_F(QtFormViewTest, DrawingsInTurnsOnTwoSurfacesRepaintTheirOwnWidgets) {
 TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
   const OLE_COLOR red = rgb(255, 0, 0), green = rgb(0, 255, 0);
   SampleForm form;
-  form.inner.setVisible(false);
-  form.pic.setScaleMode(vbPixels);
-  form.Show();
-  QCoreApplication::processEvents();
+  showForDrawing(form);
   QWidget& widget = widgetOf(form, form.pic);
   PaintLog log;
   widget.installEventFilter(&log);
