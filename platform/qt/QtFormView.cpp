@@ -393,14 +393,15 @@ void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& ar
 void QtFormView::repaintArea(QWidget* widget, const QRect& area) {
   // Qt paints the areas of one turn of the event loop at once anyway, but every area it is told of
   // costs it some work: a timer handler's many small drawings go to it as one region per widget.
-  for (auto& [pending, region] : m_pendingAreas) {
+  for (auto& [pending, areas] : m_pendingAreas) {
     if (pending == widget) {
-      region += area;
+      areas.add(area);
       return;
     }
   }
   const bool first = m_pendingAreas.empty();
-  m_pendingAreas.emplace_back(widget, QRegion(area));
+  m_pendingAreas.emplace_back(widget, AreaList());
+  m_pendingAreas.back().second.add(area);
   // Outside a timer dispatch this repaints at once.
   if (first) {
     atDispatchEnd([this, alive = m_alive] {
@@ -412,11 +413,12 @@ void QtFormView::repaintArea(QWidget* widget, const QRect& area) {
 void QtFormView::repaintPendingAreas() {
   auto pending = std::move(m_pendingAreas);
   m_pendingAreas.clear();
-  for (auto& [widget, region] : pending) {
+  for (auto& [widget, areas] : pending) {
     if (!widget) continue;
     // A box drawn over with what it showed before (a readout with the same figure) needs no paint.
     if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data()); box && box->showsItsPixelsAlready()) continue;
-    widget->update(region);
+    for (const QRect& area : areas.rects()) widget->update(area);
+    if (!areas.rest().isEmpty()) widget->update(areas.rest());
   }
 }
 

@@ -5,13 +5,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QRegion>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "AreaList.h"
 #include "platform/FormView.h"
 
 class QWidget;
@@ -74,7 +74,7 @@ class QtFormView : public QObject, public FormView {
   std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
   std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart
   // What the running timer dispatch drew, per widget, repainted when it ends.
-  std::vector<std::pair<QPointer<QWidget>, QRegion>> m_pendingAreas;
+  std::vector<std::pair<QPointer<QWidget>, AreaList>> m_pendingAreas;
 };
 
 }  // namespace qv
