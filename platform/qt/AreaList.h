@@ -12,8 +12,8 @@ namespace qv {
 
 class AreaList {
  public:
-  // Past this many separate rectangles the rest go into an exact region: a handler that draws that
-  // many scattered shapes is rare, and keeping them apart then costs less than merging.
+  // Past this many separate rectangles the rest go into an exact region, so that a handler that
+  // scatters many shapes still checks each new one against a short list only.
   static constexpr size_t kMostRects = 16;
 
   void add(QRect area) {

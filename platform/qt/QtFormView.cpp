@@ -392,7 +392,7 @@ void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& ar
 
 void QtFormView::repaintArea(QWidget* widget, const QRect& area) {
   // Qt paints the areas of one turn of the event loop at once anyway, but every area it is told of
-  // costs it some work: a timer handler's many small drawings go to it as one region per widget.
+  // costs it some work: a timer handler's many small drawings go to it as a few rectangles per widget.
   for (auto& [pending, areas] : m_pendingAreas) {
     if (pending == widget) {
       areas.add(area);
