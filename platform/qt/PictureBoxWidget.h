@@ -18,6 +18,8 @@ class PictureBoxWidget : public QWidget {
   // widget keeps a copy of them for this; a readout redrawn with the same figure then costs no
   // repaint. Others always count as changed.
   bool showsItsPixelsAlready();
+  // What it shows was moved, not painted from the box's pixels: the next check must not match.
+  void forgetShownPixels() { m_shown.clear(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
