@@ -375,7 +375,9 @@ void QtFormView::surfaceChanged(DrawingSurface& surface) {
   if (&surface == static_cast<DrawingSurface*>(&m_form)) {
     repaintArea(m_window, m_window->rect());
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
-    if (QWidget* widget = widgetOf(*box)) repaintArea(widget, widget->rect());
+    // The border is the widget's own, not the surface's: it stays as it is.
+    const int b = box->borderPx();
+    if (QWidget* widget = widgetOf(*box)) repaintArea(widget, widget->rect().adjusted(b, b, -b, -b));
   }
 }
 
