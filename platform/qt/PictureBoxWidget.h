@@ -31,6 +31,9 @@ class PictureBoxWidget : public QWidget {
  private:
   // The mouse position in the box's scale units.
   QPointF scalePoint(const QMouseEvent& event) const;
+  // Copies the picture's pixels of the repainted area straight into the window's image, where that
+  // is all the repaint needs; false (nothing done) where a painter must do it.
+  bool copyIntoWindowImage(const QPaintEvent& event);
 
   PictureBox* m_box;
   bool m_pressed = false;

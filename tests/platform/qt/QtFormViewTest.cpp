@@ -796,5 +796,36 @@ TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
   }
 }
 
+// A repaint inside a box's picture is copied into the window's image without a painter, and the
+// window shows there what a painter draws: the picture where drawn, the border left as it was.
+TEST_F(QtFormViewTest, ARepaintInsideTheBoxShowsWhatAPainterDraws) {
+  struct Case {
+    const char* name;
+    int16_t borderStyle, appearance;
+  };
+  const Case cases[] = {{"3D border", 1, 1}, {"flat border", 1, 0}, {"no border", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleForm form;
+    form.pic.setBorderStyle(c.borderStyle);
+    form.pic.setAppearance(c.appearance);
+    showForDrawing(form);
+    QWidget& widget = widgetOf(form, form.pic);
+    for (int i = 0; i < 6; ++i) {
+      DispatchScope tick;
+      form.pic.Line(3 * i, i, 3 * i + 4, i + 9, rgb(40 * i, 255 - 30 * i, 90), LineShape::FilledBox);
+    }
+    QCoreApplication::processEvents();
+    const QImage painted = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownPixels(widget, 0, widget.size()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), painted.size());
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) wrong += (shown.pixel(x, y) & 0xFFFFFFu) != (painted.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(wrong, 0);
+    form.Unload();
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
