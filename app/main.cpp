@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   if (qv::preferX11Platform(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM")))
     qputenv("QT_QPA_PLATFORM", "xcb");
   qv::prepareScreenScaling();
+  qv::preferImagesOverTheConnection();
   QApplication app(argc, argv);
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < qv::MinimumColorDepth) {
     std::fprintf(stderr, "Quorvane 95 Pro needs a display of %d or more bits per pixel; this one has %d.\n",

@@ -4,7 +4,9 @@
 # dpi) with an empty HOME, for ROUNDS rounds of SECONDS each. A program's CPU time (all its threads,
 # as the scheduler counts it) and its wake-ups (context switches of all its threads) are counted from
 # WARMUP seconds after its start to the end of the round, so start-up is left out; peak RSS is the
-# kernel's VmHWM. The table shows the median of the rounds, then the ratios the monitor is held to.
+# kernel's VmHWM. The CPU time of each program's own Xvfb in the same span shows what its drawing costs
+# the X server, so that no program looks cheap by handing its work to the server. The table shows the
+# median of the rounds, then the ratios the monitor is held to.
 #   monitor, visible  ScanRate=1 and the total-load graph (10 steps a second)
 #   monitor, hidden   the same, started minimized into a notification area (trayer)
 #   bare Qt window    bench/BareWindow.cpp: the least a Qt program of the monitor's layout must do
@@ -137,6 +139,7 @@ for round in $(seq 1 "$rounds"); do
   for i in "${!names[@]}"; do
     procs[$i]=${shells[$i]}  # each command ends in exec, so the shell became the program
     t0[$i]=$(cpu_ns "${procs[$i]}")
+    x0[$i]=$(cpu_ns "${servers[$i]}")
     s0[$i]=$(switches "${procs[$i]}")
   done
   sleep "$seconds"
@@ -144,7 +147,8 @@ for round in $(seq 1 "$rounds"); do
     p=${procs[$i]}
     cpu=$(echo "scale=4; ($(cpu_ns "$p") - ${t0[$i]}) / 1000000000" | bc)
     wake=$(echo "scale=2; ($(switches "$p") - ${s0[$i]}) / $seconds" | bc)
-    echo "$i $cpu $(hwm "$p") $wake" >>"$work/round$round"
+    xcpu=$(echo "scale=4; ($(cpu_ns "${servers[$i]}") - ${x0[$i]}) / 1000000000" | bc)
+    echo "$i $cpu $(hwm "$p") $wake $xcpu" >>"$work/round$round"
   done
   for pid in "${shells[@]}"; do pkill -P "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
   sleep 1
@@ -159,21 +163,24 @@ column_median() {  # slot, column
 }
 
 echo "All programs at once, each on its own Xvfb; median of $rounds rounds of $seconds s (after $warmup s warm-up)."
-printf '| %-16s | %9s | %9s | %10s |\n' "program" "CPU s" "peak MB" "wake-ups/s"
-printf '|%s|%s|%s|%s|\n' "------------------" "-----------" "-----------" "------------"
-declare -A cpu rss
+printf '| %-16s | %9s | %9s | %10s | %10s |\n' "program" "CPU s" "peak MB" "wake-ups/s" "X server s"
+printf '|%s|%s|%s|%s|%s|\n' "------------------" "-----------" "-----------" "------------" "------------"
+declare -A cpu rss xserver
 for i in "${!names[@]}"; do
   c=$(column_median "$i" 2)
   r=$(column_median "$i" 3)
   w=$(column_median "$i" 4)
+  x=$(column_median "$i" 5)
   cpu[${names[$i]}]=$c
   rss[${names[$i]}]=$r
-  printf '| %-16s | %9.3f | %9.1f | %10.1f |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" "$w"
+  xserver[${names[$i]}]=$x
+  printf '| %-16s | %9.3f | %9.1f | %10.1f | %10.3f |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" "$w" "$x"
 done
 
 ratio() { [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)" || echo "n/a"; }
 echo
 echo "monitor visible / bare window, CPU:    $(ratio "${cpu[monitor, visible]}" "${cpu[bare Qt window]}")  (goal at most 1.0)"
+echo "monitor visible / bare window, X server CPU: $(ratio "${xserver[monitor, visible]}" "${xserver[bare Qt window]}")  (the same drawing must not cost the server more)"
 echo "monitor visible / bare window, RSS:    $(ratio "${rss[monitor, visible]}" "${rss[bare Qt window]}")  (goal at most 1.15)"
 echo "bare, read/step / bare window, CPU:   $(ratio "${cpu[bare, read/step]}" "${cpu[bare Qt window]}")  (what a read at every graph step alone costs)"
 echo "monitor visible / bare, read/step, CPU: $(ratio "${cpu[monitor, visible]}" "${cpu[bare, read/step]}")"

@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
   qv::prepareScreenScaling();
+  qv::preferImagesOverTheConnection();
   QApplication app(argc, argv);
   qv::setLook(qv::lookForRun(std::nullopt));
   qv::GalleryWindow window;

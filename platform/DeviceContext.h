@@ -21,6 +21,8 @@ class QV_EXPORT DeviceContext {
   void changed() const;
   // Only the pixels of area changed.
   void changed(const DirtyRect& area) const;
+  // The pixels of source were copied dx, dy pixels away, onto the surface itself.
+  void moved(const DirtyRect& source, int dx, int dy) const;
 
   int32_t currentX = 0;
   int32_t currentY = 0;

@@ -233,10 +233,22 @@ uint32_t DeviceContext::penColor() const { return resolveColor(m_owner.ForeColor
 int16_t DeviceContext::drawMode() const { return m_owner.DrawMode(); }
 void DeviceContext::changed() const { m_owner.pixelsChanged(); }
 void DeviceContext::changed(const DirtyRect& area) const { m_owner.pixelsChanged(area); }
+void DeviceContext::moved(const DirtyRect& source, int dx, int dy) const { m_owner.pixelsMoved(source, dx, dy); }
 
 void DrawingSurface::pixelsChanged(const DirtyRect& area) {
   const DirtyRect inside = area.clipped(m_image.width(), m_image.height());
   if (!inside.empty()) surfaceAreaChanged(inside);
+}
+
+void DrawingSurface::pixelsMoved(const DirtyRect& source, int dx, int dy) {
+  const DirtyRect target{source.x + dx, source.y + dy, source.width, source.height};
+  // Only a move that stays whole inside the image is one: the rest is a change of what was written.
+  const bool inside = !source.empty() && source.clipped(m_image.width(), m_image.height()) == source &&
+                      target.clipped(m_image.width(), m_image.height()) == target;
+  if (inside && (dx != 0 || dy != 0))
+    surfaceAreaMoved(source, dx, dy);
+  else
+    pixelsChanged(target);
 }
 
 }  // namespace qv

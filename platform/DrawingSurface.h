@@ -123,6 +123,9 @@ class QV_EXPORT DrawingSurface : public FontProperties<FontSpec> {
   // Something changed the pixels; the view repaints. With an area, only the pixels inside it changed.
   void pixelsChanged() { surfaceChanged(); }
   void pixelsChanged(const DirtyRect& area);
+  // The pixels of source were copied dx, dy pixels away on this surface (a scroll); the view may move
+  // what it shows instead of painting it again.
+  void pixelsMoved(const DirtyRect& source, int dx, int dy);
 
  protected:
   // The owner's inner size in pixels changed: the image follows, keeping what fits.
@@ -133,6 +136,11 @@ class QV_EXPORT DrawingSurface : public FontProperties<FontSpec> {
   virtual void surfaceAreaChanged(const DirtyRect& area) {
     (void)area;
     surfaceChanged();
+  }
+  // Notifies whoever shows this surface that the pixels of source (inside the image) were copied
+  // dx, dy pixels away, inside the image too.
+  virtual void surfaceAreaMoved(const DirtyRect& source, int dx, int dy) {
+    surfaceAreaChanged({source.x + dx, source.y + dy, source.width, source.height});
   }
   // The inner size in twips, for a user scale.
   double innerWidthTwips() const;

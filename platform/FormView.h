@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/DirtyRect.h"
 #include "platform/Export.h"
 // What shows a form on screen. The runtime tells its view what changed; the Qt host implements it.
 // A form without a view (work forms, headless tests) behaves the same, only nothing is shown.
@@ -6,7 +7,6 @@ namespace qv {
 
 class Control;
 class DrawingSurface;
-struct DirtyRect;
 
 struct QV_EXPORT FrameMargins {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -29,6 +29,11 @@ class QV_EXPORT FormView {
   virtual void surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) {
     (void)area;
     surfaceChanged(surface);
+  }
+  // The pixels of source were copied dx, dy pixels away on the same surface; both rectangles lie
+  // inside it. A view may move what it shows rather than paint the target again.
+  virtual void surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) {
+    surfaceAreaChanged(surface, {source.x + dx, source.y + dy, source.width, source.height});
   }
   // The window frame around the client area, in pixels; zero until the window system reports it.
   virtual FrameMargins frameMargins() const = 0;

@@ -114,6 +114,12 @@ void bitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
 void stretchBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
                 RasterOp op) {
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  // Unstretched, every destination pixel takes the source pixel at the same offset, with the same
+  // clipping: a plain transfer, row by row (a readout's digit cells at their drawn size).
+  if (w == sw && h == sh) {
+    bitBlt(dst, x, y, w, h, src, sx, sy, op);
+    return;
+  }
   const bool usesSource = rasterOpUsesSource(op);
   const Surface* from = &src;
   Surface snapshot;

@@ -57,6 +57,10 @@ void PictureBox::surfaceAreaChanged(const DirtyRect& area) {
   if (FormView* view = Parent().view()) view->surfaceAreaChanged(*this, area);
 }
 
+void PictureBox::surfaceAreaMoved(const DirtyRect& source, int dx, int dy) {
+  if (FormView* view = Parent().view()) view->surfaceAreaMoved(*this, source, dx, dy);
+}
+
 void PictureBox::surfaceChanged() {
   if (FormView* view = Parent().view()) view->surfaceChanged(*this);
 }

@@ -33,6 +33,7 @@ class QV_EXPORT PictureBox : public Control, public DrawingSurface {
   void sizeChanged() override;
   void surfaceChanged() override;
   void surfaceAreaChanged(const DirtyRect& area) override;
+  void surfaceAreaMoved(const DirtyRect& source, int dx, int dy) override;
 
  private:
   void fitPicture();

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "BandedCopy.h"
 #include "QtConvert.h"
@@ -37,9 +38,45 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
   setMouseTracking(true);
 }
 
+bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
+  // A graph step repaints three columns ten times a second: setting up a painter for them costs
+  // more than copying them. The copy needs the window's own image at one pixel per surface pixel,
+  // in a 32-bit format whose words are the surface's (0xFFRRGGBB), and a repaint that lies inside
+  // the picture: the border, the back colour beside a smaller picture and line controls are drawn.
+  if (m_box->Parent().hasLineControls()) return false;
+  // In a paint event Qt points the widget at the window's backing store; a shared painter (a render
+  // through someone's painter, with its own transform) leaves that to the painter.
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
+  if (sharedPainter() || !device || device->devType() != QInternal::Image) return false;
+  QImage& window = *static_cast<QImage*>(device);
+  const QImage::Format format = window.format();
+  if (window.devicePixelRatio() != 1.0 || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+                                           format != QImage::Format_ARGB32_Premultiplied))
+    return false;
+  const Surface& image = m_box->image();
+  const int b = m_box->borderPx();
+  const QRect picture(b, b, image.width(), image.height());
+  // Widget points land in the window's image offset by the redirection (minus it).
+  const QRect windowRect = window.rect().translated(offset);
+  for (const QRect& area : event.region())
+    if (!picture.contains(area) || !windowRect.contains(area)) return false;
+  for (const QRect& area : event.region()) {
+    const size_t bytes = static_cast<size_t>(area.width()) * sizeof(uint32_t);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      std::memcpy(window.scanLine(y - offset.y()) + (area.left() - offset.x()) * sizeof(uint32_t),
+                  image.row(y - b) + (area.left() - b), bytes);
+  }
+  return true;
+}
+
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  if (!m_box) {
+    QPainter painter(this);
+    return;
+  }
+  if (copyIntoWindowImage(*event)) return;
   QPainter painter(this);
-  if (!m_box) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int b = m_box->borderPx();
   const QImage image = imageOf(m_box->image());

@@ -18,6 +18,8 @@ class PictureBoxWidget : public QWidget {
   // widget keeps a copy of them for this; a readout redrawn with the same figure then costs no
   // repaint. Others always count as changed.
   bool showsItsPixelsAlready();
+  // What it shows was moved, not painted from the box's pixels: the next check must not match.
+  void forgetShownPixels() { m_shown.clear(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,6 +31,9 @@ class PictureBoxWidget : public QWidget {
  private:
   // The mouse position in the box's scale units.
   QPointF scalePoint(const QMouseEvent& event) const;
+  // Copies the picture's pixels of the repainted area straight into the window's image, where that
+  // is all the repaint needs; false (nothing done) where a painter must do it.
+  bool copyIntoWindowImage(const QPaintEvent& event);
 
   PictureBox* m_box;
   bool m_pressed = false;

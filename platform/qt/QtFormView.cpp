@@ -375,7 +375,9 @@ void QtFormView::surfaceChanged(DrawingSurface& surface) {
   if (&surface == static_cast<DrawingSurface*>(&m_form)) {
     repaintArea(m_window, m_window->rect());
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
-    if (QWidget* widget = widgetOf(*box)) repaintArea(widget, widget->rect());
+    // The border is the widget's own, not the surface's: it stays as it is.
+    const int b = box->borderPx();
+    if (QWidget* widget = widgetOf(*box)) repaintArea(widget, widget->rect().adjusted(b, b, -b, -b));
   }
 }
 
@@ -388,6 +390,38 @@ void QtFormView::surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& ar
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
     if (QWidget* widget = widgetOf(*box)) repaintArea(widget, changed.translated(box->borderPx(), box->borderPx()));
   }
+}
+
+namespace {
+bool hasVisibleChild(const QWidget& widget) {
+  for (const QObject* child : widget.children())
+    if (auto* w = qobject_cast<const QWidget*>(child); w && !w->isHidden()) return true;
+  return false;
+}
+}  // namespace
+
+void QtFormView::surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) {
+  auto* box = dynamic_cast<PictureBox*>(&surface);
+  auto* widget = box ? dynamic_cast<PictureBoxWidget*>(widgetOf(*box)) : nullptr;
+  // Qt moves the pixels the widget shows and repaints only what the move uncovers: the graph's scroll
+  // then sends the window system a few new columns instead of the whole picture. Line controls and
+  // child controls drawn over the box would move with them, so such a box is painted again instead.
+  const bool movable = widget && !box->Parent().hasLineControls() && !hasVisibleChild(*widget);
+  if (!movable) {
+    FormView::surfaceAreaMoved(surface, source, dx, dy);
+    return;
+  }
+  // What this dispatch drew before the move moves with it: Qt must know of it first.
+  for (auto& [pending, areas] : m_pendingAreas) {
+    if (pending != widget) continue;
+    for (const QRect& area : areas.rects()) widget->update(area);
+    if (!areas.rest().isEmpty()) widget->update(areas.rest());
+    areas = AreaList();
+  }
+  widget->forgetShownPixels();
+  const int b = box->borderPx();
+  const QRect from(source.x + b, source.y + b, source.width, source.height);
+  widget->scroll(dx, dy, from | from.translated(dx, dy));
 }
 
 void QtFormView::repaintArea(QWidget* widget, const QRect& area) {

@@ -36,6 +36,7 @@ class QtFormView : public QObject, public FormView {
   void controlDescribed(Control& control) override;
   void surfaceChanged(DrawingSurface& surface) override;
   void surfaceAreaChanged(DrawingSurface& surface, const DirtyRect& area) override;
+  void surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) override;
   FrameMargins frameMargins() const override;
 
   Form& form() const { return m_form; }

@@ -89,6 +89,10 @@ void prepareScreenScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
+void preferImagesOverTheConnection() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QtHost::QtHost() {
   QApplication::setQuitOnLastWindowClosed(false);
   setLook(currentLook());

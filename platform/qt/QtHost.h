@@ -88,4 +88,11 @@ class QV_EXPORT QtHost : public QObject, public Host {
 // right size while every surface pixel is one screen pixel.
 QV_EXPORT void prepareScreenScaling();
 
+// Call before making the QApplication: on X11, window pixels go to the server over the connection
+// instead of through shared memory. Shared memory costs a round trip before every paint, which is
+// most of what a small repaint ten times a second costs; sent over the connection, the few columns
+// of a scrolled graph (the server moves the rest) cost the program and the server less. A choice
+// already made in the environment stands.
+void preferImagesOverTheConnection();
+
 }  // namespace qv

@@ -12,7 +12,11 @@ int32_t BitBlt(HDC dst, int32_t x, int32_t y, int32_t width, int32_t height, HDC
   if (rasterOpUsesSource(*op) && !src) return 0;
   Surface& target = dst->target();
   bitBlt(target, x, y, width, height, src ? src->target() : target, sx, sy, *op);
-  dst->changed(DirtyRect{x, y, width, height});
+  // A plain copy of a surface onto itself is a scroll, which a view can do by moving what it shows.
+  if (src && &src->target() == &target && *op == RasterOp::SrcCopy)
+    dst->moved(DirtyRect{sx, sy, width, height}, x - sx, y - sy);
+  else
+    dst->changed(DirtyRect{x, y, width, height});
   return 1;
 }
 

@@ -7,6 +7,12 @@
 //   qv_e2e_pixels only PNG X Y W H #c1,#c2,...    every pixel of the region is one of those colours,
 //                                                 and each of them shows at least once
 //   qv_e2e_pixels colours PNG X Y W H             prints the region's colours and their counts
+//   qv_e2e_pixels columns PNG X Y W H #rrggbb N   prints, from the left, where the region's columns
+//                                                 with at least N pixels of that colour stand
+//   qv_e2e_pixels moved EARLIER LATER X Y W H     prints the least S (0 to W/2) for which the region
+//                                                 of LATER is that of EARLIER moved S pixels left,
+//                                                 its S + 2 rightmost columns aside (they may still
+//                                                 have been drawn on since)
 // A failed check prints what it found and exits 1; a bad call exits 2.
 #include <QColor>
 #include <QGuiApplication>
@@ -66,6 +72,29 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (command == "moved") {
+    if (args.size() != 6) return usage();
+    const QImage earlier = QImage(args[0]).convertToFormat(QImage::Format_RGB32);
+    const QImage later = QImage(args[1]).convertToFormat(QImage::Format_RGB32);
+    QRect r;
+    if (earlier.isNull() || later.size() != earlier.size() || !region(earlier, args.mid(2), r)) return 2;
+    auto sameColumn = [&](int x, int shift) {
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        if ((later.pixel(x, y) | 0xFF000000u) != (earlier.pixel(x + shift, y) | 0xFF000000u)) return false;
+      return true;
+    };
+    for (int shift = 0; shift <= r.width() / 2; ++shift) {
+      bool same = true;
+      for (int x = r.left(); same && x < r.left() + r.width() - shift - 2; ++x) same = sameColumn(x, shift);
+      if (same) {
+        std::printf("%d\n", shift);
+        return 0;
+      }
+    }
+    std::printf("the later picture is not the earlier one moved left\n");
+    return 1;
+  }
+
   if (args.isEmpty()) return usage();
   const QImage image = QImage(args[0]).convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) {
@@ -89,6 +118,21 @@ int main(int argc, char** argv) {
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) ++seen[image.pixel(x, y) | 0xFF000000u];
     for (const auto& [c, n] : seen) std::printf("%s %d\n", qPrintable(hex(c)), n);
+    return 0;
+  }
+
+  if (command == "columns") {
+    QRect r;
+    if (args.size() != 6 || !region(image, args, r)) return 2;
+    const QColor c = QColor::fromString(args[4]);
+    bool ok = false;
+    const int least = args[5].toInt(&ok);
+    if (!c.isValid() || !ok) return usage();
+    for (int x = r.left(); x <= r.right(); ++x) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y) n += (image.pixel(x, y) | 0xFF000000u) == (c.rgb() | 0xFF000000u);
+      if (n >= least) std::printf("%d\n", x - r.left());
+    }
     return 0;
   }
 

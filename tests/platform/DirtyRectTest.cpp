@@ -15,9 +15,17 @@ namespace qv {
 namespace {
 
 // A view that keeps what it was told about the picture box's pixels.
+struct Move {
+  DirtyRect source;
+  int dx = 0, dy = 0;
+  bool operator==(const Move&) const = default;
+};
+
 struct AreaLog {
   std::vector<DirtyRect> areas;
+  std::vector<Move> moves;
   bool whole = false;
+  bool keepMoves = false;  // else a move is told as the change of its target, as a plain view has it
 };
 
 class RecordingView : public FormView {
@@ -29,6 +37,12 @@ class RecordingView : public FormView {
   void controlChanged(Control&) override {}
   void surfaceChanged(DrawingSurface&) override { m_log.whole = true; }
   void surfaceAreaChanged(DrawingSurface&, const DirtyRect& area) override { m_log.areas.push_back(area); }
+  void surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) override {
+    if (m_log.keepMoves)
+      m_log.moves.push_back({source, dx, dy});
+    else
+      FormView::surfaceAreaMoved(surface, source, dx, dy);
+  }
   FrameMargins frameMargins() const override { return {}; }
 
  private:
@@ -118,6 +132,40 @@ TEST(DirtyRect, EveryChangedPixelLiesInTheReportedArea) {
       EXPECT_FALSE(r.empty()) << c.name;
       EXPECT_EQ(r, r.clipped(pic.pixelWidth(), pic.pixelHeight())) << c.name << ": area reaches past the picture";
     }
+  }
+}
+
+// A plain copy of a picture onto itself that stays inside it is told as a move, so that a view can
+// move what it shows; any other transfer is told as the change of the target's pixels inside it.
+TEST(DirtyRect, ACopyOntoItselfInsideThePictureIsAMove) {
+  test::HostFixtureGuard guard;
+  AreaLog log;
+  log.keepMoves = true;
+  guard.host().viewFactory = [&log](Form&) { return std::make_unique<RecordingView>(log); };
+  Canvas form, other;
+  form.Show();
+  HDC dc = form.pic->hDC();
+  struct Case {
+    const char* name;
+    std::function<void()> transfer;
+    std::vector<Move> moves;
+    std::vector<DirtyRect> areas;
+  } cases[] = {
+      {"the graph's scroll", [&] { BitBlt(dc, 0, 0, 58, 40, dc, 2, 0, SRCCOPY); }, {{{2, 0, 58, 40}, -2, 0}}, {}},
+      {"down and right", [&] { BitBlt(dc, 12, 9, 20, 10, dc, 10, 5, SRCCOPY); }, {{{10, 5, 20, 10}, 2, 4}}, {}},
+      {"target past the edge", [&] { BitBlt(dc, 50, 0, 20, 10, dc, 0, 0, SRCCOPY); }, {}, {{50, 0, 10, 10}}},
+      {"source past the edge", [&] { BitBlt(dc, 0, 0, 20, 10, dc, 45, 0, SRCCOPY); }, {}, {{0, 0, 20, 10}}},
+      {"onto itself in place", [&] { BitBlt(dc, 3, 3, 5, 5, dc, 3, 3, SRCCOPY); }, {}, {{3, 3, 5, 5}}},
+      {"not a plain copy", [&] { BitBlt(dc, 0, 0, 20, 10, dc, 2, 0, SRCINVERT); }, {}, {{0, 0, 20, 10}}},
+      {"from another picture", [&] { BitBlt(dc, 0, 0, 20, 10, other.pic->hDC(), 2, 0, SRCCOPY); }, {}, {{0, 0, 20, 10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.areas.clear();
+    log.moves.clear();
+    c.transfer();
+    EXPECT_EQ(log.moves, c.moves);
+    EXPECT_EQ(log.areas, c.areas);
   }
 }
 

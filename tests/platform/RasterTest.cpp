@@ -160,9 +160,10 @@ TEST(Raster, StretchSamplesTheNearestSourcePixel) {
   EXPECT_EQ(clipped.pixel(1, 1), 2u);
 }
 
-// Stretches a numbered 3 x 3 source to twice its size into a 5 x 4 destination and checks every
-// destination pixel against the rule: the nearest source point of each destination point, written only
-// where the destination point lies in the destination and that source point in the source.
+// Stretches a numbered 3 x 3 source to twice its size (and copies it at its own size) into a 5 x 4
+// destination and checks every destination pixel against the rule: the nearest source point of each
+// destination point, written only where the destination point lies in the destination and that source
+// point in the source.
 TEST(Raster, StretchClipsToBothPicturesAtEveryEdge) {
   const ClipCase cases[] = {
       {"inside", 0, 0, 4, 4, 0, 0},          {"past dst left", -3, 0, 6, 6, 0, 0},
@@ -175,17 +176,19 @@ TEST(Raster, StretchClipsToBothPicturesAtEveryEdge) {
   Surface src(3, 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) src.setPixel(x, y, static_cast<uint32_t>(0x010000 * (x + 1) + 0x100 * (y + 1)));
-  for (const auto& c : cases) {
-    const int sw = c.w / 2, sh = c.h / 2;
-    Surface dst(5, 4, 0x0000FF);
-    stretchBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, sw, sh, RasterOp::SrcCopy);
-    for (int y = 0; y < 4; ++y) {
-      for (int x = 0; x < 5; ++x) {
-        const int i = x - c.x, j = y - c.y;
-        const bool inRect = i >= 0 && j >= 0 && i < c.w && j < c.h;
-        const int fromX = c.sx + i / 2, fromY = c.sy + j / 2;  // twice the size: each source point twice
-        const uint32_t expected = inRect && src.contains(fromX, fromY) ? src.pixel(fromX, fromY) : 0x0000FFu;
-        EXPECT_EQ(dst.pixel(x, y), expected) << c.name << " at " << x << "," << y;
+  for (const int scale : {2, 1}) {
+    for (const auto& c : cases) {
+      const int sw = c.w / scale, sh = c.h / scale;
+      Surface dst(5, 4, 0x0000FF);
+      stretchBlt(dst, c.x, c.y, sw * scale, sh * scale, src, c.sx, c.sy, sw, sh, RasterOp::SrcCopy);
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+          const int i = x - c.x, j = y - c.y;
+          const bool inRect = i >= 0 && j >= 0 && i < sw * scale && j < sh * scale;
+          const int fromX = c.sx + i / scale, fromY = c.sy + j / scale;  // each source point scale times
+          const uint32_t expected = inRect && src.contains(fromX, fromY) ? src.pixel(fromX, fromY) : 0x0000FFu;
+          EXPECT_EQ(dst.pixel(x, y), expected) << c.name << " at " << x << "," << y << ", scale " << scale;
+        }
       }
     }
   }

@@ -1,5 +1,6 @@
 // The Qt view of a form: the window, the control widgets in their places, the pixels they show, and
 // the user's input going back to the runtime.
+#include <memory>
 #include <optional>
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QAccessible>
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "platform/controls/LineControl.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/winapi/Gdi32.h"
 
 namespace qv::test {
 namespace {
@@ -703,6 +706,125 @@ TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
   }
   widget.removeEventFilter(&log);
   form.Unload();
+}
+
+// What the window's backing store holds where a box shows its surface, one pixel per surface pixel.
+QImage shownPixels(QWidget& box, int border, QSize size) {
+  QWidget* window = box.window();
+  QPaintDevice* device = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return {};
+  return static_cast<QImage*>(device)->copy(QRect(box.mapTo(window, QPoint(border, border)), size));
+}
+
+// A box that scrolls its pixels with BitBlt onto itself shows what its surface holds after every
+// step: Qt moves what the widget shows and repaints what the move uncovered and what was drawn, also
+// when drawings came before the move in the same handler or an earlier handler's paint is still to
+// come. A box that cannot be moved that way (a child control over it, line controls on its form) is
+// painted again, and shows the same.
+TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
+  struct Case {
+    const char* name;
+    bool lines;          // the form has a line control (away from the box)
+    bool child;          // the box has a visible child control
+    bool drawFirst;      // the handler draws a mark before it scrolls
+    bool paintBetween;   // the event loop paints after every step, not only after the last
+    bool drawBack;       // the handler then draws the whole box as it was before the move
+    bool moved;          // the last step's paint leaves the moved pixels to Qt
+  };
+  const Case cases[] = {
+      {"graph steps", false, false, false, true, false, true},
+      {"a drawing before the move", false, false, true, true, false, true},
+      {"steps with no paint between", false, false, true, false, false, true},
+      {"moved, then drawn back as it was", false, false, false, true, true, false},
+      {"a child control over the box", false, true, false, true, false, false},
+      {"line controls on the form", true, false, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<SampleForm> made = c.lines ? std::make_unique<LinedForm>() : std::make_unique<SampleForm>();
+    SampleForm& form = *made;
+    if (c.lines) static_cast<LinedForm&>(form).line.placeLine(15 * 60, 15 * 55, 15 * 90, 15 * 55);
+    form.inner.setVisible(c.child);
+    form.pic.setScaleMode(vbPixels);
+    form.Show();
+    QWidget& widget = widgetOf(form, form.pic);
+    const int b = form.pic.borderPx(), w = form.pic.pixelWidth(), h = form.pic.pixelHeight();
+    // Columns of colours that differ from their neighbours, so that a move by the wrong amount shows.
+    auto drawPattern = [&] {
+      for (int x = 0; x < w; ++x) form.pic.Line(x, 0, x, h, rgb(x * 6, (x * 37) & 255, 255 - x * 5));
+    };
+    drawPattern();
+    QCoreApplication::processEvents();
+    QRect covered;  // what the child control covers, in surface pixels
+    if (c.child) covered = widgetOf(form, form.inner).geometry().translated(-b, -b);
+    PaintLog log;
+    widget.installEventFilter(&log);
+    HDC dc = form.pic.hDC();
+    int lastY = 0;
+    for (int step = 1; step <= 12; ++step) {
+      SCOPED_TRACE(step);
+      {
+        DispatchScope tick;
+        if (c.drawFirst) form.pic.PSet(w - 1 - step, step % h, rgb(255, 255, 0));
+        BitBlt(dc, 0, 0, w - 2, h, dc, 2, 0, SRCCOPY);
+        BitBlt(dc, w - 2, 0, 2, h, nullptr, 0, 0, BLACKNESS);
+        form.pic.setForeColor(rgb(255, 0, 0));
+        const int y = (step * 7) % h;
+        MoveToEx(dc, w - 3, lastY, nullptr);
+        LineTo(dc, w - 1, y);
+        lastY = y;
+        if (c.drawBack) drawPattern();
+      }
+      if (!c.paintBetween && step < 12) continue;
+      log.regions.clear();
+      QCoreApplication::processEvents();
+      const QImage shown = shownPixels(widget, b, QSize(w, h));
+      ASSERT_EQ(shown.size(), QSize(w, h));
+      int wrong = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (!covered.contains(x, y) && (shown.pixel(x, y) & 0xFFFFFFu) != (form.pic.image().row(y)[x] & 0xFFFFFFu))
+            ++wrong;
+      EXPECT_EQ(wrong, 0);
+    }
+    QRegion painted;
+    for (const QRegion& r : log.regions) painted += r;
+    const bool paintedAll = (QRegion(b, b, w - 4, h) - painted).isEmpty();
+    EXPECT_EQ(!paintedAll, c.moved);
+    widget.removeEventFilter(&log);
+    form.Unload();
+  }
+}
+
+// A repaint inside a box's picture is copied into the window's image without a painter, and the
+// window shows there what a painter draws: the picture where drawn, the border left as it was.
+TEST_F(QtFormViewTest, ARepaintInsideTheBoxShowsWhatAPainterDraws) {
+  struct Case {
+    const char* name;
+    int16_t borderStyle, appearance;
+  };
+  const Case cases[] = {{"3D border", 1, 1}, {"flat border", 1, 0}, {"no border", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleForm form;
+    form.pic.setBorderStyle(c.borderStyle);
+    form.pic.setAppearance(c.appearance);
+    showForDrawing(form);
+    QWidget& widget = widgetOf(form, form.pic);
+    for (int i = 0; i < 6; ++i) {
+      DispatchScope tick;
+      form.pic.Line(3 * i, i, 3 * i + 4, i + 9, rgb(40 * i, 255 - 30 * i, 90), LineShape::FilledBox);
+    }
+    QCoreApplication::processEvents();
+    const QImage painted = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownPixels(widget, 0, widget.size()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), painted.size());
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) wrong += (shown.pixel(x, y) & 0xFFFFFFu) != (painted.pixel(x, y) & 0xFFFFFFu);
+    EXPECT_EQ(wrong, 0);
+    form.Unload();
+  }
 }
 
 }  // namespace
