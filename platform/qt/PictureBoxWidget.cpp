@@ -71,11 +71,7 @@ bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
-  if (!m_box) {
-    QPainter painter(this);
-    return;
-  }
-  if (copyIntoWindowImage(*event)) return;
+  if (!m_box || copyIntoWindowImage(*event)) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int b = m_box->borderPx();

@@ -93,6 +93,6 @@ QV_EXPORT void prepareScreenScaling();
 // most of what a small repaint ten times a second costs; sent over the connection, the few columns
 // of a scrolled graph (the server moves the rest) cost the program and the server less. A choice
 // already made in the environment stands.
-void preferImagesOverTheConnection();
+QV_EXPORT void preferImagesOverTheConnection();
 
 }  // namespace qv

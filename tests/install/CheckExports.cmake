@@ -17,8 +17,8 @@ set(public_functions
   asPictureBox isLabel isPictureBox CallByName checkedInt16 checkedInt32 CInt CLng CLngLng Val
   roundHalfEven parseNumberStrict formatNumber daysFromCivil localFromEpochMs epochMsFromLocal
   resolveColor systemPalette classicSystemPalette resetSystemPalette fillSystemPalette classicPalette
-  paletteWithRoles prepareScreenScaling setLook currentLook parseLook lookName lookForRun standardErrorDescription
-  makePicture pictureFromHandle host setHost hostInstalled textWidthPx textHeightPx drawText checkedFontSize
+  paletteWithRoles prepareScreenScaling preferImagesOverTheConnection setLook currentLook parseLook lookName
+  lookForRun standardErrorDescription makePicture pictureFromHandle host setHost hostInstalled textWidthPx textHeightPx drawText checkedFontSize
   widgetsVersion)
 
 execute_process(COMMAND nm -D --defined-only --demangle ${LIBRARY}
