@@ -15,6 +15,7 @@ struct DirtyRect {
   bool empty() const { return width <= 0 || height <= 0; }
   // Grown by n pixels on every side, as a pen n pixels either side of the centre line paints.
   DirtyRect grown(int n) const { return {x - n, y - n, width + 2 * n, height + 2 * n}; }
+  DirtyRect translated(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
   // The part inside a surface of w x h pixels.
   DirtyRect clipped(int w, int h) const {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);

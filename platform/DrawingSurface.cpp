@@ -241,7 +241,7 @@ void DrawingSurface::pixelsChanged(const DirtyRect& area) {
 }
 
 void DrawingSurface::pixelsMoved(const DirtyRect& source, int dx, int dy) {
-  const DirtyRect target{source.x + dx, source.y + dy, source.width, source.height};
+  const DirtyRect target = source.translated(dx, dy);
   // Only a move that stays whole inside the image is one: the rest is a change of what was written.
   const bool inside = !source.empty() && source.clipped(m_image.width(), m_image.height()) == source &&
                       target.clipped(m_image.width(), m_image.height()) == target;

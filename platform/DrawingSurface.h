@@ -140,7 +140,7 @@ class QV_EXPORT DrawingSurface : public FontProperties<FontSpec> {
   // Notifies whoever shows this surface that the pixels of source (inside the image) were copied
   // dx, dy pixels away, inside the image too.
   virtual void surfaceAreaMoved(const DirtyRect& source, int dx, int dy) {
-    surfaceAreaChanged({source.x + dx, source.y + dy, source.width, source.height});
+    surfaceAreaChanged(source.translated(dx, dy));
   }
   // The inner size in twips, for a user scale.
   double innerWidthTwips() const;

@@ -33,7 +33,7 @@ class QV_EXPORT FormView {
   // The pixels of source were copied dx, dy pixels away on the same surface; both rectangles lie
   // inside it. A view may move what it shows rather than paint the target again.
   virtual void surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) {
-    surfaceAreaChanged(surface, {source.x + dx, source.y + dy, source.width, source.height});
+    surfaceAreaChanged(surface, source.translated(dx, dy));
   }
   // The window frame around the client area, in pixels; zero until the window system reports it.
   virtual FrameMargins frameMargins() const = 0;

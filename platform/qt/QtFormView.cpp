@@ -398,6 +398,12 @@ bool hasVisibleChild(const QWidget& widget) {
     if (auto* w = qobject_cast<const QWidget*>(child); w && !w->isHidden()) return true;
   return false;
 }
+
+// Hands a widget's pending areas to Qt, which paints them at its next paint.
+void updateAreas(QWidget& widget, const AreaList& areas) {
+  for (const QRect& area : areas.rects()) widget.update(area);
+  if (!areas.rest().isEmpty()) widget.update(areas.rest());
+}
 }  // namespace
 
 void QtFormView::surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) {
@@ -414,9 +420,9 @@ void QtFormView::surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& sour
   // What this dispatch drew before the move moves with it: Qt must know of it first.
   for (auto& [pending, areas] : m_pendingAreas) {
     if (pending != widget) continue;
-    for (const QRect& area : areas.rects()) widget->update(area);
-    if (!areas.rest().isEmpty()) widget->update(areas.rest());
+    updateAreas(*widget, areas);
     areas = AreaList();
+    break;
   }
   widget->forgetShownPixels();
   const int b = box->borderPx();
@@ -451,8 +457,7 @@ void QtFormView::repaintPendingAreas() {
     if (!widget) continue;
     // A box drawn over with what it showed before (a readout with the same figure) needs no paint.
     if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data()); box && box->showsItsPixelsAlready()) continue;
-    for (const QRect& area : areas.rects()) widget->update(area);
-    if (!areas.rest().isEmpty()) widget->update(areas.rest());
+    updateAreas(*widget, areas);
   }
 }
 
