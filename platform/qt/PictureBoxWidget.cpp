@@ -61,10 +61,13 @@ bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
   const QRect windowRect = window.rect().translated(offset);
   for (const QRect& area : event.region())
     if (!picture.contains(area) || !windowRect.contains(area)) return false;
+  // One look at the window's pixels: scanLine would check for sharing again at every row.
+  uchar* const windowBits = window.bits();
+  const qsizetype windowLine = window.bytesPerLine();
   for (const QRect& area : event.region()) {
     const size_t bytes = static_cast<size_t>(area.width()) * sizeof(uint32_t);
     for (int y = area.top(); y <= area.bottom(); ++y)
-      std::memcpy(window.scanLine(y - offset.y()) + (area.left() - offset.x()) * sizeof(uint32_t),
+      std::memcpy(windowBits + (y - offset.y()) * windowLine + (area.left() - offset.x()) * sizeof(uint32_t),
                   image.row(y - b) + (area.left() - b), bytes);
   }
   return true;
