@@ -110,12 +110,17 @@ SessionEnd::SessionEnd(std::function<void()> onEnd, std::function<void()> onComm
     action.sa_flags = SA_RESTART;
     for (int s : kSignals) sigaction(s, &action, nullptr);
   }
-  SessionEnd* none = nullptr;
-  if (g_atExit.compare_exchange_strong(none, this)) {
-    g_atExitThread = std::this_thread::get_id();
-    static const bool registered = std::atexit(atExit) == 0;
-    (void)registered;
-  }
+  // The exit handlers save only once the event loop runs: before that the user has changed nothing,
+  // and start-up may be half done.
+  static const bool registered = std::atexit(atExit) == 0;
+  (void)registered;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        SessionEnd* none = nullptr;
+        if (g_atExit.compare_exchange_strong(none, this)) g_atExitThread = std::this_thread::get_id();
+      },
+      Qt::QueuedConnection);
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
       if (m_onCommit && !m_ended) run(m_onCommit);

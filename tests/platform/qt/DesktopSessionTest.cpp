@@ -116,13 +116,22 @@ TEST_F(SessionEndDeathTest, AnExitWithNoShutdownRunsTheCommitOnce) {
   EXPECT_EXIT(
       {
         SessionEnd watch([] {}, commit);
+        QCoreApplication::processEvents();
         std::exit(1);
       },
       ::testing::ExitedWithCode(5), "");
+  // Still starting up, before the event loop ran: the user has changed nothing yet.
+  EXPECT_EXIT(
+      {
+        SessionEnd watch([] {}, commit);
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
   // The shutdown ran already: nothing more to save.
   EXPECT_EXIT(
       {
         SessionEnd watch([] {}, commit);
+        QCoreApplication::processEvents();
         QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
         std::exit(1);
       },
@@ -130,7 +139,10 @@ TEST_F(SessionEndDeathTest, AnExitWithNoShutdownRunsTheCommitOnce) {
   // The watcher is gone, and with it what it would have saved.
   EXPECT_EXIT(
       {
-        { SessionEnd watch([] {}, commit); }
+        {
+          SessionEnd watch([] {}, commit);
+          QCoreApplication::processEvents();
+        }
         std::exit(1);
       },
       ::testing::ExitedWithCode(1), "");
@@ -138,6 +150,7 @@ TEST_F(SessionEndDeathTest, AnExitWithNoShutdownRunsTheCommitOnce) {
   EXPECT_EXIT(
       {
         SessionEnd watch([] {}, commit);
+        QCoreApplication::processEvents();
         std::thread([] { std::exit(1); }).join();
       },
       ::testing::ExitedWithCode(1), "");
