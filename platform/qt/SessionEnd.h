@@ -13,8 +13,8 @@
 //
 // A process that ends through exit() with neither having run (Qt's X11 back end calls exit(1) when
 // its connection to the display breaks) runs onCommit from the exit handlers: once, on the thread
-// that made the watcher, only once its event loop has run, and never once the watcher is gone. By then the display is gone, but the
-// application, the windows' objects and the settings are all still there.
+// that made the watcher, only once its event loop has run, and never once the watcher is gone. The
+// display is gone by then, but the application, the windows' objects and the settings are not.
 #include <QObject>
 #include <functional>
 

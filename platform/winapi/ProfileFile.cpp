@@ -162,9 +162,10 @@ void removeStaleTemporaries(int folderFd, const std::string& prefix) {
 // ahead at once without the lock: still whole and atomic, it can then lose only the merge with a
 // writer of the same moment. Whoever could put such a thing beside the file could as well replace the
 // file itself, so this gives nothing away, where waiting or failing would let them block every save.
-// Returns the open lock file, or -1 to go ahead unlocked.
+// Returns the open lock file, or -1 to go ahead unlocked. Open for writing: NFS grants an exclusive
+// lock only on such a file.
 int openLockFile(int folderFd, const std::string& name) {
-  Fd fd(::openat(folderFd, name.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+  Fd fd(::openat(folderFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
   struct stat st{};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return -1;
   // Made readable by one of our own: no one else opens it from now on.
