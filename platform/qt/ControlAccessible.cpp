@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMenu>
 #include <QRadioButton>
 #include <QVariant>
@@ -55,20 +57,46 @@ bool hasSomethingToSay(QWidget& widget) {
 }
 
 // What a reader finds inside a window or control: the child controls with something to say, in
-// their order, then the window's open popup menus (which Qt leaves out of every tree).
+// their order.
 QList<QWidget*> readableChildren(const QWidget& parent) {
-  QList<QWidget*> children, menus;
+  QList<QWidget*> children;
   for (QObject* object : parent.children()) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget) continue;
-    if (auto* menu = qobject_cast<QMenu*>(widget)) {
-      if (menu->isVisible()) menus << menu;
-    } else if (!widget->isWindow() && hasSomethingToSay(*widget)) {
-      children << widget;
-    }
+    if (widget && !widget->isWindow() && !qobject_cast<QMenu*>(widget) && hasSomethingToSay(*widget)) children << widget;
   }
-  return children + menus;
+  return children;
 }
+
+// The open popup menus that are no submenu of another: Qt gives each the application as its parent,
+// yet lists only the windows among the application's children.
+QList<QMenu*> openMenus() {
+  QList<QMenu*> menus;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* menu = qobject_cast<QMenu*>(widget);
+    if (menu && menu->isVisible() && !qobject_cast<QMenu*>(menu->parentWidget())) menus << menu;
+  }
+  return menus;
+}
+
+// The application: its windows, then its open context menus, so that a reader walking the tree
+// finds a menu that a key opened as well as one whose focus it followed.
+class ApplicationInterface : public QAccessibleApplication {
+ public:
+  int childCount() const override { return QAccessibleApplication::childCount() + static_cast<int>(openMenus().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const int windows = QAccessibleApplication::childCount();
+    if (index < windows) return QAccessibleApplication::child(index);
+    const QList<QMenu*> menus = openMenus();
+    index -= windows;
+    return index < menus.size() ? QAccessible::queryAccessibleInterface(menus[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const int window = QAccessibleApplication::indexOfChild(child);
+    if (window >= 0 || !child) return window;
+    const auto menu = static_cast<int>(openMenus().indexOf(qobject_cast<QMenu*>(child->object())));
+    return menu < 0 ? -1 : QAccessibleApplication::childCount() + menu;
+  }
+};
 
 // A widget whose children are those readableChildren gives.
 class ReadableWidget : public QAccessibleWidget {
@@ -88,7 +116,7 @@ class ReadableWidget : public QAccessibleWidget {
   }
 };
 
-// A form's window: a window to the reader, holding its controls and its context menu while open.
+// A form's window: a window to the reader, holding its controls.
 class WindowInterface : public ReadableWidget {
  public:
   explicit WindowInterface(QWidget* widget) : ReadableWidget(widget, QAccessible::Window) {}
@@ -238,6 +266,7 @@ class OptionButtonInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("QApplication") && object == qApp) return new ApplicationInterface;
   if (className == QLatin1String("QRadioButton")) return new OptionButtonInterface(static_cast<QWidget*>(object));
   if (className != QLatin1String("QWidget")) return nullptr;  // our widgets have no meta-object of their own
   if (dynamic_cast<FormWindow*>(object)) return new WindowInterface(static_cast<QWidget*>(object));
