@@ -14,8 +14,10 @@ source "$here/lib.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 registry=/usr/libexec/at-spi2-registryd
 python=/usr/bin/python3
-# A shell of root in a user namespace of its own where the test is not root: bind mounts need it.
-namespace=(--mount)
+# The mount namespace keeps the root's propagation (a chroot's root may be no mount point, which
+# unshare's default needs); the inner run makes /proc private before it mounts anything there. Where
+# the test is not root, a user namespace of its own makes it root for the bind mount.
+namespace=(--mount --propagation unchanged)
 [ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
@@ -51,6 +53,7 @@ Cached:          1048576 kB
 SwapTotal:       4194304 kB
 SwapFree:        3145728 kB
 EOF
+mount --make-rprivate /proc || fail "/proc could not be made private to the test's mount namespace"
 mount --bind "$work/meminfo" /proc/meminfo || fail "the fixture could not be put over /proc/meminfo"
 cmp -s "$work/meminfo" /proc/meminfo || fail "/proc/meminfo is not the fixture"
 address_space_kib=8388608

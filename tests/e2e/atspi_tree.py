@@ -195,7 +195,12 @@ def check_window(meminfo_path, address_space, organization):
         fail(f"Time: text {clock!r}, expected about {now:%I:%M:%S %p}")
     print(f"ok: Date = {date!r}, Time = {clock!r}")
 
-    check_text(get("Real Time Graph", Atspi.Role.LABEL), "Real Time Graph", f"Total Memory Load: {physical} %")
+    # The graph tells its figure from its first step on, a tenth of a second after the start.
+    graph = get("Real Time Graph", Atspi.Role.LABEL)
+    deadline = time.monotonic() + 5
+    while text_of(graph) is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check_text(graph, "Real Time Graph", f"Total Memory Load: {physical} %")
     check_text(get("Scan Rate in Seconds", Atspi.Role.TEXT), "scan-rate box", "60")
     if value_of(get("Scan Rate in Seconds", Atspi.Role.SCROLL_BAR)) != (60, 1, 60):
         fail("the scan-rate bar does not stand at 60 of 1 to 60")
