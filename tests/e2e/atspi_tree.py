@@ -60,18 +60,18 @@ def walk(node, depth=0):
 
 
 def text_of(node):
-    text = node.get_text_iface() if hasattr(node, "get_text_iface") else None
-    if text is None:
+    """What the node's text interface gives; None where it has none."""
+    if "Text" not in node.get_interfaces():
         return None
-    return Atspi.Text.get_text(text, 0, Atspi.Text.get_character_count(text))
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def value_of(node):
-    value = node.get_value_iface()
-    if value is None:
+    """(current, minimum, maximum) of the node's value interface; None where it has none."""
+    if "Value" not in node.get_interfaces():
         return None
-    return (Atspi.Value.get_current_value(value), Atspi.Value.get_minimum_value(value),
-            Atspi.Value.get_maximum_value(value))
+    return (Atspi.Value.get_current_value(node), Atspi.Value.get_minimum_value(node),
+            Atspi.Value.get_maximum_value(node))
 
 
 def the_window(seconds=20):
@@ -135,7 +135,9 @@ def check_window(meminfo_path, address_space, organization):
     window = the_window()
     if window is None:
         fail("the window never appeared on the accessibility bus")
-    print(f"window: {window.get_role_name()} {window.get_name()!r}")
+    if window.get_role() != Atspi.Role.FRAME:
+        fail(f"the window is a {window.get_role_name()}, not a frame")
+    print(f"ok: the window is a {window.get_role_name()} named {window.get_name()!r}")
     nodes = by_name(window)
 
     def get(name, role):
