@@ -4,35 +4,24 @@ namespace qv {
 
 namespace {
 constexpr const char* kUsage =
-    "Usage: quorvane [--help | --version]\n"
+    "Usage: quorvane [--new-instance]\n"
+    "       quorvane --help | --version\n"
     "Watch physical memory, swap and address space: percent meters, LCD readouts and a graph.\n"
     "\n"
-    "  -h, --help     print this help and exit\n"
-    "  -V, --version  print the version and exit\n"
+    "      --new-instance  start another copy, even when the monitor runs already\n"
+    "  -h, --help          print this help and exit\n"
+    "  -V, --version       print the version and exit\n"
     "\n"
+    "Started while it runs already, the monitor asks the running copy over the session bus to\n"
+    "bring its window back (also from the notification area), and ends.\n"
     "The monitor takes no other arguments. Its options are set in its window and its\n"
     "context menu, and kept in Quorvane.ini in the user's configuration folder.\n";
 }  // namespace
 
 const char* programVersion() { return QV_VERSION; }
 
-std::optional<int> handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return std::nullopt;
-  const std::string& first = args.front();
-  if (args.size() == 1 && (first == "--help" || first == "-h")) {
-    out << kUsage;
-    return 0;
-  }
-  if (args.size() == 1 && (first == "--version" || first == "-V")) {
-    out << "quorvane " << programVersion() << '\n';
-    return 0;
-  }
-  // One argument named at a time: the first the program cannot take.
-  const bool known = first == "--help" || first == "-h" || first == "--version" || first == "-V";
-  const std::string& wrong = known ? args[1] : first;
-  err << "quorvane: " << (known ? "unexpected argument '" : "unrecognized argument '") << wrong << "'\n"
-      << "Try 'quorvane --help' for more information.\n";
-  return 2;
+CommandLine handleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return parseCommandLine({"quorvane", kUsage, programVersion(), {NewInstanceFlag}, {}}, args, out, err);
 }
 
 }  // namespace qv

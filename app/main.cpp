@@ -18,6 +18,7 @@
 #include "platform/App.h"
 #include "platform/Host.h"
 #include "platform/Look.h"
+#include "platform/qt/DisplayCheck.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SessionEnd.h"
 
@@ -25,12 +26,14 @@ int main(int argc, char** argv) {
   // Decided before Qt sees the arguments: the program takes none of Qt's either. The text goes out
   // through stdio: a translation unit with the standard streams sets up their locales at every start,
   // some 300 KB of resident pages for a program that prints only when asked to.
+  qv::CommandLine line;
   if (argc > 1) {
     std::ostringstream out, err;
-    if (auto status = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, err)) {
+    line = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, err);
+    if (line.exitStatus) {
       std::fputs(out.str().c_str(), stdout);
       std::fputs(err.str().c_str(), stderr);
-      return *status;
+      return *line.exitStatus;
     }
   }
   // On a Wayland session with XWayland, run through X11: only there can the window stay on top and
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   qv::prepareScreenScaling();
   qv::preferImagesOverTheConnection();
+  // Where Qt would find no display it would abort; one line says why instead.
+  if (qv::reportUnreachableDisplay("quorvane")) return 1;
   QApplication app(argc, argv);
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < qv::MinimumColorDepth) {
     std::fprintf(stderr, "Quorvane 95 Pro needs a display of %d or more bits per pixel; this one has %d.\n",
