@@ -1,5 +1,6 @@
 // The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLocale>
 #include <QScreen>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "Globals.h"
 #include "LookSetting.h"
 #include "Main.h"
+#include "RunningCopy.h"
 #include "Session.h"
 #include "modSettings.h"
 #include "platform/App.h"
@@ -21,6 +23,7 @@
 #include "platform/qt/DisplayCheck.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SessionEnd.h"
+#include "platform/qt/SingleInstance.h"
 
 int main(int argc, char** argv) {
   // Decided before Qt sees the arguments: the program takes none of Qt's either. The text goes out
@@ -50,6 +53,9 @@ int main(int argc, char** argv) {
                  qv::MinimumColorDepth, screen->depth());
     return 1;
   }
+  // A second start brings the running window back and ends.
+  qv::SingleInstance instance(QDBusConnection::sessionBus(), qv::BusName);
+  if (!line.has(qv::NewInstanceFlag) && qv::handOverToRunningCopy(instance)) return 0;
   qv::setLook(qv::lookForRun(qv::storedLook(qv::settingsStore())));
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
@@ -69,7 +75,9 @@ int main(int argc, char** argv) {
     main.Load();
     // Started minimized, the window waits in the notification area.
     if (qv::isTrue(qv::MainShown)) main.Show();
+    instance.onActivate([&main] { main.bringBack(); });
     result = app.exec();
+    instance.onActivate({});
   }  // Main and its timers go while the host that runs them is still installed
   qv::setHost(nullptr);
   return result;
