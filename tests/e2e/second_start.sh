@@ -2,8 +2,8 @@
 # A second start while the monitor runs, on a session bus of the test's own: it brings the running
 # window back from the notification area (the icon goes, as after a click on it) or to the front of
 # a window that covers it, and ends with 0; --new-instance runs a second copy, which leaves the name
-# to the first; of two starts at once one runs and the other hands over; with no session bus every
-# start runs.
+# to the first; of two starts at once one runs and the other hands over; beside a copy that cannot
+# answer a start runs on its own; with no session bus every start runs.
 set -uo pipefail
 
 program=${1:?usage: second_start.sh path/to/quorvane}
@@ -147,8 +147,23 @@ forget_pid "$ended"
 wait_windows 1 || fail "two starts at once: $(shown_windows) windows on screen, not 1"
 kill -0 "$running" 2>/dev/null || fail "two starts at once: neither runs"
 echo "two starts at once: one runs, the other ends with 0"
+
+# A running copy that cannot answer (stopped): the next start waits its 2 s, says so and runs.
+kill -STOP "$running"
+start_copy unanswered
+unanswered_pid=$copy_pid
+for _ in $(seq 1 150); do
+  grep -q "starting another copy" "$work/unanswered.txt" && break
+  sleep 0.1
+done
+kill -CONT "$running"
+grep -q "^quorvane: the running copy did not answer in time; starting another copy$" "$work/unanswered.txt" ||
+  { cat "$work/unanswered.txt"; fail "a start beside a stopped copy did not say it runs on its own"; }
+wait_windows 2 || fail "a start beside a stopped copy: $(shown_windows) windows on screen, not 2"
+echo "a running copy that does not answer: the next start says so and runs"
+stop "$unanswered_pid"
 stop "$running"
-wait_windows 0 || fail "the copy left its window behind"
+wait_windows 0 || fail "the copies left their windows behind"
 
 # No session bus: every start runs, as before there was one.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
