@@ -63,6 +63,10 @@ class Main : public Form {
   // settings are saved and nothing closes.
   void commitSession();
 
+  // Another start of the program asks for the window: it comes back from the notification area the
+  // way the icon brings it, or, already on screen, to the front.
+  void bringBack();
+
   // The compact meter window while it is open, else null.
   Form* meterWindow() const { return m_form1.get(); }
   // The live icon, the alert and the readable figures, reached through the window's context menu.

@@ -64,6 +64,15 @@ void Main::restoreFromTray() {
 
 void Main::ScanView_Click() { sendToTray(); }
 
+void Main::bringBack() {
+  // Not while the window is on its way out, nor inside a tray message that is bringing it back.
+  if (!Loaded() || m_handling) return;
+  if (isTrue(MainShown))
+    Show();
+  else
+    restoreFromTray();
+}
+
 void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) {
   (void)Button;
   (void)Shift;

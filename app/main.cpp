@@ -1,5 +1,6 @@
 // The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLocale>
 #include <QScreen>
 #include <cstdio>
@@ -13,24 +14,29 @@
 #include "Globals.h"
 #include "LookSetting.h"
 #include "Main.h"
+#include "RunningCopy.h"
 #include "Session.h"
 #include "modSettings.h"
 #include "platform/App.h"
 #include "platform/Host.h"
 #include "platform/Look.h"
+#include "platform/qt/DisplayCheck.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/SessionEnd.h"
+#include "platform/qt/SingleInstance.h"
 
 int main(int argc, char** argv) {
   // Decided before Qt sees the arguments: the program takes none of Qt's either. The text goes out
   // through stdio: a translation unit with the standard streams sets up their locales at every start,
   // some 300 KB of resident pages for a program that prints only when asked to.
+  qv::CommandLine line;
   if (argc > 1) {
     std::ostringstream out, err;
-    if (auto status = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, err)) {
+    line = qv::handleCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, err);
+    if (line.exitStatus) {
       std::fputs(out.str().c_str(), stdout);
       std::fputs(err.str().c_str(), stderr);
-      return *status;
+      return *line.exitStatus;
     }
   }
   // On a Wayland session with XWayland, run through X11: only there can the window stay on top and
@@ -39,12 +45,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   qv::prepareScreenScaling();
   qv::preferImagesOverTheConnection();
+  // Where Qt would find no display it would abort; one line says why instead.
+  if (qv::reportUnreachableDisplay("quorvane")) return 1;
   QApplication app(argc, argv);
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < qv::MinimumColorDepth) {
     std::fprintf(stderr, "Quorvane 95 Pro needs a display of %d or more bits per pixel; this one has %d.\n",
                  qv::MinimumColorDepth, screen->depth());
     return 1;
   }
+  // A second start brings the running window back and ends.
+  qv::SingleInstance instance(QDBusConnection::sessionBus(), qv::BusName);
+  if (!line.has(qv::NewInstanceFlag) && qv::handOverToRunningCopy(instance)) return 0;
   qv::setLook(qv::lookForRun(qv::storedLook(qv::settingsStore())));
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
@@ -64,7 +75,9 @@ int main(int argc, char** argv) {
     main.Load();
     // Started minimized, the window waits in the notification area.
     if (qv::isTrue(qv::MainShown)) main.Show();
+    instance.onActivate([&main] { main.bringBack(); });
     result = app.exec();
+    instance.onActivate({});
   }  // Main and its timers go while the host that runs them is still installed
   qv::setHost(nullptr);
   return result;

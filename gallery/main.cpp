@@ -3,21 +3,36 @@
 // desktop look. QUORVANE_LOOK=desktop starts it in the desktop look; a page number as the argument
 // (1 to 4) opens that page. Closing the window ends the gallery.
 #include <QApplication>
-#include <cstdlib>
+#include <cstdio>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Effects3DPage.h"
 #include "ElectronicDisplayPage.h"
+#include "GalleryCommandLine.h"
 #include "GalleryWindow.h"
 #include "LcdPage.h"
 #include "QtWidgetsPage.h"
 #include "platform/App.h"
 #include "platform/Look.h"
+#include "platform/qt/DisplayCheck.h"
 
 int main(int argc, char** argv) {
+  std::ostringstream out, err;
+  const qv::GalleryStart start = qv::handleGalleryCommandLine(std::vector<std::string>(argv + 1, argv + argc), out, err);
+  if (start.exitStatus) {
+    std::fputs(out.str().c_str(), stdout);
+    std::fputs(err.str().c_str(), stderr);
+    return *start.exitStatus;
+  }
   qv::prepareScreenScaling();
   qv::preferImagesOverTheConnection();
-  QApplication app(argc, argv);
+  if (qv::reportUnreachableDisplay("quorvane-gallery")) return 1;
+  // Qt sees none of the arguments: they were the gallery's own.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   qv::setLook(qv::lookForRun(std::nullopt));
   qv::GalleryWindow window;
   qv::GalleryHost host(window);
@@ -37,7 +52,7 @@ int main(int argc, char** argv) {
       page->Move(0, 0);
       page->Show();
     }
-    if (argc > 1) window.showPage(std::atoi(argv[1]) - 1);
+    window.showPage(start.page);
     window.show();
     app.exec();
   }

@@ -1,4 +1,5 @@
-// The command line: --help and --version print and end the program, anything else is a usage error.
+// The command line: --help and --version print and end the program, --new-instance starts it beside
+// a running copy, anything else is a usage error.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,27 +14,35 @@ struct CommandLineCase {
   std::optional<int> status;
   const char* outHas;  // text the standard output must hold, or null for none at all
   const char* errHas;  // likewise for the error output
+  bool newInstance = false;
 };
 
 TEST(CommandLine, TableOfArguments) {
   const std::string version = std::string("quorvane ") + programVersion() + "\n";
   const CommandLineCase cases[] = {
       {{}, std::nullopt, nullptr, nullptr},
-      {{"--help"}, 0, "Usage: quorvane [--help | --version]", nullptr},
-      {{"-h"}, 0, "--version", nullptr},
+      {{"--new-instance"}, std::nullopt, nullptr, nullptr, true},
+      {{"--new-instance", "--new-instance"}, std::nullopt, nullptr, nullptr, true},
+      {{"--help"}, 0, "Usage: quorvane [--new-instance]", nullptr},
+      {{"-h"}, 0, "--new-instance", nullptr},
       {{"--version"}, 0, version.c_str(), nullptr},
       {{"-V"}, 0, version.c_str(), nullptr},
       {{"--bogus"}, 2, nullptr, "quorvane: unrecognized argument '--bogus'"},
       {{"-platform", "offscreen"}, 2, nullptr, "unrecognized argument '-platform'"},
+      {{"--new-instance", "2"}, 2, nullptr, "unrecognized argument '2'"},
+      {{"--new"}, 2, nullptr, "unrecognized argument '--new'"},
       {{"--help", "extra"}, 2, nullptr, "unexpected argument 'extra'"},
       {{"--version", "--help"}, 2, nullptr, "unexpected argument '--help'"},
+      {{"--new-instance", "--help"}, 2, nullptr, "unexpected argument '--help'"},
       {{""}, 2, nullptr, "unrecognized argument ''"},
   };
   for (const auto& c : cases) {
     std::ostringstream out, err;
-    const std::optional<int> status = handleCommandLine(c.args, out, err);
-    const std::string label = c.args.empty() ? "(none)" : c.args.front();
-    EXPECT_EQ(status, c.status) << label;
+    const CommandLine line = handleCommandLine(c.args, out, err);
+    std::string label = "(none)";
+    for (size_t i = 0; i < c.args.size(); ++i) label = (i ? label + " " : "") + "'" + c.args[i] + "'";
+    EXPECT_EQ(line.exitStatus, c.status) << label;
+    EXPECT_EQ(line.has(NewInstanceFlag), c.newInstance) << label;
     if (c.outHas) EXPECT_NE(out.str().find(c.outHas), std::string::npos) << label << ": " << out.str();
     else EXPECT_EQ(out.str(), "") << label;
     if (c.errHas) {
@@ -68,7 +77,7 @@ TEST(CommandLine, ARefusedArgumentIsShownEscaped) {
   for (const auto& c : cases) EXPECT_EQ(shownArgument(c.argument), c.shown) << c.shown;
 
   std::ostringstream out, err;
-  EXPECT_EQ(handleCommandLine({"--help", "\x1b[31mred"}, out, err), 2);
+  EXPECT_EQ(handleCommandLine({"--help", "\x1b[31mred"}, out, err).exitStatus, 2);
   EXPECT_NE(err.str().find("unexpected argument '\\x1B[31mred'"), std::string::npos) << err.str();
   EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << "the raw byte went out";
 }
