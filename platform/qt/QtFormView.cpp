@@ -14,6 +14,7 @@
 
 #include "ControlAccessible.h"
 #include "DialogFrame.h"
+#include "DrawnIconEngine.h"
 #include "FormWindow.h"
 #include "LabelWidget.h"
 #include "PictureBoxWidget.h"
@@ -176,10 +177,12 @@ void QtFormView::applyFormGeometry() {
 
 void QtFormView::formChanged() {
   m_window->setWindowTitle(QString::fromStdString(m_form.Caption()));
-  if (const PicturePtr& icon = m_form.Icon())
-    m_window->setWindowIcon(QIcon(QPixmap::fromImage(imageOf(icon->image()))));
-  else
-    m_window->setWindowIcon(QIcon());
+  // Each size the window system asks for is drawn, not scaled: an icon drawn for it, or whole pixels.
+  const PicturePtr& icon = m_form.Icon();
+  if (const uint32_t handle = icon ? icon->Handle() : 0; handle != m_iconHandle) {
+    m_iconHandle = handle;
+    m_window->setWindowIcon(icon ? iconOf(*icon) : QIcon());
+  }
   applyFormGeometry();
   m_window->update();
 }
