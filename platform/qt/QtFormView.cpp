@@ -17,6 +17,7 @@
 #include "DrawnIconEngine.h"
 #include "FormWindow.h"
 #include "LabelWidget.h"
+#include "OptionButtonWidget.h"
 #include "PictureBoxWidget.h"
 #include "QtConvert.h"
 #include "QtImage.h"
@@ -305,7 +306,17 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
     return button;
   }
   if (auto* option = dynamic_cast<OptionButton*>(&control)) {
-    auto* button = new QRadioButton(parent);
+    // An arrow key chooses the next or previous button of the group and moves the focus to it.
+    auto* button = new OptionButtonWidget(
+        [this, option, alive](int step) {
+          OptionButton* next = option->neighbour(step);
+          if (!next) return false;
+          RuntimeCall::run([&] { next->userSelect(); });
+          if (*alive)
+            if (QWidget* widget = widgetOf(*next)) widget->setFocus(Qt::OtherFocusReason);
+          return true;
+        },
+        parent);
     // The runtime clears the other buttons of the container; Qt's own grouping would fight it.
     button->setAutoExclusive(false);
     QObject::connect(button, &QAbstractButton::clicked, this, [option, button, alive] {
