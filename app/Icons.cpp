@@ -93,11 +93,86 @@ constexpr std::array<std::string_view, kIconSize> kBusyArt{
     "ssssssssssssssssssssssssssssssss",
 };
 
-Surface paint(const std::array<std::string_view, kIconSize>& art) {
-  Surface image(kIconSize, kIconSize);
-  for (int y = 0; y < kIconSize; ++y) {
-    assert(art[static_cast<size_t>(y)].size() == static_cast<size_t>(kIconSize));
-    for (int x = 0; x < kIconSize; ++x) image.setPixel(x, y, iconPaletteColor(art[static_cast<size_t>(y)][static_cast<size_t>(x)]));
+// The idle design drawn for the small sizes: the ring one or two pixels wide, the squares 2 x 2 with
+// their white corner, the centre 2 x 2 at 16 and 4 x 4 above, placed symmetrically about the middle.
+constexpr std::array<std::string_view, 16> kIdleArt16{
+    "sBssssssssssssBs",
+    "BWBsGGGGGGGGsBWB",
+    "sBsGGbbbbbbGGsBs",
+    "ssGGbbbWdbbbGGss",
+    "sGGbWdbddbWdbGGs",
+    "sGbbddbbbbddbbGs",
+    "sGbbbbbbbbbbbbGs",
+    "sGbWdbbCCbbWdbGs",
+    "sGbddbbCCbbddbGs",
+    "sGbbbbbbbbbbbbGs",
+    "sGbbWdbbbbWdbbGs",
+    "sGGbddbWdbddbGGs",
+    "ssGGbbbddbbbGGss",
+    "sBsGGbbbbbbGGsBs",
+    "BWBsGGGGGGGGsBWB",
+    "sBssssssssssssBs",
+};
+
+constexpr std::array<std::string_view, 22> kIdleArt22{
+    "sBssssssssssssssssssBs",
+    "BWBssssGGGGGGGGssssBWB",
+    "sBsssGGGGGGGGGGGGsssBs",
+    "ssssGGGbbbbbbbbGGGssss",
+    "sssGGGbbbbWdbbbbGGGsss",
+    "ssGGGbbbbbddbbbbbGGGss",
+    "ssGGbbWdbbbbbbWdbbGGss",
+    "sGGbbbddbbbbbbddbbbGGs",
+    "sGGbbbbbbbbbbbbbbbbGGs",
+    "sGGbbbbbbCCCCbbbbbbGGs",
+    "sGGbWdbbbCCCCbbbWdbGGs",
+    "sGGbddbbbCCCCbbbddbGGs",
+    "sGGbbbbbbCCCCbbbbbbGGs",
+    "sGGbbbbbbbbbbbbbbbbGGs",
+    "sGGbbbWdbbbbbbWdbbbGGs",
+    "ssGGbbddbbbbbbddbbGGss",
+    "ssGGGbbbbbWdbbbbbGGGss",
+    "sssGGGbbbbddbbbbGGGsss",
+    "ssssGGGbbbbbbbbGGGssss",
+    "sBsssGGGGGGGGGGGGsssBs",
+    "BWBssssGGGGGGGGssssBWB",
+    "sBssssssssssssssssssBs",
+};
+
+constexpr std::array<std::string_view, 24> kIdleArt24{
+    "ssssssssssssssssssssssss",
+    "ssBsssssGGGGGGGGsssssBss",
+    "sBWBssGGGGGGGGGGGGssBWBs",
+    "ssBssGGGGbbbbbbGGGGssBss",
+    "ssssGGGbbbbbbbbbbGGGssss",
+    "sssGGGbbbbbWdbbbbbGGGsss",
+    "ssGGGbbbbbbddbbbbbbGGGss",
+    "ssGGbbbWdbbbbbbWdbbbGGss",
+    "sGGGbbbddbbbbbbddbbbGGGs",
+    "sGGbbbbbbbbbbbbbbbbbbGGs",
+    "sGGbbbbbbbCCCCbbbbbbbGGs",
+    "sGGbbWdbbbCCCCbbbWdbbGGs",
+    "sGGbbddbbbCCCCbbbddbbGGs",
+    "sGGbbbbbbbCCCCbbbbbbbGGs",
+    "sGGbbbbbbbbbbbbbbbbbbGGs",
+    "sGGGbbbWdbbbbbbWdbbbGGGs",
+    "ssGGbbbddbbbbbbddbbbGGss",
+    "ssGGGbbbbbbWdbbbbbbGGGss",
+    "sssGGGbbbbbddbbbbbGGGsss",
+    "ssssGGGbbbbbbbbbbGGGssss",
+    "ssBssGGGGbbbbbbGGGGssBss",
+    "sBWBssGGGGGGGGGGGGssBWBs",
+    "ssBsssssGGGGGGGGsssssBss",
+    "ssssssssssssssssssssssss",
+};
+
+template <size_t N>
+Surface paint(const std::array<std::string_view, N>& art) {
+  const int size = static_cast<int>(N);
+  Surface image(size, size);
+  for (int y = 0; y < size; ++y) {
+    assert(art[static_cast<size_t>(y)].size() == N);
+    for (int x = 0; x < size; ++x) image.setPixel(x, y, iconPaletteColor(art[static_cast<size_t>(y)][static_cast<size_t>(x)]));
   }
   return image;
 }
@@ -113,5 +188,23 @@ uint32_t iconPaletteColor(char letter) {
 
 Surface idleImage() { return paint(kIdleArt); }
 Surface busyImage() { return paint(kBusyArt); }
+
+Surface idleIcon(int size) {
+  switch (size) {
+    case 16: return paint(kIdleArt16);
+    case 22: return paint(kIdleArt22);
+    case 24: return paint(kIdleArt24);
+    default: return idleImage();
+  }
+}
+
+const PicturePtr& idlePicture() {
+  static const PicturePtr picture = [] {
+    std::vector<Surface> small;
+    for (int size : kSmallIconSizes) small.push_back(idleIcon(size));
+    return makePicture(idleImage(), std::move(small));
+  }();
+  return picture;
+}
 
 }  // namespace qv

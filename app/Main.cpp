@@ -17,11 +17,7 @@
 namespace qv {
 
 namespace {
-// The images, made once: the idle one is also the window's and the tray's icon.
-const PicturePtr& idlePicture() {
-  static const PicturePtr picture = makePicture(idleImage());
-  return picture;
-}
+// The busy image, made once (the idle one is idlePicture()).
 const PicturePtr& busyPicture() {
   static const PicturePtr picture = makePicture(busyImage());
   return picture;

@@ -8,6 +8,7 @@
 #include "MemoryFigures.h"
 #include "MonitorExtras.h"
 #include "platform/Host.h"
+#include "platform/qt/LookTextColor.h"
 #include "probes/modSysInfo.h"
 
 namespace qv {
@@ -44,8 +45,12 @@ void Main::drawIdentification() {
   Label2[4].setCaption(modSysInfo::GetBuildText());
   Label2[5].setCaption(modSysInfo::GetVersionText());
   C3D& m3D = m_displays->m3D;
+  // Blue; in the desktop look the nearest blue that reads on the window's face. C3D takes 0 for the
+  // form's own text colour, so a black the rule might give is kept black by its least blue.
+  OLE_COLOR blue = lookTextColor(0xFF0000, BackColor());
+  if (blue == 0) blue = 0x010000;
   for (int i = 0; i <= 5; ++i) {
-    m3D.setForeColor(0xFF0000);  // blue
+    m3D.setForeColor(blue);
     m3D.setStyle(0);
     copyFont(m3D, Label2[i]);
     m3D.Caption(Label2[i]);

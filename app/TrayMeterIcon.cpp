@@ -23,6 +23,10 @@ std::array<int, 4> trayBarHeights(const Loads& loads, int size) {
   for (size_t i = 0; i < 4; ++i) {
     const double load = static_cast<double>(std::clamp<int64_t>(loads[i], 0, 100));
     heights[i] = static_cast<int>(roundHalfEven(load * layout.trackHeight / 100.0));
+    // Any load at all lights at least two pixels of its bar: a low load reads as a load, not as an
+    // empty track. Only 0 % leaves the track empty.
+    if (loads[i] > 0)
+      heights[i] = std::max(heights[i], std::min(layout.trackHeight, (2 + layout.barWidth - 1) / layout.barWidth));
   }
   return heights;
 }

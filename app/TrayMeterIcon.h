@@ -21,7 +21,8 @@ struct TrayMeterLayout {
   int trackHeight;  // rows a full bar fills
 };
 TrayMeterLayout trayMeterLayout(int size);
-// How many rows of its track each bar lights: the load's share, halves to even, 0 to 100 percent.
+// How many rows of its track each bar lights: the load's share, halves to even, 0 to 100 percent; a
+// load above 0 lights rows enough for two pixels at least (one row where a bar is two wide or more).
 std::array<int, 4> trayBarHeights(const Loads& loads, int size);
 Surface drawTrayMeter(const Loads& loads, int size);
 

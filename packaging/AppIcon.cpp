@@ -2,17 +2,12 @@
 
 #include <QTextStream>
 
+#include "app/Icons.h"
+#include "platform/qt/QtImage.h"
+
 namespace qv {
 
-QImage scaledAppIcon(const Surface& art, int size) {
-  QImage out(size, size, QImage::Format_RGB32);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const uint32_t color = art.pixel(x * art.width() / size, y * art.height() / size);
-      out.setPixel(x, y, Surface::toRaw(color));
-    }
-  return out;
-}
+QImage appIcon(int size) { return imageOf(idlePicture()->imageAt(size)).copy(); }
 
 QString appIconSvg(const Surface& art) {
   QString text;

@@ -39,7 +39,7 @@ for f in usr/bin/quorvane usr/bin/quorvane-gallery \
          usr/share/icons/hicolor/scalable/apps/quorvane.svg; do
   [ -e "$work/root/$f" ] || fail "the package lacks /$f"
 done
-for size in 16 22 32 48 64 128; do
+for size in 16 22 24 32 48 64 128; do
   [ -e "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/quorvane.png" ] || fail "no ${size}x${size} icon"
 done
 for page in quorvane quorvane-gallery; do

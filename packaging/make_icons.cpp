@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     const QString dir = QStringLiteral("%1/%2x%2/apps").arg(root).arg(size);
     if (!makePath(dir)) return 1;
     const QString file = dir + QStringLiteral("/quorvane.png");
-    if (!qv::scaledAppIcon(art, size).save(file, "PNG")) {
+    if (!qv::appIcon(size).save(file, "PNG")) {
       std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(file));
       return 1;
     }

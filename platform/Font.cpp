@@ -1,5 +1,8 @@
 #include "Font.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Host.h"
 #include "RuntimeError.h"
 
@@ -9,6 +12,14 @@ double checkedFontSize(double points) {
   // Written so that a NaN, which compares false with everything, is refused too.
   if (!(points > 0 && points <= kMaxFontSize)) raiseInvalidPropertyValue();
   return points;
+}
+
+int FontSpec::spacing() const {
+  const std::string face = defaultFontName();
+  const bool isDefault = std::equal(name.begin(), name.end(), face.begin(), face.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+  return isDefault ? defaultFontSpacing : 100;
 }
 
 int textWidthPx(const FontSpec& font, const std::string& text, double dpiY) {

@@ -23,9 +23,19 @@ struct QV_EXPORT FontSpec {
   bool strikethru = false;
 
   bool operator==(const FontSpec&) const = default;
-  // The face used where a form or control names none of its own. Its widths are close to those the
-  // layouts were drawn for, so captions fit their boxes (DejaVu Sans runs about a tenth wider).
+  // The face used where a form or control names none of its own, its letters set closer (below).
   static std::string defaultFontName() { return "Liberation Sans"; }
+  // The spacing of the default face, in percent of its letters' own advances. The layouts' label boxes
+  // are sized to their captions in the face they were drawn for, which runs up to 3.5 % narrower than
+  // Liberation Sans, and at 96 dpi an 8-point text is drawn at 11 pixels, 3 % above its size. At 95 %
+  // every caption keeps inside its box at 96, 120 and 144 dpi, in the face's own hinted letters.
+  // (Condensing the letters themselves does worse: hinted, each letter's advance snaps to whole
+  // pixels at the condensed size, which at 11 pixels makes the text wider; unhinted across, letters
+  // land unevenly.)
+  static constexpr int defaultFontSpacing = 95;
+  // The spacing this font is drawn with, in percent: defaultFontSpacing for the default face (its
+  // name in any case), 100 for any other.
+  int spacing() const;
 };
 
 // Text extent in pixels, as the installed host measures it.

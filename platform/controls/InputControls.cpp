@@ -1,5 +1,7 @@
 #include "InputControls.h"
 
+#include <vector>
+
 #include "../Form.h"
 #include "../RuntimeError.h"
 
@@ -89,6 +91,21 @@ void OptionButton::setValue(bool value) {
     }
   }
   raiseClick();
+}
+
+OptionButton* OptionButton::neighbour(int step) const {
+  Form& form = Parent();
+  std::vector<OptionButton*> group;
+  size_t self = 0;
+  for (int i = 0; i < form.ControlsCount(); ++i) {
+    auto* option = dynamic_cast<OptionButton*>(&form.Controls(i));
+    if (!option || option->Container() != Container()) continue;
+    if (option == this) self = group.size();
+    if (option == this || (option->Enabled() && option->Visible())) group.push_back(option);
+  }
+  if (group.size() < 2) return nullptr;
+  const size_t n = group.size();
+  return group[(self + n + (step < 0 ? n - 1 : 1)) % n];
 }
 
 }  // namespace qv

@@ -87,6 +87,10 @@ class QV_EXPORT OptionButton : public Control {
   void setValue(bool value);
   // From the view: the user chose this button.
   void userSelect() { setValue(true); }
+  // The option button an arrow key moves the choice to: the next (step 1) or the previous (step -1)
+  // one of the same container in the form's order, round from the last to the first, passing over
+  // those that are disabled or hidden; null when there is no other.
+  OptionButton* neighbour(int step) const;
 
  private:
   std::string m_caption;

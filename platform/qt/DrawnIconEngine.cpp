@@ -50,4 +50,8 @@ QIconEngine* DrawnIconEngine::clone() const {
   return copy;
 }
 
+QIcon iconOf(const Picture& picture) {
+  return QIcon(new DrawnIconEngine([picture](int side) { return picture.imageAt(side); }));
+}
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/Picture.h"
 #include "platform/Surface.h"
 
 namespace qv {
@@ -29,5 +30,9 @@ class DrawnIconEngine : public QIconEngine {
   std::shared_ptr<Draw> m_draw;
   std::map<int, QPixmap> m_cache;
 };
+
+// A picture as an icon: at each size asked, the image drawn for that size when the picture holds one,
+// else its image sampled nearest-neighbour.
+QIcon iconOf(const Picture& picture);
 
 }  // namespace qv

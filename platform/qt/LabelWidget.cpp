@@ -3,13 +3,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "LookTextColor.h"
 #include "QtConvert.h"
 #include "QtText.h"
 #include "RuntimeCall.h"
+#include "platform/Form.h"
 #include "platform/Host.h"
+#include "platform/RuntimeError.h"
 #include "platform/controls/Label.h"
 
 namespace qv {
+
+namespace {
+// What the label's text is drawn on: its own back colour, or when it is transparent its container's
+// (a container without a back colour of its own, a frame, shows the form's).
+OLE_COLOR faceUnder(const Label& label) {
+  if (label.BackStyle() == 1) return label.BackColor();
+  try {
+    if (const Object* container = label.Container()) return container->BackColor();
+  } catch (const RuntimeError&) {
+  }
+  return label.Parent().BackColor();
+}
+}  // namespace
 
 LabelWidget::LabelWidget(Label& label, QWidget* parent) : QWidget(parent), m_label(&label) {}
 
@@ -38,7 +54,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     default: flags |= Qt::AlignLeft; break;
   }
   painter.setFont(toQFont(m_label->font(), host().screen().dpiY));
-  painter.setPen(toQColor(m_label->ForeColor()));
+  painter.setPen(toQColor(lookTextColor(m_label->ForeColor(), faceUnder(*m_label))));
   painter.setClipRect(text);
   painter.drawText(text, flags, QString::fromStdString(m_label->Caption()));
 }

@@ -14,8 +14,10 @@
 
 #include "ControlAccessible.h"
 #include "DialogFrame.h"
+#include "DrawnIconEngine.h"
 #include "FormWindow.h"
 #include "LabelWidget.h"
+#include "OptionButtonWidget.h"
 #include "PictureBoxWidget.h"
 #include "QtConvert.h"
 #include "QtImage.h"
@@ -176,10 +178,12 @@ void QtFormView::applyFormGeometry() {
 
 void QtFormView::formChanged() {
   m_window->setWindowTitle(QString::fromStdString(m_form.Caption()));
-  if (const PicturePtr& icon = m_form.Icon())
-    m_window->setWindowIcon(QIcon(QPixmap::fromImage(imageOf(icon->image()))));
-  else
-    m_window->setWindowIcon(QIcon());
+  // Each size the window system asks for is drawn, not scaled: an icon drawn for it, or whole pixels.
+  const PicturePtr& icon = m_form.Icon();
+  if (const uint32_t handle = icon ? icon->Handle() : 0; handle != m_iconHandle) {
+    m_iconHandle = handle;
+    m_window->setWindowIcon(icon ? iconOf(*icon) : QIcon());
+  }
   applyFormGeometry();
   m_window->update();
 }
@@ -302,7 +306,17 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
     return button;
   }
   if (auto* option = dynamic_cast<OptionButton*>(&control)) {
-    auto* button = new QRadioButton(parent);
+    // An arrow key chooses the next or previous button of the group and moves the focus to it.
+    auto* button = new OptionButtonWidget(
+        [this, option, alive](int step) {
+          OptionButton* next = option->neighbour(step);
+          if (!next) return false;
+          RuntimeCall::run([&] { next->userSelect(); });
+          if (*alive)
+            if (QWidget* widget = widgetOf(*next)) widget->setFocus(Qt::OtherFocusReason);
+          return true;
+        },
+        parent);
     // The runtime clears the other buttons of the container; Qt's own grouping would fight it.
     button->setAutoExclusive(false);
     QObject::connect(button, &QAbstractButton::clicked, this, [option, button, alive] {

@@ -77,6 +77,7 @@ class QtFormView : public QObject, public FormView {
   std::map<const Control*, QWidget*> m_widgets;
   bool m_topmost = false;
   std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
+  uint32_t m_iconHandle = 0;  // the picture the window's icon was made from, 0 for none
   std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart
   // What the running timer dispatch drew, per widget, repainted when it ends.
   std::vector<std::pair<QPointer<QWidget>, AreaList>> m_pendingAreas;

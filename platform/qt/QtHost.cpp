@@ -217,7 +217,7 @@ int32_t QtHost::trayMessage(int reason) {
 void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                      std::function<void(int32_t message)> onMessage) {
   trayRemove(id);
-  auto* tray = new QSystemTrayIcon(QIcon(QPixmap::fromImage(imageOf(icon.image()))));
+  auto* tray = new QSystemTrayIcon(iconOf(icon));
   tray->setToolTip(QString::fromStdString(tip));
   auto send = [onMessage](int32_t message) {
     if (!message || !onMessage) return;

@@ -50,6 +50,7 @@ QFont toQFont(const FontSpec& font, double dpiY) {
   f.setStrikeOut(font.strikethru);
   f.setStyleStrategy(QFont::NoAntialias);
   f.setHintingPreference(QFont::PreferFullHinting);
+  if (const int spacing = font.spacing(); spacing != 100) f.setLetterSpacing(QFont::PercentageSpacing, spacing);
   return f;
 }
 

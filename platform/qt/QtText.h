@@ -10,7 +10,7 @@
 namespace qv {
 
 // The Qt font for a FontSpec at the screen's dots per inch, drawn without antialiasing so that text
-// pixels are exactly the colour asked for.
+// pixels are exactly the colour asked for, and with the spacing of FontSpec::spacing.
 QFont toQFont(const FontSpec& font, double dpiY);
 int qtTextWidth(const FontSpec& font, const std::string& text, double dpiY);
 int qtTextHeight(const FontSpec& font, double dpiY);

@@ -1,7 +1,12 @@
-// What the main window draws with its display objects: the meters in the colours of the rule and the
-// date and time readouts on the virtual clock.
+// What the main window draws with its display objects: the meters in the colours of the rule, the
+// date and time readouts on the virtual clock, and the identification lines in a blue that reads.
+#include <QApplication>
+
 #include "AppTestSupport.h"
 #include "app/MemoryFigures.h"
+#include "platform/Contrast.h"
+#include "platform/Look.h"
+#include "platform/qt/QtLook.h"
 
 #include "widgets/lcd/CLCD.h"
 
@@ -80,6 +85,37 @@ TEST_F(AppTest, DateAndTimeWaitWhileARefreshRuns) {
   ScanBusy = vbFalse;
   advance(1000);
   EXPECT_NE(form.pictime.image(), before);
+}
+
+// The six identification lines are blue on the classic face; on a dark desktop face, where pure
+// blue gives 1.7:1, they are the lighter blue that reaches 4.5:1.
+TEST_F(AppTest, IdentificationLinesReadOnTheFaceOfEitherLook) {
+  struct LookReset {
+    QPalette palette = QApplication::palette();
+    ~LookReset() {
+      setLook(Look::Classic);
+      QApplication::setPalette(palette);
+    }
+  } reset;
+  const uint32_t dark = rgb(0x2B, 0x2B, 0x2B), blue = rgb(0, 0, 255);
+  struct Case {
+    Look look;
+    uint32_t face, ink;
+  } cases[] = {{Look::Classic, rgb(0xC0, 0xC0, 0xC0), blue}, {Look::Desktop, dark, readableOn(blue, dark)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(lookName(c.look));
+    setLook(c.look);
+    if (c.look == Look::Desktop) {
+      QPalette palette = classicPalette();
+      palette.setColor(QPalette::Button, QColor(0x2B, 0x2B, 0x2B));
+      fillSystemPalette(palette);
+    }
+    Main& form = start();
+    ASSERT_EQ(form.image().pixel(0, 0), c.face);
+    EXPECT_GE(contrastRatio(c.ink, c.face), kReadableContrast);
+    for (int i = 0; i < 6; ++i) EXPECT_GT(countInside(form, form.Label2[i], c.ink), 0) << "Label2(" << i << ")";
+    main.reset();
+  }
 }
 
 }  // namespace

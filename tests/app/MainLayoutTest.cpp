@@ -1,6 +1,9 @@
 // Main's layout at two screen densities: key controls at their design places, and the relations the
 // whole design keeps (inside the window, no windowed control over another, titles over their boxes).
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
@@ -229,6 +232,42 @@ TEST(Icons, IdleAndBusyDesign) {
   EXPECT_EQ(busy.pixel(15, 8), rgb(255, 0, 0));
   EXPECT_EQ(idle.pixel(2, 1), rgb(0, 0, 255));
   EXPECT_EQ(busy.pixel(2, 1), rgb(255, 0, 0));
+}
+
+// The small icon sizes are drawn on their own grid, not a sampling of the 32-pixel art (which drops
+// rows and columns unevenly at 22 and 24): in the icon palette, with the ring, the disc and the centre
+// square symmetric about both middle lines, and the centre square in the exact middle.
+TEST(Icons, SmallSizesAreDrawnOnTheirOwnGrid) {
+  const uint32_t green = rgb(0, 255, 0), navy = rgb(0, 0, 128), cyan = rgb(0, 255, 255);
+  std::set<uint32_t> palette;
+  for (char letter : std::string("krgybmcsdRGYBMCW")) palette.insert(iconPaletteColor(letter));
+  for (int size : kSmallIconSizes) {
+    SCOPED_TRACE(size);
+    const Surface icon = idleIcon(size);
+    ASSERT_EQ(icon.width(), size);
+    ASSERT_EQ(icon.height(), size);
+    ASSERT_EQ(idlePicture()->imageAt(size), icon);
+    int cyanLeft = size, cyanRight = -1, cyanTop = size, cyanBottom = -1;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const uint32_t c = icon.pixel(x, y);
+        EXPECT_TRUE(palette.count(c)) << x << "," << y;
+        // The squares' white corners sit at their top left, so only the ring and the disc mirror.
+        for (uint32_t part : {green, navy}) {
+          EXPECT_EQ(c == part, icon.pixel(size - 1 - x, y) == part) << x << "," << y;
+          EXPECT_EQ(c == part, icon.pixel(x, size - 1 - y) == part) << x << "," << y;
+        }
+        if (c == cyan) {
+          cyanLeft = std::min(cyanLeft, x), cyanRight = std::max(cyanRight, x);
+          cyanTop = std::min(cyanTop, y), cyanBottom = std::max(cyanBottom, y);
+        }
+      }
+    EXPECT_EQ(cyanLeft + cyanRight, size - 1);
+    EXPECT_EQ(cyanTop + cyanBottom, size - 1);
+    EXPECT_EQ(icon.pixel(size / 2, 0), iconPaletteColor('s'));  // the ring keeps inside the picture
+    EXPECT_EQ(icon.pixel(size / 2, 1), green);
+  }
+  EXPECT_EQ(idleIcon(32), idleImage());
 }
 
 }  // namespace

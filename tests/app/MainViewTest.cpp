@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 #include "AppTestSupport.h"
@@ -51,6 +52,28 @@ TEST_F(MainView, TabVisitsTheScanRateBarInTheLayoutsOrder) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(window->focusWidget(), &tab);
     EXPECT_EQ(window->focusWidget(), &widgetOf(*next)) << next->Name();
+  }
+}
+
+// The graph's option buttons take the arrow keys as the classic ones do: the choice moves, round from
+// the last to the first, and the graph follows through the buttons' Click.
+TEST_F(MainView, ArrowKeysChooseTheGraphsFigure) {
+  Main& form = start();
+  ASSERT_EQ(GraphOption, 1);
+  widgetOf(form.Option1).setFocus(Qt::TabFocusReason);
+  struct Step {
+    Qt::Key key;
+    OptionButton* chosen;
+    int16_t graph;
+  } steps[] = {{Qt::Key_Down, &form.Option2, 2}, {Qt::Key_Right, &form.Option3, 3}, {Qt::Key_Down, &form.Option4, 4},
+               {Qt::Key_Down, &form.Option1, 1}, {Qt::Key_Up, &form.Option4, 4},    {Qt::Key_Left, &form.Option3, 3}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.chosen->Name());
+    QTest::keyClick(view().window()->focusWidget(), s.key);
+    EXPECT_EQ(GraphOption, s.graph);
+    EXPECT_EQ(view().window()->focusWidget(), &widgetOf(*s.chosen));
+    for (OptionButton* o : {&form.Option1, &form.Option2, &form.Option3, &form.Option4})
+      EXPECT_EQ(o->Value(), o == s.chosen) << o->Name();
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "app/MeterColors.h"
 #include "app/TrayMeterIcon.h"
@@ -33,6 +34,33 @@ TEST(TrayMeterIcon, SixteenPixelsByHand) {
       }
       EXPECT_EQ(icon.pixel(x, y), want) << x << "," << y;
     }
+}
+
+// A low load still shows: each bar lights at least two pixels in its colour at the notification
+// area's sizes, however small the share; 0 % is an empty track.
+TEST(TrayMeterIcon, LowLoadsLightTwoPixelsAndNoLoadNone) {
+  for (int size : {16, 22, 24}) {
+    for (int64_t load : {0, 1, 5}) {
+      SCOPED_TRACE(std::to_string(size) + " px at " + std::to_string(load) + " %");
+      const Surface icon = drawTrayMeter({load, load, load, load}, size);
+      const TrayMeterLayout layout = trayMeterLayout(size);
+      for (int bar = 0; bar < 4; ++bar) {
+        const int left = layout.left + bar * (layout.barWidth + layout.gap);
+        int lit = 0;
+        for (int y = 0; y < size; ++y)
+          for (int x = left; x < left + layout.barWidth; ++x) lit += icon.pixel(x, y) == meterGreen;
+        if (load == 0)
+          EXPECT_EQ(lit, 0) << "bar " << bar;
+        else
+          EXPECT_GE(lit, 2) << "bar " << bar;
+      }
+    }
+  }
+  // The least lit rows count as a change of face: from 0 % to 1 % the icon is drawn anew.
+  TrayMeterIcon live;
+  live.take({0, 0, 0, 0});
+  EXPECT_TRUE(live.take({1, 0, 0, 0}));
+  EXPECT_FALSE(live.take({2, 0, 0, 0}));
 }
 
 TEST(TrayMeterIcon, EverySizeIsCrispAndShowsItsHeights) {

@@ -8,6 +8,7 @@
 #     left and #FFFFFF at its right and bottom, white wells ringed in grey, black, light grey and
 #     white; the window 364 x 407, 455 x 509 and 546 x 610, laid out at 15, 12 and 10 twips a pixel.
 #   desktop at 96 dpi with a palette this test sets: the same places in that palette's colours.
+#   in both looks and at every dpi, each of the 17 titles inside its box: no ink right of it.
 # Usage: look.sh path/to/quorvane path/to/qv_e2e_pixels. On failure the pictures stay in
 # $QV_E2E_KEEP, else in ./look-pictures; QV_E2E_KEEP_ALL=folder keeps them after a pass too.
 set -uo pipefail
@@ -181,14 +182,50 @@ EOF2
   only "scroll bar down button" $((X + 2)) $((Y + Hp - 7)) $((Wp - 4)) 4 "$face,#000000"
 }
 
+# titles FACE INK: each of the 17 titles drawn inside its box, as the layout gives it in twips: the
+# box shows the face and the title's ink, and from the box's right edge to the next control in its
+# rows (or the window's edge) there is nothing but face.
+titles() {
+  local face=$1 ink=$2 X Y Wp Hp right
+  while read -r index left top width height next; do
+    # The rows down to the box's bottom edge in twips: at 144 dpi the box as rounded takes one row of
+    # the readout under the date and time titles.
+    X=$(px "$left") Y=$(px "$top") Wp=$(px "$width") Hp=$(($(px $((top + height))) - $(px "$top"))) right=$(px "$next")
+    only "Label1($index) in its box" $X $Y $Wp $Hp "$face,$ink"
+    expect "right of Label1($index)" $((X + Wp)) $Y $((right - X - Wp)) $Hp "$face"
+  done <<'EOF2'
+0 45 4215 345 195 1785
+1 1785 4215 345 195 3540
+2 60 2340 1545 195 1785
+3 1785 2340 1395 195 3525
+4 3525 2340 1455 195 5460
+5 3525 2970 1500 195 5460
+6 45 15 1365 195 3630
+7 45 570 1590 195 3615
+8 45 1140 1440 195 3615
+9 45 1710 1500 195 3615
+10 1785 2970 1440 195 3525
+11 45 2985 1590 195 1785
+12 3630 0 765 195 4860
+13 4470 270 285 195 4860
+14 60 3600 1605 195 1800
+15 1800 3600 1455 195 3540
+16 3540 3600 1515 195 5460
+EOF2
+}
+
 run 96 classic 364 407
 tpp=15 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
+tpp=15 titles "#c0c0c0" "#000000"
 run 120 classic 455 509
 tpp=12 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
+tpp=12 titles "#c0c0c0" "#000000"
 run 144 classic 546 610
 tpp=10 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
+tpp=10 titles "#c0c0c0" "#000000"
 run 96 desktop 364 407
 tpp=15 check "#4080c0" "#204060" "#e0f0ff" "#102030" "#80b0e0" "#fff0d0"
+tpp=15 titles "#4080c0" "#000000"
 
 [ "$status" = 0 ] || fail "a look or a scale is not drawn as it should be"
 echo "PASS"

@@ -1,5 +1,6 @@
-// The icon maker run as the build runs it: every theme size is the 32 x 32 idle art sampled
-// nearest-neighbour, and the SVG is well-formed and paints exactly that art.
+// The icon maker run as the build runs it: the small theme sizes are the window icon's art drawn for
+// them, the larger ones the 32 x 32 idle art sampled nearest-neighbour, and the SVG is well-formed and
+// paints exactly that art.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -36,7 +37,9 @@ uint32_t colorAt(const QImage& image, int x, int y) { return qv::Surface::fromRa
 
 class ThemeSizeTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(ThemeSizeTest, PngIsTheArtSampledNearestNeighbour) {
+// 16, 22, 24 and 32 are the window icon's own art for that size; the larger ones the 32 x 32 art
+// sampled nearest-neighbour.
+TEST_P(ThemeSizeTest, PngIsTheArtDrawnForItsSizeOrSampledNearestNeighbour) {
   const int size = GetParam();
   Generated gen;
   runMaker(gen);
@@ -47,33 +50,30 @@ TEST_P(ThemeSizeTest, PngIsTheArtSampledNearestNeighbour) {
   ASSERT_EQ(png.width(), size);
   ASSERT_EQ(png.height(), size);
 
-  const qv::Surface art = qv::idleImage();
+  const bool drawn = size <= qv::kIconSize;
+  const qv::Surface art = drawn ? qv::idleIcon(size) : qv::idleImage();
+  ASSERT_EQ(art.width(), drawn ? size : qv::kIconSize);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      ASSERT_EQ(colorAt(png, x, y), art.pixel(x * qv::kIconSize / size, y * qv::kIconSize / size))
+      ASSERT_EQ(colorAt(png, x, y), drawn ? art.pixel(x, y) : art.pixel(x * qv::kIconSize / size, y * qv::kIconSize / size))
           << "at " << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ThemeSizeTest, ::testing::ValuesIn(qv::kAppIconSizes));
 
-// The two shapes of the rule worth seeing spelled out: enlarging by a whole factor makes solid blocks,
-// halving keeps every other pixel.
-TEST(AppIcon, WholeFactorsAreBlocksAndHalfKeepsEveryOtherPixel) {
+// The shape of the rule worth seeing spelled out: enlarging by a whole factor makes solid blocks.
+TEST(AppIcon, WholeFactorsAreBlocks) {
   Generated gen;
   runMaker(gen);
   ASSERT_EQ(gen.exitCode, 0) << gen.errors.toStdString();
   const qv::Surface art = qv::idleImage();
   const QImage big(gen.dir.path() + QStringLiteral("/64x64/apps/quorvane.png"));
   const QImage huge(gen.dir.path() + QStringLiteral("/128x128/apps/quorvane.png"));
-  const QImage small(gen.dir.path() + QStringLiteral("/16x16/apps/quorvane.png"));
-  ASSERT_FALSE(big.isNull() || huge.isNull() || small.isNull());
+  ASSERT_FALSE(big.isNull() || huge.isNull());
   for (int y = 0; y < qv::kIconSize; ++y)
     for (int x = 0; x < qv::kIconSize; ++x) {
       for (int d = 0; d < 4; ++d) ASSERT_EQ(colorAt(big, 2 * x + d % 2, 2 * y + d / 2), art.pixel(x, y));
       for (int d = 0; d < 16; ++d) ASSERT_EQ(colorAt(huge, 4 * x + d % 4, 4 * y + d / 4), art.pixel(x, y));
-      if (x % 2 == 0 && y % 2 == 0) {
-        ASSERT_EQ(colorAt(small, x / 2, y / 2), art.pixel(x, y));
-      }
     }
 }
 

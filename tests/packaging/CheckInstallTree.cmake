@@ -13,7 +13,7 @@ set(expected bin/quorvane bin/quorvane-gallery
   share/icons/hicolor/scalable/apps/quorvane.svg
   share/man/man1/quorvane.1.gz share/man/man1/quorvane-gallery.1.gz
   share/metainfo/org.quorvane.quorvane.metainfo.xml)
-foreach(size 16 22 32 48 64 128)
+foreach(size 16 22 24 32 48 64 128)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/quorvane.png)
 endforeach()
 foreach(file ${expected})

@@ -2,6 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/Picture.h"
 #include "platform/RuntimeError.h"
 #include "platform/WorkForm.h"
 #include "platform/controls/Label.h"
@@ -124,6 +125,26 @@ TEST(Form, ControlArraysAndTheControlsCollection) {
   EXPECT_THROW(form.Controls(4), RuntimeError);
   EXPECT_EQ(objectFromWindowHandle(form.box->hWnd()), form.box);
   EXPECT_EQ(objectFromWindowHandle(form.hWnd()), &form);
+}
+
+// An icon drawn for several sizes gives each of them as drawn; any other size is its image sampled
+// from the nearest pixels, whole blocks at twice the size.
+TEST(Picture, DrawnSizesAsTheyAreOthersSampledFromTheNearestPixel) {
+  Surface art(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) art.setPixel(x, y, rgb(10 * x, 10 * y, 0));
+  const Picture picture(art, {Surface(2, 2, rgb(1, 0, 0)), Surface(3, 3, rgb(2, 0, 0)), Surface(2, 2, rgb(9, 0, 0)),
+                              Surface(4, 4, rgb(9, 0, 0)), Surface(3, 2, rgb(9, 0, 0))});
+  EXPECT_EQ(picture.drawnSizes(), (std::vector<int>{4, 2, 3}));  // the second 2, another 4, a 3 x 2: not taken
+  EXPECT_EQ(picture.imageAt(2), Surface(2, 2, rgb(1, 0, 0)));
+  EXPECT_EQ(picture.imageAt(3), Surface(3, 3, rgb(2, 0, 0)));
+  EXPECT_EQ(picture.imageAt(4), art);
+  const Surface twice = picture.imageAt(8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(twice.pixel(x, y), art.pixel(x / 2, y / 2)) << x << "," << y;
+  const Surface one = picture.imageAt(0);  // clamped to one pixel: the top-left one
+  ASSERT_EQ(one.width(), 1);
+  EXPECT_EQ(one.pixel(0, 0), art.pixel(0, 0));
 }
 
 TEST(Colors, SystemColoursResolveThroughThePalette) {

@@ -1,6 +1,7 @@
 // The control widgets among themselves and toward the user: windowless labels lie under the controls
 // that have windows, the scroll bar takes the focus and the keys and shows its arrows however short,
 // and nothing a handler throws goes on into Qt's event loop.
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include "ViewFixture.h"
 #include "platform/App.h"
 #include "platform/RuntimeError.h"
+#include "platform/controls/Frame.h"
 #include "platform/controls/InputControls.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PictureBox.h"
@@ -127,6 +129,85 @@ TEST_F(ControlWidgets, ScrollBarKeysStepThePageAndTheEndsAndRaiseChange) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(bar.value(), c.expected);
   }
+}
+
+// --- Option buttons -------------------------------------------------------------------------------------
+
+// Four option buttons in a frame, the third disabled, and one on the form outside it.
+class OptionsForm : public Form {
+ public:
+  OptionsForm() : Form("OptionsForm") {
+    setClientSize(3000, 2400);
+    frame.place(150, 150, 2100, 1320);
+    OptionButton* inFrame[] = {&a, &b, &c, &d};
+    for (int i = 0; i < 4; ++i) {
+      inFrame[i]->setContainer(frame);
+      inFrame[i]->place(75, 225 + 270 * i, 1800, 225);
+      inFrame[i]->setCaption(std::string(1, static_cast<char>('A' + i)));
+    }
+    c.setEnabled(false);
+    outside.place(150, 1800, 1800, 225);
+    outside.setCaption("Outside");
+    for (OptionButton* o : {&a, &b, &c, &d, &outside}) o->onClick = [this, o] { clicked.push_back(o); };
+  }
+  Frame& frame = add<Frame>("Frame1");
+  OptionButton& a = add<OptionButton>("OptionA");
+  OptionButton& b = add<OptionButton>("OptionB");
+  OptionButton& c = add<OptionButton>("OptionC");
+  OptionButton& d = add<OptionButton>("OptionD");
+  OptionButton& outside = add<OptionButton>("Outside");
+  std::vector<OptionButton*> clicked;
+};
+
+// The arrow keys choose the next or previous button of the frame, round from the ends, passing over the
+// disabled one, raise its Click and move the focus there, as the classic option buttons do.
+TEST_F(ControlWidgets, ArrowKeysMoveTheChoiceBetweenTheOptionButtonsOfAGroup) {
+  struct Case {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+  };
+  const Case cases[] = {{"OptionA", Qt::Key_Down, "OptionB"}, {"OptionA", Qt::Key_Right, "OptionB"},
+                        {"OptionB", Qt::Key_Down, "OptionD"}, {"OptionD", Qt::Key_Down, "OptionA"},
+                        {"OptionA", Qt::Key_Up, "OptionD"},   {"OptionA", Qt::Key_Left, "OptionD"},
+                        {"OptionD", Qt::Key_Up, "OptionB"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + QTest::toString(c.key) + " " + c.to);
+    OptionsForm form;
+    OptionButton* options[] = {&form.a, &form.b, &form.c, &form.d};
+    OptionButton* from = nullptr;
+    OptionButton* to = nullptr;
+    for (OptionButton* o : options) {
+      if (o->Name() == c.from) from = o;
+      if (o->Name() == c.to) to = o;
+    }
+    ASSERT_TRUE(from && to);
+    from->setValue(true);
+    form.outside.setValue(true);
+    form.clicked.clear();
+    form.Show();
+    QWidget& widget = widgetOf(form, *from);
+    widget.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&widget, c.key);
+    EXPECT_TRUE(to->Value());
+    EXPECT_FALSE(from->Value());
+    EXPECT_EQ(form.clicked, (std::vector<OptionButton*>{to}));
+    EXPECT_TRUE(form.outside.Value()) << "a button of another container keeps its choice";
+    EXPECT_EQ(viewOf(form).window()->focusWidget(), &widgetOf(form, *to));
+    EXPECT_TRUE(static_cast<QAbstractButton&>(widgetOf(form, *to)).isChecked());
+    EXPECT_FALSE(static_cast<QAbstractButton&>(widget).isChecked());
+  }
+}
+
+// A button alone in its container has nowhere to move the choice: the key changes nothing.
+TEST_F(ControlWidgets, AnOptionButtonAloneKeepsItsChoiceUnderTheArrowKeys) {
+  OptionsForm form;
+  form.outside.setValue(true);
+  form.clicked.clear();
+  form.Show();
+  QTest::keyClick(&widgetOf(form, form.outside), Qt::Key_Down);
+  EXPECT_TRUE(form.outside.Value());
+  EXPECT_TRUE(form.clicked.empty());
 }
 
 // The rows of an arrow in the button of rows top to bottom - 1: the number of ButtonText pixels inside

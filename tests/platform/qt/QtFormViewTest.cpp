@@ -120,6 +120,11 @@ TEST_F(QtFormViewTest, ShowsATopLevelWindowOfTheClientSizeWithControlsAtTheirPix
   const QImage icon = window->windowIcon().pixmap(16, 16).toImage();
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(fromQColor(QColor(icon.pixel(8, 8))), rgb(255, 0, 0));
+  // An icon drawn for 22 pixels gives the window system that picture at 22, not the 16 one scaled.
+  form.setIcon(makePicture(Surface(16, 16, rgb(255, 0, 0)), {Surface(22, 22, rgb(0, 0, 255))}));
+  const QImage at22 = window->windowIcon().pixmap(22, 22).toImage();
+  ASSERT_EQ(at22.size(), QSize(22, 22));
+  for (QPoint p : {QPoint(0, 0), QPoint(11, 11), QPoint(21, 21)}) EXPECT_EQ(fromQColor(QColor(at22.pixel(p))), rgb(0, 0, 255));
 }
 
 TEST_F(QtFormViewTest, WindowKindFollowsBorderStyleAndControlBox) {

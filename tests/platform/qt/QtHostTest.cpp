@@ -25,6 +25,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormView.h"
 #include "platform/qt/QtHost.h"
+#include "platform/qt/QtImage.h"
 #include "support/ScriptedHost.h"
 
 namespace qv::test {
@@ -261,6 +262,26 @@ TEST_F(QtHostServices, TrayIconPassesActivationsOnAndMayBeRemovedByItsOwnHandler
   EXPECT_EQ(host.trayIcon(1), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(icon.isNull());
+}
+
+// The static icon at each size the notification area asks: a size drawn for itself as it is, any
+// other the 32-pixel image in whole pixels, never smoothed.
+TEST_F(QtHostServices, TrayIconShowsEachSizeOfItsPictureAsDrawn) {
+  Surface art(32, 32, rgb(255, 0, 0));
+  art.fillRect(0, 0, 16, 16, rgb(0, 0, 255));
+  std::vector<Surface> small;
+  for (int size : {16, 22, 24}) small.emplace_back(size, size, rgb(size, 0, 0));
+  const Picture picture(art, small);
+  host.trayAdd(1, picture, "Quorvane 95 Pro", {});
+  QSystemTrayIcon* icon = host.trayIcon(1);
+  ASSERT_NE(icon, nullptr);
+  for (int size : {16, 22, 24, 32, 64}) {
+    SCOPED_TRACE(size);
+    const QImage image = icon->icon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(size, size));
+    EXPECT_EQ(image, imageOf(picture.imageAt(size)));
+  }
+  host.trayRemove(1);
 }
 
 TEST_F(QtHostServices, TrayUpdateGivesTheIconANewFaceAtEverySizeAndANewTip) {

@@ -11,8 +11,10 @@
 #include <set>
 
 #include "platform/Colors.h"
+#include "platform/Contrast.h"
 #include "platform/Look.h"
 #include "platform/qt/ClassicStyle.h"
+#include "platform/qt/LookTextColor.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtLook.h"
 
@@ -138,6 +140,25 @@ TEST_F(LookGuard, SwitchingLooksChangesTheSystemColoursAndTheApplicationPalette)
   setLook(Look::Classic);
   EXPECT_EQ(resolveColor(SystemColor::ButtonShadow), rgb(0x80, 0x80, 0x80));
   EXPECT_EQ(QApplication::palette().color(QPalette::Dark), QColor(0x80, 0x80, 0x80));
+}
+
+// Only in the desktop look, and only a fixed colour on a system-colour face, is made to read.
+TEST_F(LookGuard, FixedTextColoursReadOnTheDesktopsFacesAndAreAsGivenInTheClassicLook) {
+  const OLE_COLOR blue = rgb(0, 0, 255), face = SystemColor::ButtonFace;
+  setLook(Look::Classic);
+  EXPECT_EQ(lookTextColor(blue, face), blue);
+  EXPECT_EQ(lookTextColor(rgb(255, 0, 0), face), rgb(255, 0, 0)) << "2.6:1 on the classic face, kept as given";
+
+  setLook(Look::Desktop);
+  QPalette dark = classicPalette();
+  dark.setColor(QPalette::Button, QColor(0x2B, 0x2B, 0x2B));
+  dark.setColor(QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+  fillSystemPalette(dark);
+  const OLE_COLOR drawn = lookTextColor(blue, face);
+  EXPECT_GE(contrastRatio(drawn, rgb(0x2B, 0x2B, 0x2B)), kReadableContrast);
+  EXPECT_EQ(drawn, readableOn(blue, rgb(0x2B, 0x2B, 0x2B)));
+  EXPECT_EQ(lookTextColor(SystemColor::ButtonText, face), SystemColor::ButtonText) << "the desktop's own pair";
+  EXPECT_EQ(lookTextColor(blue, rgb(0x2B, 0x2B, 0x2B)), blue) << "a fixed face is the program's choice";
 }
 
 // The colours a primitive of the classic style paints into a cleared image.
