@@ -1,6 +1,8 @@
 #include "ExtraOptions.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "modSettings.h"
 #include "platform/Numbers.h"
@@ -20,15 +22,33 @@ ExtraOptions loadExtraOptions(ProfileStore& store) {
   return options;
 }
 
+namespace {
+
+struct KeyText {
+  const char* key;
+  std::string text;
+};
+
+std::string flagText(bool flag) { return formatNumber(flag ? vbTrue : vbFalse); }
+
+std::array<KeyText, 4> optionTexts(const ExtraOptions& options) {
+  return {{{"LiveIcon", flagText(options.liveIcon)},
+           {"Alerts", flagText(options.alerts)},
+           {"AlertThreshold", formatNumber(options.alertThreshold)},
+           {"AlertRefreshes", formatNumber(options.alertCount)}}};
+}
+
+}  // namespace
+
+void extraOptionsInForce(ProfileStore& store, const ExtraOptions& options) {
+  for (const KeyText& option : optionTexts(options)) store.markInForce(ExtraOptionsSection, option.key, option.text);
+}
+
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options) {
-  const std::string section = ExtraOptionsSection;
   // The four keys are one replace of the file. A batch of writes alone reads nothing, so the store
   // keeps what it knows of every key's value at start-up and leaves one changed elsewhere alone.
   store.beginBatch();
-  store.writeString(section, "LiveIcon", formatNumber(options.liveIcon ? vbTrue : vbFalse));
-  store.writeString(section, "Alerts", formatNumber(options.alerts ? vbTrue : vbFalse));
-  store.writeString(section, "AlertThreshold", formatNumber(options.alertThreshold));
-  store.writeString(section, "AlertRefreshes", formatNumber(options.alertCount));
+  for (const KeyText& option : optionTexts(options)) store.writeString(ExtraOptionsSection, option.key, option.text);
   store.endBatch();
 }
 

@@ -21,6 +21,8 @@ struct ExtraOptions {
 // Missing keys keep their defaults; values out of range are brought into it. Read key by key after
 // LoadSettings: a batch of reads would make the store forget what that load found.
 ExtraOptions loadExtraOptions(ProfileStore& store);
+// Tells the store the options start-up put in force (see ProfileStore::markInForce).
+void extraOptionsInForce(ProfileStore& store, const ExtraOptions& options);
 // Writes LiveIcon, Alerts, AlertThreshold and AlertRefreshes, flags as -1 or 0 like the window's.
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options);
 

@@ -2,6 +2,11 @@
 
 namespace qv {
 
+void SettingsFileStore::forget() {
+  m_seen.clear();
+  m_inForce.clear();
+}
+
 void SettingsFileStore::beginBatch() {
   m_reading.reset();
   m_writing = std::make_unique<ProfileBatch>(m_fileName.c_str());
@@ -12,8 +17,13 @@ void SettingsFileStore::endBatch() {
   m_reading.reset();
   if (!m_writing) return;
   // A failed write goes unnoticed; the file is replaced whole, so the old one stays intact.
-  if (m_writing->commit())
-    for (auto& [name, value] : m_pending) m_seen[name] = std::move(value);
+  if (m_writing->commit()) {
+    // What was saved is the program's own from now on: a later save compares against it.
+    for (auto& [name, value] : m_pending) {
+      m_seen[name] = value;
+      m_inForce[name] = std::move(value);
+    }
+  }
   m_writing.reset();
   m_pending.clear();
 }
@@ -24,7 +34,7 @@ int64_t SettingsFileStore::getInt(const std::string& section, const std::string&
   const ProfileSnapshot* snapshot = m_reading.get();
   if (!snapshot && m_writing) {
     // The first read of a batch: what it finds is what the program now knows of the file.
-    m_seen.clear();
+    forget();
     snapshot = (m_reading = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
   }
   if (!snapshot) snapshot = (single = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
@@ -33,19 +43,35 @@ int64_t SettingsFileStore::getInt(const std::string& section, const std::string&
   return value ? parseProfileInt(*value) : defaultValue;
 }
 
+void SettingsFileStore::markInForce(const std::string& section, const std::string& key, const std::string& value) {
+  m_inForce[{section, key}] = value;
+}
+
+bool SettingsFileStore::changedHere(const Name& name, const std::string& value) const {
+  if (const auto inForce = m_inForce.find(name); inForce != m_inForce.end()) return value != inForce->second;
+  const std::optional<std::string>& seen = m_seen.at(name);
+  return !seen || value != *seen;
+}
+
 void SettingsFileStore::writeString(const std::string& section, const std::string& key, const std::string& value) {
-  const auto seen = m_seen.find({section, key});
+  const Name name{section, key};
+  const auto seen = m_seen.find(name);
+  // A key never read is simply written; so is one this program changed. Any other keeps a value
+  // another writer gave it since the load.
+  const bool guarded = seen != m_seen.end() && !changedHere(name, value);
   auto hold = [&](ProfileBatch& batch) {
-    return seen == m_seen.end()
-               ? batch.write(section.c_str(), key.c_str(), value.c_str())
-               : batch.writeUnlessChangedElsewhere(section.c_str(), key.c_str(), value.c_str(), seen->second);
+    return guarded ? batch.writeUnlessChangedElsewhere(section.c_str(), key.c_str(), value.c_str(), seen->second)
+                   : batch.write(section.c_str(), key.c_str(), value.c_str());
   };
   if (m_writing) {
-    if (hold(*m_writing)) m_pending[{section, key}] = value;
+    if (hold(*m_writing)) m_pending[name] = value;
     return;
   }
   ProfileBatch single(m_fileName.c_str());
-  if (hold(single) && single.commit()) m_seen[{section, key}] = value;
+  if (hold(single) && single.commit()) {
+    m_seen[name] = value;
+    m_inForce[name] = value;
+  }
 }
 
 }  // namespace qv
