@@ -152,6 +152,8 @@ void MonitorExtras::describeFigures() {
   for (size_t i = 0; i < 4; ++i) {
     const int64_t load = MemStats[kMeterSlots[i]];
     Label& meter = m_main.Meter[static_cast<int>(i)];
+    // A progress bar carries a number alone: the one the meter draws.
+    meter.setAccessiblePercent(static_cast<double>(load));
     if (builtOnAvail(kMeterSlots[i])) {
       setTip(meter, kNotGiven);
       meter.setAccessibleValue(kNotGiven);
@@ -162,7 +164,6 @@ void MonitorExtras::describeFigures() {
     if (i > 0) tip += ": " + amountOfTotal(MemStats[mem::UsedPhys + (i - 1)], MemStats[mem::TotalPhys + 2 * (i - 1)]);
     setTip(meter, tip);
     meter.setAccessibleValue(percentText(load));
-    meter.setAccessiblePercent(static_cast<double>(load));
   }
 }
 
