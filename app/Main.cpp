@@ -204,8 +204,12 @@ void Main::applyGraphOption() {
 
 void Main::Form_Load() {
   makeDisplays();
-  LoadSettings(*this);
-  m_extras->load();
+  {
+    // Both sections from one read of the file.
+    const StoreBatch batch(settingsStore());
+    LoadSettings(*this);
+    m_extras->load();
+  }
   adaptToSession();
   // The window takes its place also when it starts in the notification area: a save from there
   // keeps the place read, not the layout's.

@@ -8,12 +8,14 @@ void SettingsFileStore::forget() {
 }
 
 void SettingsFileStore::beginBatch() {
+  if (m_depth++ > 0) return;  // inside another batch: that one reads and writes for both
   m_reading.reset();
   m_writing = std::make_unique<ProfileBatch>(m_fileName.c_str());
   m_pending.clear();
 }
 
 void SettingsFileStore::endBatch() {
+  if (m_depth == 0 || --m_depth > 0) return;
   m_reading.reset();
   if (!m_writing) return;
   // A failed write goes unnoticed; the file is replaced whole, so the old one stays intact.
@@ -29,6 +31,11 @@ void SettingsFileStore::endBatch() {
 }
 
 int64_t SettingsFileStore::getInt(const std::string& section, const std::string& key, int32_t defaultValue) {
+  const auto value = getText(section, key);
+  return value ? parseProfileInt(*value) : defaultValue;
+}
+
+std::optional<std::string> SettingsFileStore::getText(const std::string& section, const std::string& key) {
   // Outside a batch every read is a read of the file of its own.
   std::unique_ptr<ProfileSnapshot> single;
   const ProfileSnapshot* snapshot = m_reading.get();
@@ -38,9 +45,9 @@ int64_t SettingsFileStore::getInt(const std::string& section, const std::string&
     snapshot = (m_reading = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
   }
   if (!snapshot) snapshot = (single = std::make_unique<ProfileSnapshot>(m_fileName.c_str())).get();
-  const auto value = snapshot->value(section.c_str(), key.c_str());
+  auto value = snapshot->value(section.c_str(), key.c_str());
   m_seen[{section, key}] = value;
-  return value ? parseProfileInt(*value) : defaultValue;
+  return value;
 }
 
 void SettingsFileStore::markInForce(const std::string& section, const std::string& key, const std::string& value) {

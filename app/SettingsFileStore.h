@@ -1,6 +1,6 @@
 #pragma once
 // The settings in the profile file itself. A batch of reads reads the file once; a batch of writes is
-// one replace of the file. The store remembers the values its latest batch of reads found, and the
+// one replace of the file, and batches inside it join it. The store remembers the values its latest batch of reads found, and the
 // values start-up put in force, so that a save writes a key only where this program changed it, or
 // where no other program (or other instance) changed it meanwhile.
 #include <map>
@@ -18,6 +18,7 @@ class SettingsFileStore final : public ProfileStore {
  public:
   explicit SettingsFileStore(std::string fileName) : m_fileName(std::move(fileName)) {}
   int64_t getInt(const std::string& section, const std::string& key, int32_t defaultValue) override;
+  std::optional<std::string> getText(const std::string& section, const std::string& key) override;
   void writeString(const std::string& section, const std::string& key, const std::string& value) override;
   void markInForce(const std::string& section, const std::string& key, const std::string& value) override;
   void beginBatch() override;
@@ -38,6 +39,7 @@ class SettingsFileStore final : public ProfileStore {
   std::map<Name, std::optional<std::string>> m_seen;
   std::map<Name, std::string> m_inForce;  // the program's value of each key as of start-up or the last save
   std::map<Name, std::string> m_pending;  // the batch's writes
+  int m_depth = 0;                         // batches open, the outermost one first
 };
 
 }  // namespace qv

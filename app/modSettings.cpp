@@ -96,22 +96,6 @@ ProfileStore* setSettingsStore(ProfileStore* store) {
   return seam().install(store);
 }
 
-namespace {
-
-// One batch of a store for the length of a scope.
-class StoreBatch {
- public:
-  explicit StoreBatch(ProfileStore& store) : m_store(store) { m_store.beginBatch(); }
-  ~StoreBatch() { m_store.endBatch(); }
-  StoreBatch(const StoreBatch&) = delete;
-  StoreBatch& operator=(const StoreBatch&) = delete;
-
- private:
-  ProfileStore& m_store;
-};
-
-}  // namespace
-
 void LoadSettings(Form& frm) {
   ProfileStore& store = settingsStore();
   const StoreBatch batch(store);
@@ -167,7 +151,7 @@ void SettingsInForce(Form& frm, int32_t left, int32_t top) {
 
 void SaveSettings(Form& frm) {
   ProfileStore& store = settingsStore();
-  // One replace of the file for all eight keys.
+  // One replace of the file for all eight keys (and whatever an enclosing batch holds).
   const StoreBatch batch(store);
   store.writeString(frm.Tag(), "Top", placeText(frm.Top()));
   store.writeString(frm.Tag(), "Left", placeText(frm.Left()));

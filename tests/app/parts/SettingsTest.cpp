@@ -21,6 +21,11 @@ class MemoryStore : public ProfileStore {
     auto it = values.find({section, key});
     return it == values.end() ? defaultValue : it->second;
   }
+  std::optional<std::string> getText(const std::string& section, const std::string& key) override {
+    auto it = values.find({section, key});
+    if (it == values.end()) return std::nullopt;
+    return std::to_string(it->second);
+  }
   void writeString(const std::string& section, const std::string& key, const std::string& value) override {
     writes.emplace_back(section, key, value);
   }
