@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -57,10 +57,10 @@ bool titleBarOnScreen(double left, double top, double width) {
   return false;
 }
 
-// The layout's place was made for a screen of at least 640 by 480 pixels; on a smaller one (a large
-// scale factor makes the screen small in the pixels Qt places windows in) the window is moved just
-// far enough to lie on the primary screen, title bar included. Screens and the window are measured in
-// the same pixels at any scale factor: those Qt places windows in.
+// The layout's place was made for a screen of at least 640 by 480 pixels; on a smaller one the window
+// is moved just far enough to lie on the primary screen, title bar included. Screens and window are
+// measured in the pixels Qt places windows in, which a scale factor makes fewer (a 1280 x 1024
+// screen is 640 x 512 of them at 2).
 std::pair<int32_t, int32_t> layoutPlaceOnScreen(int32_t left, int32_t top, double width, double height) {
   const std::vector<ScreenRect> screens = host().screens();
   if (screens.empty()) return {left, top};
