@@ -73,8 +73,10 @@ std::pair<int32_t, int32_t> layoutPlaceOnScreen(int32_t left, int32_t top, doubl
     if (size > length) return clampToInt32(static_cast<int64_t>(std::ceil(start)));
     return clampToInt32(static_cast<int64_t>(std::max(start, std::min<double>(place, std::floor(end - size)))));
   };
-  return {inside(left, width, s.x * tppX, s.width * tppX),
-          inside(top, height + titleBarPx * tppY, s.y * tppY, s.height * tppY)};
+  // The frame is unknown before the window is shown: a title bar and a border of up to 4 pixels.
+  constexpr double borderPx = 4;
+  return {inside(left, width + 2 * borderPx * tppX, s.x * tppX, s.width * tppX),
+          inside(top, height + (titleBarPx + borderPx) * tppY, s.y * tppY, s.height * tppY)};
 }
 
 SettingsFileStore& profileFileStore() {

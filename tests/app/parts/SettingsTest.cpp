@@ -148,7 +148,8 @@ TEST_F(Settings, PositionsAreWhole32BitTwipsCheckedOnEveryMonitor) {
 }
 
 // Screens as Qt gives them, in device-independent pixels: a 1280 x 1024 screen is 640 x 512 of them
-// at scale factor 2. The window is 364 x 407 pixels and a title bar of 20 at 15 twips per pixel.
+// at scale factor 2. The window is 364 x 407 pixels, with a frame taken as 4 pixels a side and a
+// title bar of 20 (372 x 431), at 15 twips per pixel.
 TEST_F(Settings, TheLayoutPlaceIsBroughtOntoAScreenTooSmallForIt) {
   struct Case {
     const char* what;
@@ -157,14 +158,14 @@ TEST_F(Settings, TheLayoutPlaceIsBroughtOntoAScreenTooSmallForIt) {
     int32_t left, top;
   } cases[] = {
       {"1280 x 1024 at scale 1: the layout's place", {0, 0, 1280, 1024}, {}, 5115, 2010},
-      {"just large enough", {0, 0, 705, 561}, {}, 5115, 2010},
-      {"1280 x 1024 at scale 2", {0, 0, 640, 512}, {}, (640 - 364) * 15, (512 - 427) * 15},
-      {"800 x 800 at scale 1.5", {0, 0, 533, 533}, {}, (533 - 364) * 15, (533 - 427) * 15},
+      {"just large enough", {0, 0, 341 + 372, 134 + 431}, {}, 5115, 2010},
+      {"1280 x 1024 at scale 2", {0, 0, 640, 512}, {}, (640 - 372) * 15, (512 - 431) * 15},
+      {"800 x 800 at scale 1.5", {0, 0, 533, 533}, {}, (533 - 372) * 15, (533 - 431) * 15},
       {"the layout's place saved by a start at scale 2", {0, 0, 640, 512}, {{"Top", 2010}, {"Left", 5115}},
-       (640 - 364) * 15, (512 - 427) * 15},
+       (640 - 372) * 15, (512 - 431) * 15},
       {"a place the user chose stays, a grip on screen", {0, 0, 640, 512}, {{"Top", 100}, {"Left", 9000}}, 9000, 100},
       {"a place off every screen goes to the layout's, on the screen", {0, 0, 640, 512},
-       {{"Top", 100}, {"Left", 20000}}, (640 - 364) * 15, (512 - 427) * 15},
+       {{"Top", 100}, {"Left", 20000}}, (640 - 372) * 15, (512 - 431) * 15},
       {"a screen smaller than the window: its left edge and title bar", {0, 0, 320, 240}, {}, 0, 0},
   };
   for (const Case& c : cases) {
