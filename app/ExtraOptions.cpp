@@ -1,35 +1,90 @@
 #include "ExtraOptions.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "modSettings.h"
 #include "platform/Numbers.h"
 
 namespace qv {
 
+namespace {
+
+// A whole decimal number, blanks around it allowed, beyond the 64-bit range at its nearer end; empty
+// for any other text ("abc", "", "0x50", "7.5"), which no option can be read from.
+std::optional<int64_t> wholeNumber(std::string_view text) {
+  size_t i = 0, end = text.size();
+  while (i < end && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  const bool negative = i < end && text[i] == '-';
+  if (i < end && (text[i] == '-' || text[i] == '+')) ++i;
+  if (i == end) return std::nullopt;
+  constexpr int64_t limit = std::numeric_limits<int64_t>::max() / 10 - 1;
+  int64_t value = 0;
+  for (; i < end; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = std::min(limit, value * 10 + (text[i] - '0'));
+  }
+  return negative ? -value : value;
+}
+
+// The key's number brought into lo to hi; the default where the key is missing or unreadable.
+int64_t optionNumber(ProfileStore& store, const char* key, int64_t defaultValue, int64_t lo, int64_t hi) {
+  const auto text = store.getText(ExtraOptionsSection, key);
+  const auto value = text ? wholeNumber(*text) : std::nullopt;
+  return value ? std::clamp(*value, lo, hi) : defaultValue;
+}
+
+bool optionFlag(ProfileStore& store, const char* key, bool defaultValue) {
+  const auto text = store.getText(ExtraOptionsSection, key);
+  const auto value = text ? wholeNumber(*text) : std::nullopt;
+  return value ? *value != 0 : defaultValue;
+}
+
+}  // namespace
+
 ExtraOptions loadExtraOptions(ProfileStore& store) {
   const ExtraOptions defaults;
   ExtraOptions options;
-  const std::string section = ExtraOptionsSection;
-  options.liveIcon = store.getInt(section, "LiveIcon", defaults.liveIcon ? vbTrue : vbFalse) != 0;
-  options.alerts = store.getInt(section, "Alerts", defaults.alerts ? vbTrue : vbFalse) != 0;
-  options.alertThreshold =
-      static_cast<int>(std::clamp<int64_t>(store.getInt(section, "AlertThreshold", defaults.alertThreshold), 1, 100));
-  options.alertCount =
-      static_cast<int>(std::clamp<int64_t>(store.getInt(section, "AlertRefreshes", defaults.alertCount), 1, 60));
+  options.liveIcon = optionFlag(store, "LiveIcon", defaults.liveIcon);
+  options.alerts = optionFlag(store, "Alerts", defaults.alerts);
+  options.alertThreshold = static_cast<int>(optionNumber(store, "AlertThreshold", defaults.alertThreshold, 1, 100));
+  options.alertCount = static_cast<int>(optionNumber(store, "AlertRefreshes", defaults.alertCount, 1, 60));
   return options;
 }
 
+namespace {
+
+struct KeyText {
+  const char* key;
+  std::string text;
+};
+
+std::string flagText(bool flag) { return formatNumber(flag ? vbTrue : vbFalse); }
+
+std::array<KeyText, 4> optionTexts(const ExtraOptions& options) {
+  return {{{"LiveIcon", flagText(options.liveIcon)},
+           {"Alerts", flagText(options.alerts)},
+           {"AlertThreshold", formatNumber(options.alertThreshold)},
+           {"AlertRefreshes", formatNumber(options.alertCount)}}};
+}
+
+}  // namespace
+
+void extraOptionsInForce(ProfileStore& store, const ExtraOptions& options) {
+  for (const KeyText& option : optionTexts(options)) store.markInForce(ExtraOptionsSection, option.key, option.text);
+}
+
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options) {
-  const std::string section = ExtraOptionsSection;
-  // The four keys are one replace of the file. A batch of writes alone reads nothing, so the store
-  // keeps what it knows of every key's value at start-up and leaves one changed elsewhere alone.
-  store.beginBatch();
-  store.writeString(section, "LiveIcon", formatNumber(options.liveIcon ? vbTrue : vbFalse));
-  store.writeString(section, "Alerts", formatNumber(options.alerts ? vbTrue : vbFalse));
-  store.writeString(section, "AlertThreshold", formatNumber(options.alertThreshold));
-  store.writeString(section, "AlertRefreshes", formatNumber(options.alertCount));
-  store.endBatch();
+  // The four keys are one replace of the file, or part of the enclosing batch's. A batch of writes
+  // alone reads nothing, so the store keeps what it knows of every key's value at start-up and
+  // leaves one changed elsewhere alone.
+  const StoreBatch batch(store);
+  for (const KeyText& option : optionTexts(options)) store.writeString(ExtraOptionsSection, option.key, option.text);
 }
 
 }  // namespace qv

@@ -18,9 +18,13 @@ struct ExtraOptions {
   bool operator==(const ExtraOptions&) const = default;
 };
 
-// Missing keys keep their defaults; values out of range are brought into it. Read key by key after
-// LoadSettings: a batch of reads would make the store forget what that load found.
+// Missing keys, and keys whose text is no whole decimal number ("abc", "", "0x50"), keep their
+// defaults; values out of range are brought into it. Read in the batch of
+// LoadSettings's reads (start-up reads the file once for both sections), or key by key after it: a
+// batch of its own would make the store forget what that load found.
 ExtraOptions loadExtraOptions(ProfileStore& store);
+// Tells the store the options start-up put in force (see ProfileStore::markInForce).
+void extraOptionsInForce(ProfileStore& store, const ExtraOptions& options);
 // Writes LiveIcon, Alerts, AlertThreshold and AlertRefreshes, flags as -1 or 0 like the window's.
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options);
 

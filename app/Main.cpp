@@ -200,18 +200,24 @@ void Main::applyGraphOption() {
 
 void Main::Form_Load() {
   makeDisplays();
-  LoadSettings(*this);
-  m_extras->load();
-  adaptToSession();
-  // Where the desktop has no notification area the window stays on screen, or it would be lost.
-  if (!(isTrue(StartMinimized) && sendToTray())) {
-    Move(WindowLeft, WindowTop);
-    MainShown = vbTrue;
+  {
+    // Both sections from one read of the file.
+    const StoreBatch batch(settingsStore());
+    LoadSettings(*this);
+    m_extras->load();
   }
+  adaptToSession();
+  // The window takes its place also when it starts in the notification area: a save from there
+  // keeps the place read, not the layout's.
+  Move(WindowLeft, WindowTop);
+  // Where the desktop has no notification area the window stays on screen, or it would be lost.
+  if (!(isTrue(StartMinimized) && sendToTray())) MainShown = vbTrue;
   awaitTray();
   picGraph1.setScaleMode(vbPixels);
   applyScanRate();
   applyGraphOption();
+  const auto place = m_savedPosition.value_or(std::pair{WindowLeft, WindowTop});
+  SettingsInForce(*this, place.first, place.second);
   SendMessageA(Text1.hWnd(), EM_SETREADONLY, -1, 0);
   drawTitles();
   drawIdentification();

@@ -99,6 +99,8 @@ void Main::Form_Minimized() {
 
 void Main::saveState() {
   keepSavedPosition();
+  // Both sections in one replace of the file: a kill in between can leave neither half behind.
+  const StoreBatch batch(settingsStore());
   SaveSettings(*this);
   m_extras->save();
 }

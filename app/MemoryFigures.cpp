@@ -34,9 +34,10 @@ int64_t readFigure(const std::string& text) {
 }
 
 int32_t loadPercent(int64_t total, int64_t free) {
-  if (total == 0) return 0;
-  const int64_t used = total - free;
-  return CLng(static_cast<double>(used) / static_cast<double>(total) * 100.0);
+  if (total <= 0) return 0;
+  // More free than the total (no figure here does that) would be a load below 0.
+  const auto used = static_cast<uint64_t>(total) - static_cast<uint64_t>(std::clamp<int64_t>(free, 0, total));
+  return static_cast<int32_t>(percentHalfEven(used, static_cast<uint64_t>(total)));
 }
 
 std::string dateText(const LocalDateTime& t) {

@@ -11,6 +11,7 @@
 #include "modSettings.h"
 #include "platform/Host.h"
 #include "platform/Numbers.h"
+#include "probes/modSysInfo.h"
 
 namespace qv {
 
@@ -41,6 +42,8 @@ constexpr const char* kInfoNames[] = {"Registered Owner", "Registered Organizati
 
 std::string percentText(int64_t load) { return groupedNumber(load) + " %"; }
 
+constexpr const char* kNotGiven = "Not given by this machine";
+
 TrayRefreshForm& refreshForm(std::unique_ptr<Form>& work) { return static_cast<TrayRefreshForm&>(*work); }
 
 // A control's tip is set only when it changes: every change goes to the window.
@@ -59,7 +62,11 @@ MonitorExtras::MonitorExtras(Main& main) : m_main(main) {
 
 MonitorExtras::~MonitorExtras() = default;
 
-void MonitorExtras::load() { setOptions(loadExtraOptions(settingsStore())); }
+void MonitorExtras::load() {
+  setOptions(loadExtraOptions(settingsStore()));
+  // Loading brings every option into range: that is what is in force.
+  extraOptionsInForce(settingsStore(), m_options);
+}
 
 void MonitorExtras::save() { saveExtraOptions(settingsStore(), m_options); }
 
@@ -108,6 +115,8 @@ void MonitorExtras::showMenu() {
 }
 
 void MonitorExtras::describeAll() {
+  // What the kernel's memory file holds does not change while it runs: one look at start-up.
+  m_availGiven = modSysInfo::IsAvailPhysGiven();
   for (size_t i = 0; i < 9; ++i) m_main.Scan[static_cast<int>(i)].setAccessibleName(kReadoutNames[i]);
   for (size_t i = 0; i < 4; ++i) m_main.Meter[static_cast<int>(i)].setAccessibleName(kMeterNames[i]);
   for (size_t i = 0; i < 6; ++i) {
@@ -127,21 +136,34 @@ void MonitorExtras::describeAll() {
 }
 
 void MonitorExtras::describeFigures() {
+  // Where the machine does not tell how much memory is available, the figures built on it say so;
+  // the readouts and meters still show the 0 free and the load that follow from it.
+  auto builtOnAvail = [&](mem::Slot slot) {
+    return !m_availGiven && (slot == mem::AvailPhys || slot == mem::UsedPhys || slot == mem::MemoryLoad ||
+                           slot == mem::PhysLoad);
+  };
   for (size_t i = 0; i < 9; ++i) {
-    const std::string text = byteFigureText(MemStats[kReadoutSlots[i]]);
+    const std::string text =
+        builtOnAvail(kReadoutSlots[i]) ? std::string(kNotGiven) : byteFigureText(MemStats[kReadoutSlots[i]]);
     PictureBox& box = m_main.Scan[static_cast<int>(i)];
     setTip(box, text);
     box.setAccessibleValue(text);
   }
   for (size_t i = 0; i < 4; ++i) {
     const int64_t load = MemStats[kMeterSlots[i]];
+    Label& meter = m_main.Meter[static_cast<int>(i)];
+    // A progress bar carries a number alone: the one the meter draws.
+    meter.setAccessiblePercent(static_cast<double>(load));
+    if (builtOnAvail(kMeterSlots[i])) {
+      setTip(meter, kNotGiven);
+      meter.setAccessibleValue(kNotGiven);
+      continue;
+    }
     std::string tip = percentText(load) + " in use";
     // The physical, virtual and paging meters: how much of how much.
     if (i > 0) tip += ": " + amountOfTotal(MemStats[mem::UsedPhys + (i - 1)], MemStats[mem::TotalPhys + 2 * (i - 1)]);
-    Label& meter = m_main.Meter[static_cast<int>(i)];
     setTip(meter, tip);
     meter.setAccessibleValue(percentText(load));
-    meter.setAccessiblePercent(static_cast<double>(load));
   }
 }
 
@@ -176,7 +198,8 @@ std::string MonitorExtras::alertBody(int64_t load) const {
 }
 
 void MonitorExtras::watchLoad() {
-  if (!m_options.alerts) return;
+  // A load the machine does not give is no reason for an alert.
+  if (!m_options.alerts || !m_availGiven) return;
   if (m_alert.feed(MemStats[mem::MemoryLoad])) host().notify(alertSummary(), alertBody(MemStats[mem::MemoryLoad]));
 }
 

@@ -63,6 +63,7 @@ class MonitorExtras {
   TrayMeterIcon m_icon;
   std::unique_ptr<Form> m_work;  // holds the timer that refreshes the icon while the window is hidden
   bool m_inTray = false;
+  bool m_availGiven = true;  // the machine tells how much physical memory is available
   // What the graph's description last said (figure, rounded percent): ten steps a second mostly repeat it.
   std::optional<std::pair<int16_t, int64_t>> m_graphDescribed;
 };

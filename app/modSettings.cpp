@@ -1,7 +1,13 @@
 #include "modSettings.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Globals.h"
 #include "platform/App.h"
@@ -51,6 +57,28 @@ bool titleBarOnScreen(double left, double top, double width) {
   return false;
 }
 
+// The layout's place was made for a screen of at least 640 by 480 pixels; on a smaller one the window
+// is moved just far enough to lie on the primary screen, title bar included. Screens and window are
+// measured in the pixels Qt places windows in, which a scale factor makes fewer (a 1280 x 1024
+// screen is 640 x 512 of them at 2).
+std::pair<int32_t, int32_t> layoutPlaceOnScreen(int32_t left, int32_t top, double width, double height) {
+  const std::vector<ScreenRect> screens = host().screens();
+  if (screens.empty()) return {left, top};
+  const ScreenRect& s = screens.front();
+  const double tppX = Screen::TwipsPerPixelX(), tppY = Screen::TwipsPerPixelY();
+  auto inside = [](int32_t place, double size, double start, double length) {
+    const double end = start + length;
+    if (place >= start && place + size <= end) return place;
+    // Too large for the screen: its title bar and left edge at least are on it.
+    if (size > length) return clampToInt32(static_cast<int64_t>(std::ceil(start)));
+    return clampToInt32(static_cast<int64_t>(std::max(start, std::min<double>(place, std::floor(end - size)))));
+  };
+  // The frame is unknown before the window is shown: a title bar and a border of up to 4 pixels.
+  constexpr double borderPx = 4;
+  return {inside(left, width + 2 * borderPx * tppX, s.x * tppX, s.width * tppX),
+          inside(top, height + (titleBarPx + borderPx) * tppY, s.y * tppY, s.height * tppY)};
+}
+
 SettingsFileStore& profileFileStore() {
   static SettingsFileStore profileFile(SettingsFileName);
   return profileFile;
@@ -69,22 +97,6 @@ ProfileStore* setSettingsStore(ProfileStore* store) {
   profileFileStore().forget();
   return seam().install(store);
 }
-
-namespace {
-
-// One batch of a store for the length of a scope.
-class StoreBatch {
- public:
-  explicit StoreBatch(ProfileStore& store) : m_store(store) { m_store.beginBatch(); }
-  ~StoreBatch() { m_store.endBatch(); }
-  StoreBatch(const StoreBatch&) = delete;
-  StoreBatch& operator=(const StoreBatch&) = delete;
-
- private:
-  ProfileStore& m_store;
-};
-
-}  // namespace
 
 void LoadSettings(Form& frm) {
   ProfileStore& store = settingsStore();
@@ -105,21 +117,49 @@ void LoadSettings(Form& frm) {
     WindowTop = layoutTop;
     WindowLeft = layoutLeft;
   }
+  // A place of the user's stays where it is; the layout's is brought onto a screen too small for it
+  // (also when a start there saved it as it was).
+  if (WindowTop == layoutTop && WindowLeft == layoutLeft)
+    std::tie(WindowLeft, WindowTop) = layoutPlaceOnScreen(layoutLeft, layoutTop, frm.Width(), frm.Height());
+}
+
+namespace {
+
+// The place is kept in whole twips, so the file holds plain integers at any pixel density.
+std::string placeText(double twips) { return formatNumber(static_cast<int64_t>(roundHalfEven(twips))); }
+
+struct KeyText {
+  const char* key;
+  std::string text;
+};
+
+// The four options as the file holds them.
+std::array<KeyText, 4> optionTexts() {
+  return {{{"OnTop", formatNumber(StayOnTop)},
+           {"ScanRate", formatNumber(ScanRate)},
+           {"GraphOption", formatNumber(GraphOption)},
+           {"StartMin", formatNumber(StartMinimized)}}};
+}
+
+}  // namespace
+
+void SettingsInForce(Form& frm, int32_t left, int32_t top) {
+  ProfileStore& store = settingsStore();
+  store.markInForce(frm.Tag(), "Top", formatNumber(top));
+  store.markInForce(frm.Tag(), "Left", formatNumber(left));
+  // Height and Width are the window's own outer size, never read back: every save writes them.
+  for (const KeyText& option : optionTexts()) store.markInForce(frm.Tag(), option.key, option.text);
 }
 
 void SaveSettings(Form& frm) {
   ProfileStore& store = settingsStore();
-  // One replace of the file for all eight keys.
+  // One replace of the file for all eight keys (and whatever an enclosing batch holds).
   const StoreBatch batch(store);
-  // The place is kept in whole twips, so the file holds plain integers at any pixel density.
-  store.writeString(frm.Tag(), "Top", formatNumber(static_cast<int64_t>(roundHalfEven(frm.Top()))));
-  store.writeString(frm.Tag(), "Left", formatNumber(static_cast<int64_t>(roundHalfEven(frm.Left()))));
+  store.writeString(frm.Tag(), "Top", placeText(frm.Top()));
+  store.writeString(frm.Tag(), "Left", placeText(frm.Left()));
   store.writeString(frm.Tag(), "Height", formatNumber(frm.Height()));
   store.writeString(frm.Tag(), "Width", formatNumber(frm.Width()));
-  store.writeString(frm.Tag(), "OnTop", formatNumber(StayOnTop));
-  store.writeString(frm.Tag(), "ScanRate", formatNumber(ScanRate));
-  store.writeString(frm.Tag(), "GraphOption", formatNumber(GraphOption));
-  store.writeString(frm.Tag(), "StartMin", formatNumber(StartMinimized));
+  for (const KeyText& option : optionTexts()) store.writeString(frm.Tag(), option.key, option.text);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // The runtime's number rules, used everywhere a figure crosses between text, fractions and integers:
 // halves round to even, text reads as its leading decimal number, Booleans are 16-bit with true = -1.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include "platform/Export.h"
@@ -18,6 +19,26 @@ inline constexpr bool isTrue(VBool value) { return value != 0; }
 
 // Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), as a double.
 QV_EXPORT double roundHalfEven(double value);
+
+// part of whole in whole percent, halves to even, in exact integer arithmetic (a double misses
+// exact halves such as 23 of 40); 0 for a whole of 0. Every load the program shows is this.
+inline uint64_t percentHalfEven(uint64_t part, uint64_t whole) {
+  if (whole == 0) return 0;
+  // Keep 100 * part within 64 bits; the figures lose nothing that shows in a whole percent.
+  while (whole > std::numeric_limits<uint64_t>::max() / 100 || part > std::numeric_limits<uint64_t>::max() / 100) {
+    whole >>= 1;
+    part >>= 1;
+  }
+  if (whole == 0) return 0;
+  const uint64_t scaled = part * 100;
+  uint64_t percent = scaled / whole;
+  const uint64_t remainder = scaled % whole;
+  // Twice the remainder against the whole, without overflowing: remainder < whole.
+  const bool aboveHalf = remainder > whole - remainder;
+  const bool half = remainder == whole - remainder;
+  if (aboveHalf || (half && percent % 2 == 1)) ++percent;
+  return percent;
+}
 
 // Conversions of a number to a 16-bit or 32-bit integer, halves to even; out of range raises error 6.
 QV_EXPORT int16_t CInt(double value);

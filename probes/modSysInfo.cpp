@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modApi.h"
+#include "platform/winapi/SystemFacts.h"
 #include "platform/winapi/Win32Api.h"
 
 namespace qv::modSysInfo {
@@ -94,6 +95,8 @@ std::string GetAvailPageFile(const VBool& rbKilobytes) {
   return sizeProbe(&MEMORYSTATUS::dwAvailPageFile, rbKilobytes);
 }
 std::string GetMemoryLoad() { return formatNumber(asFigure(systemMemoryStatus().dwMemoryLoad)); }
+
+bool IsAvailPhysGiven() { return systemFacts().systemMemory().memAvailable.has_value(); }
 
 std::string GetRegisteredOwner() { return registryProbe("RegisteredOwner", "Not on network..."); }
 std::string GetRegisteredOrganization() { return registryProbe("RegisteredOrganization", "Not listed..."); }

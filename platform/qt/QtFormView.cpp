@@ -205,7 +205,10 @@ void QtFormView::show() {
   }
 }
 
-void QtFormView::hide() { m_window->hide(); }
+void QtFormView::hide() {
+  rememberFrame();
+  m_window->hide();
+}
 
 void QtFormView::setTopmost(bool topmost) {
   m_topmost = topmost;
@@ -222,7 +225,15 @@ void QtFormView::setTopmost(bool topmost) {
 FrameMargins QtFormView::frameMargins() const {
   // The form's own frame counts as the window system's would, also before the window is shown.
   if (m_form.drawnFrameWidth()) return m_form.frameMargins();
-  if (!m_window->isVisible()) return {};
+  // Hidden, the window has no frame: it keeps the one the window system last reported for it.
+  return m_window->isVisible() ? shownFrame() : m_lastFrame;
+}
+
+void QtFormView::rememberFrame() {
+  if (m_window->isVisible() && !m_form.drawnFrameWidth()) m_lastFrame = shownFrame();
+}
+
+FrameMargins QtFormView::shownFrame() const {
   const QRect frame = m_window->frameGeometry(), client = m_window->geometry();
   return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
           frame.bottom() - client.bottom()};
@@ -486,6 +497,8 @@ void QtFormView::windowActivated() {
 }
 
 void QtFormView::windowMoved(QPoint framePos) {
+  // The window system places the frame when it maps the window: its size is known from then on.
+  rememberFrame();
   if (m_placedPos && framePos == *m_placedPos) return;  // where the runtime put it
   m_placedPos = framePos;
   RuntimeCall::run([&] {

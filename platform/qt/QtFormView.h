@@ -63,6 +63,9 @@ class QtFormView : public QObject, public FormView {
 
  private:
   void applyWindowFlags();
+  // The frame around the shown window, and keeping it for the time the window is hidden.
+  FrameMargins shownFrame() const;
+  void rememberFrame();
   void applyFormGeometry();
   QWidget* ensureWidget(Control& control);
   QWidget* makeWidget(Control& control, QWidget* parent);
@@ -76,6 +79,7 @@ class QtFormView : public QObject, public FormView {
   FormWindow* m_window;
   std::map<const Control*, QWidget*> m_widgets;
   bool m_topmost = false;
+  FrameMargins m_lastFrame;  // the frame the window system last reported while the window was shown
   std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
   uint32_t m_iconHandle = 0;  // the picture the window's icon was made from, 0 for none
   std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart

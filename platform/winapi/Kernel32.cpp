@@ -8,28 +8,10 @@
 #include <string>
 
 #include "LinuxSystemFacts.h"
+#include "platform/Numbers.h"
 #include "SystemFacts.h"
 
 namespace qv {
-namespace {
-
-// (total - available) / total in percent, halves to even, in exact integer arithmetic.
-uint64_t memoryLoadPercent(uint64_t total, uint64_t available) {
-  if (total == 0) return 0;
-  uint64_t used = available < total ? total - available : 0;
-  // Keep 100 * used within 64 bits; the figures lose nothing that shows in a whole percent.
-  while (total > std::numeric_limits<uint64_t>::max() / 100) {
-    total >>= 1;
-    used >>= 1;
-  }
-  const uint64_t scaled = used * 100;
-  uint64_t percent = scaled / total;
-  const uint64_t twiceRemainder = (scaled % total) * 2;
-  if (twiceRemainder > total || (twiceRemainder == total && percent % 2 == 1)) ++percent;
-  return percent;
-}
-
-}  // namespace
 
 namespace {
 void fillMemoryStatus(MEMORYSTATUS& status, const MemoryFacts& facts) {
@@ -39,8 +21,10 @@ void fillMemoryStatus(MEMORYSTATUS& status, const MemoryFacts& facts) {
   // A host that reports more free than there is (some container views do) is taken at its total,
   // so that no load comes out below 0 percent.
   status.dwAvailPhys = std::min(facts.memAvailable.value_or(0), status.dwTotalPhys);
-  // Without any free figure the load cannot be known; 0 rather than a false 100 percent.
-  status.dwMemoryLoad = facts.memAvailable ? memoryLoadPercent(status.dwTotalPhys, status.dwAvailPhys) : 0;
+  // The load follows from the record's figures, as every load the window shows does: without any
+  // free figure the free memory is 0 like every missing figure, and the load is that of the
+  // physical meter. The window says in words that the figure is not given.
+  status.dwMemoryLoad = percentHalfEven(status.dwTotalPhys - status.dwAvailPhys, status.dwTotalPhys);
   status.dwTotalPageFile = facts.swapTotal.value_or(0);
   status.dwAvailPageFile = std::min(facts.swapFree.value_or(0), status.dwTotalPageFile);
   status.dwTotalVirtual = facts.addressSpace;

@@ -22,6 +22,13 @@ bool writableKey(std::string_view key) {
          key.front() != ';' && key.front() != '#';
 }
 
+// Whether another writer gave the key a value since the caller read it as `seen`: one it set, or
+// added where the key was missing. A key another writer removed carries no value to keep.
+bool changedElsewhere(const ProfileDocument& document, const ProfileBatch::Write& w) {
+  const auto now = document.value(w.section, *w.key);
+  return now && (!w.seen || *now != *w.seen);
+}
+
 // The held writes applied to the file as it is at the moment of the replace.
 class BatchEdit final : public ProfileEdit {
  public:
@@ -36,11 +43,7 @@ class BatchEdit final : public ProfileEdit {
       } else if (!w.value) {
         document.removeKey(w.section, *w.key);
       } else {
-        // Compared as the file holds values: blanks around them do not count.
-        if (w.guarded && w.seen && trimProfileBlanks(*w.value) == *w.seen) {
-          const auto now = document.value(w.section, *w.key);
-          if (now && *now != *w.seen) continue;  // another writer's change since the caller looked
-        }
+        if (w.guarded && changedElsewhere(document, w)) continue;
         document.setValue(w.section, *w.key, *w.value);
       }
     }

@@ -58,9 +58,9 @@ class ProfileBatch {
   // Holds a write as WritePrivateProfileStringA takes it (a null value removes the key, a null key
   // the section); false, and nothing held, for names or values that cannot be written.
   bool write(const char* lpAppName, const char* lpKeyName, const char* lpString);
-  // The same for a key the caller read earlier, as `seen` (empty: it was missing). A value equal to
-  // what was seen is one the caller did not change: where another writer has since given the key
-  // another value, that value stays.
+  // The same for a key the caller read earlier, as `seen` (empty: it was missing), and has not
+  // changed since: where another writer has given the key another value meanwhile (or added it),
+  // that value stays. The caller decides what counts as its own change.
   bool writeUnlessChangedElsewhere(const char* lpAppName, const char* lpKeyName, const char* lpString,
                                    const std::optional<std::string>& seen);
   // Writes the held writes out as one replace of the file; true when the file now holds them (or

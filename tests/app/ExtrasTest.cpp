@@ -99,6 +99,40 @@ TEST_F(ExtrasTest, OutOfRangeValuesInOurSectionAreBroughtIn) {
   EXPECT_EQ(main->extras().options(), (ExtraOptions{false, true, 100, 1}));
 }
 
+// A value no number can be read from keeps the option's default: a threshold of 1 % would alert at
+// every refresh. A number out of range is brought into it.
+TEST_F(ExtrasTest, UnreadableValuesKeepTheirDefaults) {
+  const ExtraOptions defaults;
+  struct Case {
+    const char* text;
+    int threshold, count;
+    bool flag;  // LiveIcon and Alerts, from a defaults of false
+  } cases[] = {
+      {"abc", defaults.alertThreshold, defaults.alertCount, false},
+      {"", defaults.alertThreshold, defaults.alertCount, false},
+      {"0x50", defaults.alertThreshold, defaults.alertCount, false},
+      {"7.5", defaults.alertThreshold, defaults.alertCount, false},
+      {"80abc", defaults.alertThreshold, defaults.alertCount, false},
+      {"-", defaults.alertThreshold, defaults.alertCount, false},
+      {" 80 ", 80, 60, true},
+      {"+75", 75, 60, true},
+      {"0", 1, 1, false},
+      {"-5", 1, 1, true},
+      {"150", 100, 60, true},
+      {"99999999999999999999999", 100, 60, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    resetGlobals();
+    const std::string v = c.text;
+    writeSettings("[Quorvane Extras]\nLiveIcon=" + v + "\nAlerts=" + v + "\nAlertThreshold=" + v +
+                  "\nAlertRefreshes=" + v + "\n");
+    start();
+    EXPECT_EQ(main->extras().options(), (ExtraOptions{c.flag, c.flag, c.threshold, c.count}));
+    main.reset();
+  }
+}
+
 TEST_F(ExtrasTest, LiveIconRefreshesAtTheScanRateAndRedrawsOnlyOnChange) {
   Main& form = start();
   choose(kLiveIcon);

@@ -20,6 +20,8 @@ TEST(MemoryFigures, LoadsRoundHalvesToEven) {
       {400, 106, 74},  // 73.5
       {400, 0, 100},
       {400, 400, 0},
+      {40, 17, 58},    // 57.5 exactly, which a double reads as 57.49999...
+      {200, 91, 54},   // 54.5 exactly, which a double reads as 54.50000...1
       {0, 0, 0},  // no paging file: no load, shown as 0
       {int64_t{24} << 30, int64_t{6} << 30, 75},  // beyond 32 bits
   };

@@ -6,7 +6,9 @@
 #include "platform/Colors.h"
 #include "platform/FormView.h"
 #include "platform/Picture.h"
+#include "platform/qt/QtFormView.h"
 #include "platform/qt/QtText.h"
+#include "platform/Form.h"
 
 namespace qv::test {
 
@@ -93,7 +95,11 @@ void ScriptedHost::clickTray(uint32_t id, int32_t message) {
   if (handler) handler(message);
 }
 
-void ScriptedHost::setTopmost(Form& form, bool topmost) { topmostCalls.emplace_back(&form, topmost); }
+void ScriptedHost::setTopmost(Form& form, bool topmost) {
+  topmostCalls.emplace_back(&form, topmost);
+  // A real window is put into or out of the always-on-top band as the program's host does it.
+  if (auto* view = dynamic_cast<QtFormView*>(form.view())) view->setTopmost(topmost);
+}
 
 std::unique_ptr<FormView> ScriptedHost::createView(Form& form) {
   return viewFactory ? viewFactory(form) : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The test double of the host: it records what it was asked (message boxes, dialogs, tray, window
-// order), answers dialogs from a script, runs timers on a virtual clock and makes no windows unless a
-// test asks for Qt views.
+// order, which it passes on to a real window where a form has one), answers dialogs from a script,
+// runs timers on a virtual clock and makes no windows unless a test asks for Qt views.
 #include <deque>
 #include <optional>
 #include <string>

@@ -21,6 +21,11 @@ class MemoryStore : public ProfileStore {
     auto it = values.find({section, key});
     return it == values.end() ? defaultValue : it->second;
   }
+  std::optional<std::string> getText(const std::string& section, const std::string& key) override {
+    auto it = values.find({section, key});
+    if (it == values.end()) return std::nullopt;
+    return std::to_string(it->second);
+  }
   void writeString(const std::string& section, const std::string& key, const std::string& value) override {
     writes.emplace_back(section, key, value);
   }
@@ -139,6 +144,40 @@ TEST_F(Settings, PositionsAreWhole32BitTwipsCheckedOnEveryMonitor) {
     LoadSettings(form);
     EXPECT_EQ(WindowLeft, c.kept ? c.left : 5115);
     EXPECT_EQ(WindowTop, c.kept ? c.top : 2010);
+  }
+}
+
+// Screens as Qt gives them, in device-independent pixels: a 1280 x 1024 screen is 640 x 512 of them
+// at scale factor 2. The window is 364 x 407 pixels, with a frame taken as 4 pixels a side and a
+// title bar of 20 (372 x 431), at 15 twips per pixel.
+TEST_F(Settings, TheLayoutPlaceIsBroughtOntoAScreenTooSmallForIt) {
+  struct Case {
+    const char* what;
+    ScreenRect screen;
+    std::vector<std::pair<const char*, int64_t>> keys;
+    int32_t left, top;
+  } cases[] = {
+      {"1280 x 1024 at scale 1: the layout's place", {0, 0, 1280, 1024}, {}, 5115, 2010},
+      {"just large enough", {0, 0, 341 + 372, 134 + 431}, {}, 5115, 2010},
+      {"1280 x 1024 at scale 2", {0, 0, 640, 512}, {}, (640 - 372) * 15, (512 - 431) * 15},
+      {"800 x 800 at scale 1.5", {0, 0, 533, 533}, {}, (533 - 372) * 15, (533 - 431) * 15},
+      {"the layout's place saved by a start at scale 2", {0, 0, 640, 512}, {{"Top", 2010}, {"Left", 5115}},
+       (640 - 372) * 15, (512 - 431) * 15},
+      {"a place the user chose stays, a grip on screen", {0, 0, 640, 512}, {{"Top", 100}, {"Left", 9000}}, 9000, 100},
+      {"a place off every screen goes to the layout's, on the screen", {0, 0, 640, 512},
+       {{"Top", 100}, {"Left", 20000}}, (640 - 372) * 15, (512 - 431) * 15},
+      {"a screen smaller than the window: its left edge and title bar", {0, 0, 320, 240}, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    guard.host().screenInfo = {c.screen.width, c.screen.height, 96, 96};
+    guard.host().screenRects = {c.screen};
+    resetGlobals();
+    store.values.clear();
+    for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
+    LoadSettings(form);
+    EXPECT_EQ(WindowLeft, c.left);
+    EXPECT_EQ(WindowTop, c.top);
   }
 }
 

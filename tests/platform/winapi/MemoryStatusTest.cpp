@@ -51,7 +51,9 @@ TEST_F(MemoryStatusOnFacts, LoadRoundsHalvesToEvenAndNeverFails) {
       {1000, 0, 100},         // everything in use
       {0, 0, 0},              // no total
       {std::nullopt, 5, 0},   // no MemTotal
-      {1000, std::nullopt, 0},  // no MemAvailable: unknown, not 100
+      {1000, std::nullopt, 100},  // no free figure: 0 free, as every missing figure, so all in use
+      {40, 17, 58},           // 57.5, which a double misses -> 58
+      {200, 91, 54},          // 54.5, which a double misses -> 54
       {1000, 2000, 0},        // more available than total
       {~uint64_t{0}, ~uint64_t{0} / 2, 50},  // no overflow at the top of the range
   };
@@ -191,7 +193,7 @@ TEST_F(ProcFixture, WithoutMemAvailableFreeIsMemFreeBuffersAndCached) {
        1000 * KiB, 0},
       {"a sum beyond 64 bits", "MemTotal: 1000 kB\nMemFree: 18014398509481983 kB\nCached: 18014398509481983 kB\n",
        1000 * KiB, 0},
-      {"no free figure at all: unknown, not 100 percent", "MemTotal: 8000 kB\nBuffers: 500 kB\n", 0, 0},
+      {"no free figure at all: 0 free, the load of the physical meter", "MemTotal: 8000 kB\nBuffers: 500 kB\n", 0, 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -486,7 +486,7 @@ TEST_F(Profile, ABatchIsHeldBackAndWrittenAsOneReplace) {
   EXPECT_TRUE(batch.commit()) << "an empty batch changes nothing";
 }
 
-TEST_F(Profile, AWriteOfAnUnchangedValueKeepsAnotherWritersChange) {
+TEST_F(Profile, AWriteOfAKeyTheCallerDidNotChangeKeepsAnotherWritersValue) {
   struct Case {
     const char* name;
     std::optional<std::string> seen;  // what the caller read earlier
@@ -494,13 +494,13 @@ TEST_F(Profile, AWriteOfAnUnchangedValueKeepsAnotherWritersChange) {
     const char* written;
     const char* result;
   } cases[] = {
-      {"changed here, not there", "5", "5", "9", "9"},
-      {"changed there, not here", "5", "7", "5", "7"},
-      {"changed on both sides: the later write wins", "5", "7", "9", "9"},
       {"changed nowhere", "5", "5", "5", "5"},
-      {"missing when read", std::nullopt, "7", "5", "5"},
-      {"removed there: written again", "5", nullptr, "5", "5"},
-      {"blanks around the value do not count", "5", "7", " 5 ", "7"},
+      {"changed there", "5", "7", "5", "7"},
+      {"missing when read, added there", std::nullopt, "7", "5", "7"},
+      {"missing when read and still", std::nullopt, nullptr, "5", "5"},
+      {"removed there: a removal is no value to keep", "5", nullptr, "5", "5"},
+      {"the caller's own reading of an unchanged value is written", "99", "99", "60", "60"},
+      {"blanks around another writer's value do not count", "5", "  5 ", "9", "9"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

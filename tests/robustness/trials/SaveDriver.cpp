@@ -1,8 +1,10 @@
 // One run of the monitor's settings, for the kill and two-instance trials (settings_trials.sh):
-// load the settings as start-up does, change the options the command line names, optionally wait
-// until a go file appears (so that several runs save together), then save as the close box does.
+// load both sections as start-up does, change the options the command line names, optionally wait
+// until a go file appears (so that several runs save together), then save both sections as the
+// close box does, in one batch.
 //
-//   settings_save_driver CONFIG_FOLDER [ScanRate=N] [GraphOption=N] [OnTop=N] [StartMin=N] [--go FILE]
+//   settings_save_driver CONFIG_FOLDER [ScanRate=N] [GraphOption=N] [OnTop=N] [StartMin=N] [LiveIcon=N]
+//                        [--go FILE]
 //   settings_save_driver CONFIG_FOLDER --edit SECTION KEY VALUE
 //
 // The second form is another program that edits the same file with the profile calls.
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ExtraOptions.h"
 #include "app/Globals.h"
 #include "app/modSettings.h"
 #include "platform/Form.h"
@@ -33,7 +36,12 @@ int main(int argc, char** argv) {
   form.Move(5115, 2010);
   form.setClientSize(5460, 6105);
   qv::resetGlobals();
-  qv::LoadSettings(form);
+  qv::ExtraOptions extras;
+  {
+    const qv::StoreBatch load(qv::settingsStore());
+    qv::LoadSettings(form);
+    extras = qv::loadExtraOptions(qv::settingsStore());
+  }
   form.Move(qv::WindowLeft, qv::WindowTop);
 
   std::string go;
@@ -52,10 +60,15 @@ int main(int argc, char** argv) {
     else if (key == "OnTop") qv::StayOnTop = static_cast<qv::VBool>(value);
     else if (key == "StartMin") qv::StartMinimized = static_cast<qv::VBool>(value);
     else if (key == "Top") form.Move(form.Left(), static_cast<double>(value));
+    else if (key == "LiveIcon") extras.liveIcon = value != 0;
     else return 2;
   }
   if (!go.empty())
     while (::access(go.c_str(), F_OK) != 0) ::usleep(200);
-  qv::SaveSettings(form);
+  {
+    const qv::StoreBatch save(qv::settingsStore());
+    qv::SaveSettings(form);
+    qv::saveExtraOptions(qv::settingsStore(), extras);
+  }
   return 0;
 }

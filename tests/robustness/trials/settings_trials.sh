@@ -5,8 +5,9 @@
 #
 # DRIVER is the settings_save_driver program of this folder. The settings file carries a few MB of
 # another program's section, so that a save takes long enough to be killed in the middle of.
-#   kill:  each run saves the other of two option sets and is killed with SIGKILL at a random moment;
-#          the file must then be exactly the old or the new one, never a mix. After the runs (and a
+#   kill:  each run saves the other of two option sets (both sections: the window's and the extras')
+#          and is killed with SIGKILL at a random moment; the file must then be exactly the old or
+#          the new one, never a mix, within a section or between the two. After the runs (and a
 #          pause, so every temporary file left is stale), one more save; no temporary file may remain.
 #   pair:  two instances load the same file, each user changes a different option, both save at once;
 #          both changes must be in the file.
@@ -30,8 +31,8 @@ padding() {
   { echo "[Elsewhere]"; awk 'BEGIN { for (i = 0; i < 150000; i++) printf "Key%d=value %d\n", i, i }'; } >"$1"
 }
 
-set_a=(ScanRate=7 GraphOption=2 OnTop=-1 StartMin=0 Top=1500)
-set_b=(ScanRate=13 GraphOption=4 OnTop=0 StartMin=-1 Top=2500)
+set_a=(ScanRate=7 GraphOption=2 OnTop=-1 StartMin=0 Top=1500 LiveIcon=-1)
+set_b=(ScanRate=13 GraphOption=4 OnTop=0 StartMin=-1 Top=2500 LiveIcon=0)
 
 # --- kill ----------------------------------------------------------------------------------------------
 padding "$ini"
