@@ -91,6 +91,8 @@ make_base() {
   from=$(mirror)
   [ -n "$from" ] || die "no bookworm mirror found in this machine's apt sources"
   build=$(mktemp -d "$(dirname "$tarball")/build.XXXXXX")
+  # A failed bootstrap leaves nothing behind.
+  trap 'umount -R -l "$build/dev" "$build/proc" 2>/dev/null; rm -rf --one-file-system "$build" "$build.tar"' EXIT
   debootstrap --variant=minbase bookworm "$build" "$from" >>"$log" 2>&1 || die "debootstrap failed"
   copy_apt_settings "$build"
   mount -t proc proc "$build/proc"
@@ -98,9 +100,11 @@ make_base() {
   in_root "$build" bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git ca-certificates && apt-get clean && rm -rf /var/lib/apt/lists/*' >>"$log" 2>&1 ||
     die "git did not install in the base"
   umount -R "$build/dev" "$build/proc"
-  tar -C "$build" --numeric-owner -cf "$tarball.new.$$" .
-  mv -f "$tarball.new.$$" "$tarball"
+  # Made beside the tarball and moved over it, so a run that unpacks meanwhile reads a whole one.
+  tar -C "$build" --numeric-owner -cf "$build.tar" .
+  mv -f "$build.tar" "$tarball"
   rm -rf --one-file-system "$build"
+  trap - EXIT
 }
 
 cache=${FRESH_CACHE:-/var/tmp/quorvane-fresh-base}
