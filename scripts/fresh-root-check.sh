@@ -91,6 +91,7 @@ make_base() {
   from=$(mirror)
   [ -n "$from" ] || die "no bookworm mirror found in this machine's apt sources"
   build=$(mktemp -d "$(dirname "$tarball")/build.XXXXXX")
+  chmod 0755 "$build"
   # A failed bootstrap leaves nothing behind.
   trap 'umount -R -l "$build/dev" "$build/proc" 2>/dev/null; rm -rf --one-file-system "$build" "$build.tar"' EXIT
   debootstrap --variant=minbase bookworm "$build" "$from" >>"$log" 2>&1 || die "debootstrap failed"
@@ -115,6 +116,9 @@ if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +6)" ]; then
   make_base "$tarball"
 fi
 tar -C "$root" --numeric-owner -xpf "$tarball"
+# A root folder as a system's: the scratch folder was made 0700, which would shut every other user
+# out of the whole tree.
+chmod 0755 "$root"
 copy_apt_settings "$root"
 phase base
 

@@ -275,13 +275,15 @@ TEST_F(Profile, UnwritableFolderFailsAndKeepsTheOldFile) {
   }
   ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
   const auto write = [&] {
+    if (::access(ini.c_str(), R_OK | W_OK) != 0) return 4;  // the fault would be another one
     if (::access(folder.path().c_str(), W_OK) == 0) return 2;
     return WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()) == 0 ? 0 : 1;
   };
   const int result = root ? asNobody(write) : write();
   ::chmod(folder.path().c_str(), 0700);
   if (result == 2) GTEST_SKIP() << "this user may write into any folder";
-  EXPECT_EQ(result, 0) << "1: the write succeeded; 3: could not become the unprivileged user";
+  EXPECT_EQ(result, 0) << "1: the write succeeded; 3: could not become the unprivileged user; 4: that user "
+                           "cannot reach the file";
   EXPECT_EQ(slurp(ini), old);
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
 }
