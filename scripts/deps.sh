@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the package need, when any is missing: enough
-# for ./test.sh on a minimal Debian 12 with nothing but git (scripts/fresh-root-check.sh proves it).
+# Installs the Debian packages that are missing, on a minimal Debian 12 with nothing but git
+# (scripts/fresh-root-check.sh proves it):
+#
+#   scripts/deps.sh run     what building and running the monitor and the gallery need
+#   scripts/deps.sh [test]  that, and what the tests, the fuzzing, the package checks and CI need
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   qt6-tools-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+)
+
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils trayer time bc
   openbox weston xwayland qt6-wayland x11-apps imagemagick
   dpkg-dev file desktop-file-utils lintian appstream dbus man-db debootstrap
   clang-14 libclang-rt-14-dev
   at-spi2-core python3-gi gir1.2-atspi-2.0
+  locales
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

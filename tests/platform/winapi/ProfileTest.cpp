@@ -42,6 +42,25 @@ std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
   return names;
 }
 
+// The unprivileged user (and group) a root test becomes to meet the mode bits as a user does.
+constexpr uid_t kNobody = 65534;
+
+// Runs what in a child process that has become kNobody, and gives the child's exit status: what's
+// result, 3 when the child could not become that user, -1 when it did not end normally.
+int asNobody(const std::function<int()>& what) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0)
+      ::_exit(3);
+    ::_exit(what());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST(ParseProfileInt, ReadsSignAndLeadingDigits) {
   struct Case {
     const char* text;
@@ -247,13 +266,24 @@ TEST_F(Profile, AFailedWriteKeepsTheOldFile) {
 TEST_F(Profile, UnwritableFolderFailsAndKeepsTheOldFile) {
   const std::string old = "[Quorvane]\nTop=1\n";
   spit(ini, old);
-  ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
-  if (::access(folder.path().c_str(), W_OK) == 0) {
-    ::chmod(folder.path().c_str(), 0700);
-    GTEST_SKIP() << "this user may write into any folder";
+  // Root writes through mode bits, so as root the write is made by an unprivileged user who owns the
+  // file and the folder, as a user's own settings are.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(ini.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
   }
-  EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+  const auto write = [&] {
+    if (::access(ini.c_str(), R_OK | W_OK) != 0) return 4;  // the fault would be another one
+    if (::access(folder.path().c_str(), W_OK) == 0) return 2;
+    return WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()) == 0 ? 0 : 1;
+  };
+  const int result = root ? asNobody(write) : write();
   ::chmod(folder.path().c_str(), 0700);
+  if (result == 2) GTEST_SKIP() << "this user may write into any folder";
+  EXPECT_EQ(result, 0) << "1: the write succeeded; 3: could not become the unprivileged user; 4: that user "
+                           "cannot reach the file";
   EXPECT_EQ(slurp(ini), old);
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
 }
@@ -448,16 +478,8 @@ TEST_F(Profile, AFileWhoseOwnerCannotBeKeptIsNotReplaced) {
   spit(ini, "[Quorvane]\nTop=1\n");
   ASSERT_EQ(::chown(ini.c_str(), 65533, 65534), 0);
   ASSERT_EQ(::chmod(ini.c_str(), 0664), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-    ::_exit(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()) == 0 ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become the other user; 1: the file was replaced";
+  const int result = asNobody([&] { return WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()) == 0 ? 0 : 1; });
+  EXPECT_EQ(result, 0) << "3: could not become the other user; 1: the file was replaced";
   struct stat st{};
   ASSERT_EQ(::stat(ini.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65533u);
