@@ -18,7 +18,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   e2e_need_display xvfb-run Xvfb
   e2e_need xwininfo convert compare import identify timeout
   export QV_E2E_INNER=1
-  exec timeout -k 2 110 xvfb-run -a -s "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
+  exec timeout -k 2 110 "$(dirname "$0")/in_xvfb.sh" "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
 fi
 
 work=$(mktemp -d)

@@ -13,7 +13,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   e2e_need xwininfo trayer convert timeout
   command -v import >/dev/null || e2e_need xwd
   export QV_E2E_INNER=1
-  exec timeout -k 2 28 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
+  exec timeout -k 2 28 "$(dirname "$0")/in_xvfb.sh" "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
 
 work=$(mktemp -d)

@@ -24,8 +24,9 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
     fi
   done
   export QV_E2E_INNER=1
-  # -noreset: the resources (Xft.dpi) stay between the runs, when no client is connected.
-  exec timeout -k 2 60 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" "$0" "$program" "$pixels"
+  # The server keeps its resources (Xft.dpi) between the runs, when no client is connected (in_xvfb.sh
+  # starts it with -noreset).
+  exec timeout -k 2 60 "$(dirname "$0")/in_xvfb.sh" "-screen 0 1280x1024x24 -dpi 96" "$0" "$program" "$pixels"
 fi
 
 work=$(mktemp -d)

@@ -11,7 +11,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   e2e_need_display xvfb-run Xvfb
   e2e_need xwininfo convert import timeout
   export QV_E2E_INNER=1
-  exec timeout -k 2 55 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
+  exec timeout -k 2 55 "$(dirname "$0")/in_xvfb.sh" "-screen 0 1024x768x24 -dpi 96" "$0" "$program"
 fi
 
 work=$(mktemp -d)
