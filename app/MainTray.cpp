@@ -32,18 +32,54 @@ void Main::fillTrayRecord() {
 }
 
 bool Main::sendToTray() {
-  // The window is never lost: where the desktop has no notification area, or the icon cannot be
-  // added, it stays on screen.
+  // The window is never lost: where the desktop has no notification area, or the area does not take
+  // the icon, it stays on screen.
   if (!host().trayAvailable()) return false;
   fillTrayRecord();
   if (Shell_NotifyIconA(NIM_ADD, mTray) == 0) return false;
-  Hide();
-  App::setTaskVisible(false);
-  MainShown = vbFalse;
-  sleepTimers(true);
-  watchTray();
-  m_extras->traySent();
-  return true;
+  return placeInTray();
+}
+
+bool Main::placeInTray() {
+  switch (host().trayPlacement(kTrayId)) {
+    case TrayPlacement::Shown:
+      m_trayPending = false;
+      Hide();
+      App::setTaskVisible(false);
+      MainShown = vbFalse;
+      sleepTimers(true);
+      watchTray();
+      m_extras->traySent();
+      return true;
+    case TrayPlacement::Pending:
+      // The window stays as it is until the area answers; the watch hears the answer.
+      m_trayPending = true;
+      watchTray();
+      return true;
+    case TrayPlacement::Refused:
+      break;
+  }
+  m_trayPending = false;
+  removeTrayIcon();
+  return false;
+}
+
+void Main::trayAnswered() {
+  if (placeInTray()) return;
+  stopTrayWatch();
+  // Refused: where the window waited off screen (started minimized, or iconified) it comes back.
+  if (!isTrue(MainShown)) {
+    Move(WindowLeft, WindowTop);
+    MainShown = vbTrue;
+  }
+  Show();
+}
+
+void Main::removeTrayIcon() {
+  mTray.cbSize = kTrayRecordSize;
+  mTray.hWnd = pichook.hWnd();
+  mTray.uID = kTrayId;
+  Shell_NotifyIconA(NIM_DELETE, mTray);
 }
 
 void Main::sleepTimers(bool asleep) {
@@ -53,10 +89,7 @@ void Main::sleepTimers(bool asleep) {
 void Main::restoreFromTray() {
   MainShown = vbTrue;
   sleepTimers(false);
-  mTray.cbSize = kTrayRecordSize;
-  mTray.hWnd = pichook.hWnd();
-  mTray.uID = kTrayId;
-  Shell_NotifyIconA(NIM_DELETE, mTray);
+  removeTrayIcon();
   m_extras->trayLeft();
   Move(WindowLeft, WindowTop);
   Show();

@@ -54,6 +54,7 @@ class ScriptedHost : public Host {
   void trayRemove(uint32_t id) override;
   void trayUpdate(uint32_t id, std::function<Surface(int)> draw, const std::string& tip) override;
   bool trayChangesReported() override { return trayChangesAreReported; }
+  TrayPlacement trayPlacement(uint32_t id) override { return tray(id) ? trayPlacementAnswer : TrayPlacement::Refused; }
   int popupMenu(const std::vector<MenuItem>& items) override;
   bool notify(const std::string& summary, const std::string& body) override;
   void setTopmost(Form& form, bool topmost) override;
@@ -83,6 +84,8 @@ class ScriptedHost : public Host {
   // Whether the host tells of the notification area coming and going (a test raises trayChanged);
   // false: its user has to poll trayAvailable.
   bool trayChangesAreReported = false;
+  // What the area says of every icon added (a test raises trayChanged when a pending answer comes).
+  TrayPlacement trayPlacementAnswer = TrayPlacement::Shown;
   bool windowOrderIsSupported = true;  // false: a Wayland session without X11
   std::vector<TrayIcon> trayIcons;
   std::vector<std::pair<Form*, bool>> topmostCalls;
