@@ -31,6 +31,13 @@ struct DbusMenuItemRemoved {
   QStringList names;
 };
 
+QDBusArgument& operator<<(QDBusArgument& arg, const DbusMenuLayout& layout);
+const QDBusArgument& operator>>(const QDBusArgument& arg, DbusMenuLayout& layout);
+QDBusArgument& operator<<(QDBusArgument& arg, const DbusMenuItem& item);
+const QDBusArgument& operator>>(const QDBusArgument& arg, DbusMenuItem& item);
+QDBusArgument& operator<<(QDBusArgument& arg, const DbusMenuItemRemoved& item);
+const QDBusArgument& operator>>(const QDBusArgument& arg, DbusMenuItemRemoved& item);
+
 }  // namespace qv
 
 Q_DECLARE_METATYPE(qv::DbusMenuLayout)

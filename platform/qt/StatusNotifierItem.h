@@ -33,6 +33,11 @@ struct StatusNotifierToolTip {
   QString text;
 };
 
+QDBusArgument& operator<<(QDBusArgument& arg, const StatusNotifierPixmap& pixmap);
+const QDBusArgument& operator>>(const QDBusArgument& arg, StatusNotifierPixmap& pixmap);
+QDBusArgument& operator<<(QDBusArgument& arg, const StatusNotifierToolTip& tip);
+const QDBusArgument& operator>>(const QDBusArgument& arg, StatusNotifierToolTip& tip);
+
 }  // namespace qv
 
 Q_DECLARE_METATYPE(qv::StatusNotifierPixmap)
