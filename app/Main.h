@@ -104,7 +104,7 @@ class Main : public Form {
   // Acts on where the area stands with the icon: the window goes only once the icon is there; a
   // refused icon is taken away again (false).
   bool placeInTray();
-  // The area's answer came while the window waited: it goes, or stays (comes back) on screen.
+  // An answer came while the window waited: it goes, or stays (comes back) on screen.
   void trayAnswered();
   void removeTrayIcon();
   // Hidden in the notification area the handlers have nothing to do, so the timers do not wake the
@@ -140,7 +140,8 @@ class Main : public Form {
   int m_trayPolls = 0;
   std::unique_ptr<Form> m_trayWatch;  // brings the window back should the notification area go
   bool m_trayNotices = false;          // the host's notices of the area are this window's to handle
-  bool m_trayPending = false;          // the icon is added and the area has yet to answer
+  bool m_trayPending = false;          // the window waits for an answer: the area's, or the host's
+  bool m_trayAwaitsArea = false;       // ... the host's, whether there is an area at all
 
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

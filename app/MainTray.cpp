@@ -33,8 +33,14 @@ void Main::fillTrayRecord() {
 
 bool Main::sendToTray() {
   // The window is never lost: where the desktop has no notification area, or the area does not take
-  // the icon, it stays on screen.
-  if (!host().trayAvailable()) return false;
+  // the icon, it stays on screen. A host still finding out whether there is one says so soon.
+  m_trayAwaitsArea = m_trayPending = false;
+  if (!host().trayAvailable()) {
+    if (host().trayKnown()) return false;
+    m_trayAwaitsArea = m_trayPending = true;
+    watchTray();
+    return true;
+  }
   fillTrayRecord();
   if (Shell_NotifyIconA(NIM_ADD, mTray) == 0) return false;
   return placeInTray();
@@ -65,14 +71,19 @@ bool Main::placeInTray() {
 }
 
 void Main::trayAnswered() {
-  if (placeInTray()) return;
+  if (m_trayAwaitsArea && !host().trayKnown()) return;
+  if (m_trayAwaitsArea ? sendToTray() : placeInTray()) return;
   stopTrayWatch();
-  // Refused: where the window waited off screen (started minimized, or iconified) it comes back.
-  if (!isTrue(MainShown)) {
-    Move(WindowLeft, WindowTop);
-    MainShown = vbTrue;
+  // Refused, or no area after all: the window stays, or comes back from being iconified; started
+  // minimized, it shows now, and waits for an area to appear as it would have from the start.
+  if (isTrue(MainShown)) {
+    Show();
+    return;
   }
+  Move(WindowLeft, WindowTop);
+  MainShown = vbTrue;
   Show();
+  awaitTray();
 }
 
 void Main::removeTrayIcon() {

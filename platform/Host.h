@@ -101,6 +101,10 @@ class QV_EXPORT Host {
   // Gives the icon with this id a new face and tip: draw(size) paints it at size x size pixels, for
   // each size the notification area asks. An id without an icon is passed over.
   virtual void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip);
+  // Whether the host knows yet if there is a notification area: one that has to ask the desktop
+  // without waiting says no until the answers come (a few seconds at most), trayAvailable says no
+  // meanwhile, and the host calls trayChanged once it knows.
+  virtual bool trayKnown() { return true; }
   // Whether the notification area has taken the icon with this id: Shown once it has (at once on an
   // area that takes icons without a word), Pending while its answer is on the way, Refused when it
   // refused the icon or gave no answer in time, or there is no such icon. The host calls trayChanged

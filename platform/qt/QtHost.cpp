@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "BusStart.h"
 #include "ControlAccessible.h"
@@ -74,6 +75,9 @@ QMessageBox::Icon messageIcon(int style) {
   }
 }
 
+// How long a notification area has to answer: the bus about the area, the area about an icon.
+constexpr int kTrayAnswerMs = 5000;
+
 // The sizes a notification area asks of an icon most; it scales the nearest for any other.
 constexpr int kIconSizes[] = {16, 22, 24, 32};
 
@@ -104,7 +108,13 @@ QtHost::QtHost() {
   setLook(currentLook());
   m_trayRelease = new TrayReleaseFilter(this);
   installControlAccessibility();
-  // The bus is reached off this thread; until then there is no area and no notice service.
+  // The bus is reached off this thread; until then there is no area and no notice service. A bus
+  // that never answers leaves the program with neither, but not waiting for them.
+  QTimer::singleShot(kTrayAnswerMs, this, [this] {
+    if (trayKnown()) return;
+    m_trayGaveUp = true;
+    trayChanged();
+  });
   BusStart::begin();
   if (BusStart::instance().done())
     busReached();
@@ -136,6 +146,8 @@ void QtHost::busReached() {
   if (m_trayWatch) return;
   m_trayWatch = std::make_unique<TrayWatch>([this] { trayWatchChanged(); }, QDBusConnection::sessionBus());
   m_notifications = std::make_unique<QtNotifications>();
+  // What is known of the X11 area counts from now; a watch that asks the bus tells when it knows.
+  if (m_trayWatch->settled()) trayChanged();
 }
 
 void QtHost::trayWatchChanged() {
@@ -230,7 +242,10 @@ bool QtHost::trayAvailable() {
   return m_trayWatch->xembedArea() && !BusStart::instance().qtTrayOverDBus();
 }
 
-bool QtHost::trayChangesReported() { return m_trayWatch && m_trayWatch->reportsChanges(); }
+bool QtHost::trayKnown() { return m_trayGaveUp || (m_trayWatch && m_trayWatch->settled()); }
+
+// Until the host knows, it tells when it does.
+bool QtHost::trayChangesReported() { return !trayKnown() || (m_trayWatch && m_trayWatch->reportsChanges()); }
 
 TrayPlacement QtHost::trayPlacement(uint32_t id) {
   auto it = m_trays.find(id);
@@ -291,7 +306,7 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
     };
     tray.item = new StatusNotifierItem(QDBusConnection::sessionBus(), itemPath(id), QStringLiteral("quorvane"),
                                        {QStringLiteral("Restore"), QStringLiteral("Show Load Meter")}, clicked,
-                                       [this](bool) { trayChanged(); });
+                                       [this](bool) { trayChanged(); }, kTrayAnswerMs);
     tray.item->setPictures({picture});
     tray.item->setToolTip(text);
     tray.watcher = m_trayWatch->watcherOwner();

@@ -40,7 +40,10 @@ class QV_EXPORT QtHost : public QObject, public Host {
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
 
+  // From what the watches keep: no question to the desktop waits for its answer.
   bool trayAvailable() override;
+  // Once the bus has answered the first questions about the areas, or 5 s have gone by.
+  bool trayKnown() override;
   void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                std::function<void(int32_t message)> onMessage) override;
   void trayRemove(uint32_t id) override;
@@ -92,6 +95,7 @@ class QV_EXPORT QtHost : public QObject, public Host {
   // Sees the application's events only while an icon is shown: nothing else needs it.
   QObject* m_trayRelease = nullptr;
   bool m_taskVisible = true;
+  bool m_trayGaveUp = false;  // the bus did not answer in time: what is unknown counts as absent
   std::unique_ptr<QtNotifications> m_notifications;  // made once the bus is reached
   std::unique_ptr<TrayWatch> m_trayWatch;            // made once the bus is reached
 };

@@ -69,8 +69,9 @@ TrayWatch::TrayWatch(std::function<void()> changed, QDBusConnection bus)
   watchX11();
   watchDBus();
   m_reports = QGuiApplication::platformName() == QLatin1String("xcb") ? m_x11 : m_dbus;
-  // The area may have gone while the watch was being set up: one look once it is.
-  if (m_reports) notify();
+  // The area may have gone while the watch was being set up: one notice once it is (on the bus, when
+  // the first answers have come).
+  if (m_reports && !m_dbus) notify();
 }
 
 TrayWatch::~TrayWatch() {
@@ -121,10 +122,14 @@ void TrayWatch::askWatcher() {
     const QString owner = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                               ? reply.arguments().front().toString()
                               : QString();
-    if (owner == m_watcherOwner) return;
-    m_watcherOwner = owner;
-    askHost();
-    notify();
+    const bool wasSettled = settled();
+    m_watcherKnown = true;
+    if (owner != m_watcherOwner) {
+      m_watcherOwner = owner;
+      m_hostKnown = false;
+      askHost();
+    }
+    if (settled() != wasSettled) notify();
   });
 }
 
@@ -137,7 +142,9 @@ void TrayWatch::askHost() {
     if (question != m_hostQuestion) return;
     const bool registered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
                             qvariant_cast<QDBusVariant>(reply.arguments().front()).variant().toBool();
-    if (registered == m_hostRegistered) return;
+    const bool wasSettled = settled();
+    m_hostKnown = true;
+    if (registered == m_hostRegistered && settled() == wasSettled) return;
     m_hostRegistered = registered;
     notify();
   });
@@ -147,8 +154,10 @@ void TrayWatch::watcherOwnerChanged(const QString&, const QString&, const QStrin
   ++m_watcherQuestion;
   ++m_hostQuestion;
   m_watcherOwner = newOwner;
+  m_watcherKnown = true;
   // A new watcher has yet to say whether a host is registered with it.
   m_hostRegistered = false;
+  m_hostKnown = false;
   if (!m_watcherOwner.isEmpty()) askHost();
   notify();
 }
@@ -156,6 +165,7 @@ void TrayWatch::watcherOwnerChanged(const QString&, const QString&, const QStrin
 void TrayWatch::hostRegistered() {
   ++m_hostQuestion;
   m_hostRegistered = true;
+  m_hostKnown = true;
   notify();
 }
 

@@ -21,7 +21,7 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
  public:
   // Make it after the QApplication; bus is the session bus (a test's own, in tests). changed runs
   // from the event loop whenever what is known may have changed; it runs once too when the watch has
-  // begun, in case the area went meanwhile.
+  // begun (on the bus, once its first answers have come), in case the area went meanwhile.
   TrayWatch(std::function<void()> changed, QDBusConnection bus);
   ~TrayWatch() override;
 
@@ -38,6 +38,10 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   const QString& watcherOwner() const { return m_watcherOwner; }
   // ... and it says a host, the area that shows the icons, is registered with it.
   bool statusNotifierHost() const { return statusNotifierWatcher() && m_hostRegistered; }
+
+  // Whether the first answers have come: until then the watcher counts as absent, and an area found
+  // meanwhile may not be the one icons go to. Without a bus it is at once.
+  bool settled() const { return !m_dbus || (m_watcherKnown && (m_watcherOwner.isEmpty() || m_hostKnown)); }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -63,6 +67,8 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   bool m_dbus = false;
   bool m_pending = false;         // a notice is on its way
   QString m_watcherOwner;         // the watcher service's owner, as last heard
+  bool m_watcherKnown = false;    // the bus has said whether the watcher has an owner
+  bool m_hostKnown = false;       // the watcher has said whether a host is registered
   bool m_hostRegistered = false;  // the watcher says a host is registered, as last heard
   unsigned m_watcherQuestion = 0;  // the latest question about the watcher; older answers are stale
   unsigned m_hostQuestion = 0;     // the latest question about the host; older answers are stale

@@ -196,6 +196,34 @@ TEST_F(AppTest, TheWindowGoesOnlyOnceTheAreaHasTakenTheIcon) {
   }
 }
 
+// A host still finding out whether there is an area (its bus has yet to answer): the window waits as
+// it would for the area's answer, then goes there, or shows where there is none.
+TEST_F(AppTest, TheWindowWaitsForTheHostToKnowWhetherThereIsAnArea) {
+  for (bool startMinimized : {false, true}) {
+    for (bool area : {true, false}) {
+      SCOPED_TRACE(std::string(startMinimized ? "started minimized" : "clicked") + (area ? ", an area" : ", none"));
+      main.reset();
+      resetGlobals();
+      host().trayIcons.clear();
+      host().trayChangesAreReported = true;
+      host().trayIsKnown = false;
+      host().trayIsAvailable = false;
+      writeSettings(startMinimized ? "[Quorvane]\nStartMin=-1\n" : "[Quorvane]\n");
+      StartMinimized = startMinimized ? vbTrue : vbFalse;
+      Main& form = start();
+      if (!startMinimized) form.ScanView.raiseClick();
+      EXPECT_EQ(form.Visible(), !startMinimized);
+      EXPECT_EQ(host().tray(1), nullptr);
+      host().trayIsKnown = true;
+      host().trayIsAvailable = area;
+      host().trayChanged();
+      EXPECT_EQ(form.Visible(), !area);
+      EXPECT_EQ(host().tray(1) != nullptr, area);
+    }
+  }
+  host().trayIsKnown = true;
+}
+
 TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
   Main& form = start();
   form.ScanView.raiseClick();

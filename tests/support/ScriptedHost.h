@@ -49,6 +49,7 @@ class ScriptedHost : public Host {
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
   bool trayAvailable() override { return trayIsAvailable; }
+  bool trayKnown() override { return trayIsKnown; }
   void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                std::function<void(int32_t)> onMessage) override;
   void trayRemove(uint32_t id) override;
@@ -81,6 +82,7 @@ class ScriptedHost : public Host {
   std::vector<std::pair<OLE_COLOR, std::string>> colorRequests;
   std::vector<std::pair<FontChoice, std::string>> fontRequests;
   bool trayIsAvailable = true;
+  bool trayIsKnown = true;  // false: the host is still finding out (a test raises trayChanged)
   // Whether the host tells of the notification area coming and going (a test raises trayChanged);
   // false: its user has to poll trayAvailable.
   bool trayChangesAreReported = false;
