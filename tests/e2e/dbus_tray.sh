@@ -5,9 +5,11 @@
 #   menu offers the two commands and whose pictures and tip the area reads; nothing wakes the hidden
 #   program; the area's Activate brings the window back, the indicator's click hides it again, and
 #   when the area goes the window comes back;
-# - it refuses the icon (a D-Bus error), or never answers (the program's bound is 5 s): the click on
-#   the indicator leaves the window on screen, and started minimized the window shows, as where there
-#   is no area at all; Qt's own tray never speaks (no "QDBusTrayIcon" on standard error).
+# - it refuses the icon (a D-Bus error), never answers the registration (the program's bound is 5 s),
+#   or answers nothing at all, not even whether a host is registered (the program stops waiting for
+#   that after 5 s): the click on the indicator leaves the window on screen, and started minimized
+#   the window shows, as where there is no area at all; Qt's own tray never speaks (no
+#   "QDBusTrayIcon" on standard error).
 set -uo pipefail
 
 program=${1:?usage: dbus_tray.sh path/to/quorvane path/to/status-watcher}
@@ -99,16 +101,17 @@ stop_program
 ! grep -q QDBusTrayIcon "$work/accept.txt" || fail "Qt's own D-Bus tray spoke: $(grep QDBusTrayIcon "$work/accept.txt")"
 
 # --- areas that refuse the icon or never answer
-for mode in refuse silent; do
+for mode in refuse silent mute; do
   start_watcher "$mode"
   printf '[Quorvane]\n' >"$settings"
   start_program "$mode"
   wait_state IsViewable || { cat "$work/$mode.txt"; fail "$mode: no window"; }
   sleep 0.5
   click_indicator
-  await_line "^call RegisterStatusNotifierItem$" || fail "$mode: the icon never asked the area"
+  # A mute area is never known to have a host, so no icon asks it.
+  [ "$mode" = mute ] || await_line "^call RegisterStatusNotifierItem$" || fail "$mode: the icon never asked the area"
   # The refusal is at once; the silence lasts the program's 5 s bound, and a little more.
-  for _ in $(seq 1 $([ "$mode" = silent ] && echo 70 || echo 20)); do
+  for _ in $(seq 1 $([ "$mode" = refuse ] && echo 20 || echo 70)); do
     [ "$(map_state)" = IsViewable ] || { shoot "$mode-hidden"; fail "$mode: the window went though the area did not take its icon"; }
     sleep 0.1
   done
