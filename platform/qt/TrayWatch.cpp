@@ -122,14 +122,13 @@ void TrayWatch::askWatcher() {
     const QString owner = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                               ? reply.arguments().front().toString()
                               : QString();
-    const bool wasSettled = settled();
     m_watcherKnown = true;
-    if (owner != m_watcherOwner) {
+    const bool changed = owner != m_watcherOwner;
+    if (changed) {
       m_watcherOwner = owner;
-      m_hostKnown = false;
       askHost();
     }
-    if (settled() != wasSettled) notify();
+    if (settle() || changed) notify();
   });
 }
 
@@ -142,11 +141,10 @@ void TrayWatch::askHost() {
     if (question != m_hostQuestion) return;
     const bool registered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
                             qvariant_cast<QDBusVariant>(reply.arguments().front()).variant().toBool();
-    const bool wasSettled = settled();
     m_hostKnown = true;
-    if (registered == m_hostRegistered && settled() == wasSettled) return;
+    const bool changed = registered != m_hostRegistered;
     m_hostRegistered = registered;
-    notify();
+    if (settle() || changed) notify();
   });
 }
 
@@ -157,8 +155,8 @@ void TrayWatch::watcherOwnerChanged(const QString&, const QString&, const QStrin
   m_watcherKnown = true;
   // A new watcher has yet to say whether a host is registered with it.
   m_hostRegistered = false;
-  m_hostKnown = false;
   if (!m_watcherOwner.isEmpty()) askHost();
+  settle();
   notify();
 }
 
@@ -166,6 +164,7 @@ void TrayWatch::hostRegistered() {
   ++m_hostQuestion;
   m_hostRegistered = true;
   m_hostKnown = true;
+  settle();
   notify();
 }
 
@@ -173,6 +172,12 @@ void TrayWatch::hostUnregistered() {
   // Other hosts may still be registered: the watcher knows.
   askHost();
   notify();
+}
+
+bool TrayWatch::settle() {
+  if (m_settled || !m_watcherKnown || (!m_watcherOwner.isEmpty() && !m_hostKnown)) return false;
+  m_settled = true;
+  return true;
 }
 
 void TrayWatch::followOwner(uint32_t window) {

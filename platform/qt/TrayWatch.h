@@ -39,9 +39,10 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   // ... and it says a host, the area that shows the icons, is registered with it.
   bool statusNotifierHost() const { return statusNotifierWatcher() && m_hostRegistered; }
 
-  // Whether the first answers have come: until then the watcher counts as absent, and an area found
-  // meanwhile may not be the one icons go to. Without a bus it is at once.
-  bool settled() const { return !m_dbus || (m_watcherKnown && (m_watcherOwner.isEmpty() || m_hostKnown)); }
+  // Whether the first answers have come (whether the watcher is there, and if so whether a host is
+  // registered with it): until then the watcher counts as absent, and an area found meanwhile may
+  // not be the one icons go to. Without a bus it is at once; once settled, it stays so.
+  bool settled() const { return !m_dbus || m_settled; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -57,6 +58,8 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   // Asks, without waiting, whether the watcher has an owner, then whether a host is registered.
   void askWatcher();
   void askHost();
+  // Settles once the first answers are in; true when that is now.
+  bool settle();
   // Follows the destruction of the area's window (0 for none).
   void followOwner(uint32_t window);
 
@@ -69,6 +72,7 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   QString m_watcherOwner;         // the watcher service's owner, as last heard
   bool m_watcherKnown = false;    // the bus has said whether the watcher has an owner
   bool m_hostKnown = false;       // the watcher has said whether a host is registered
+  bool m_settled = false;         // the first answers have come
   bool m_hostRegistered = false;  // the watcher says a host is registered, as last heard
   unsigned m_watcherQuestion = 0;  // the latest question about the watcher; older answers are stale
   unsigned m_hostQuestion = 0;     // the latest question about the host; older answers are stale
