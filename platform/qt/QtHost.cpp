@@ -153,9 +153,9 @@ void QtHost::busReached() {
 void QtHost::trayWatchChanged() {
   // A watcher that took the place of another knows nothing of the icons yet.
   for (auto& [id, tray] : m_trays) {
-    if (!tray.item || !m_trayWatch->statusNotifierWatcher() || tray.watcher == m_trayWatch->watcherOwner()) continue;
-    tray.watcher = m_trayWatch->watcherOwner();
-    tray.item->registerAgain();
+    if (!tray.item || tray.watcher == m_trayWatch->watcherGeneration()) continue;
+    tray.watcher = m_trayWatch->watcherGeneration();
+    if (m_trayWatch->statusNotifierWatcher()) tray.item->registerAgain();
   }
   trayChanged();
 }
@@ -287,9 +287,11 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
   auto it = m_trays.find(id);
   if (it != m_trays.end() && (it->second.item != nullptr) == overDBus) {
     it->second.onMessage = std::move(onMessage);
-    if (it->second.item) {
-      it->second.item->setPictures({picture});
-      it->second.item->setToolTip(text);
+    if (StatusNotifierItem* item = it->second.item) {
+      item->setPictures({picture});
+      item->setToolTip(text);
+      // Added again after a refusal, the icon asks again.
+      if (item->placement() == StatusNotifierItem::Placement::Refused) item->registerAgain();
     } else {
       it->second.icon->setIcon(QIcon(QPixmap::fromImage(picture)));
       if (it->second.icon->toolTip() != text) it->second.icon->setToolTip(text);
@@ -309,7 +311,7 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                                        [this](bool) { trayChanged(); }, kTrayAnswerMs);
     tray.item->setPictures({picture});
     tray.item->setToolTip(text);
-    tray.watcher = m_trayWatch->watcherOwner();
+    tray.watcher = m_trayWatch->watcherGeneration();
   } else {
     // Qt's tray icon asks the bus once, at the first one made, whether to go over D-Bus.
     BusStart::instance().wait();

@@ -86,7 +86,7 @@ class QV_EXPORT QtHost : public QObject, public Host {
   struct Tray {
     QSystemTrayIcon* icon = nullptr;
     StatusNotifierItem* item = nullptr;
-    QString watcher;  // the watcher's owner the item registered with
+    unsigned watcher = 0;  // the watcher's generation the item registered with
     std::function<void(int32_t message)> onMessage;
   };
   QtClock m_clock;

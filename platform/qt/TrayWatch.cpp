@@ -126,6 +126,7 @@ void TrayWatch::askWatcher() {
     const bool changed = owner != m_watcherOwner;
     if (changed) {
       m_watcherOwner = owner;
+      ++m_watcherGeneration;
       askHost();
     }
     if (settle() || changed) notify();
@@ -152,6 +153,7 @@ void TrayWatch::watcherOwnerChanged(const QString&, const QString&, const QStrin
   ++m_watcherQuestion;
   ++m_hostQuestion;
   m_watcherOwner = newOwner;
+  ++m_watcherGeneration;
   m_watcherKnown = true;
   // A new watcher has yet to say whether a host is registered with it.
   m_hostRegistered = false;

@@ -33,8 +33,10 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   bool xembedArea() const { return m_owner != 0; }
   // The StatusNotifierWatcher service is on the bus (so icons go there, not to an XEmbed area).
   bool statusNotifierWatcher() const { return !m_watcherOwner.isEmpty(); }
-  // The unique bus name of the watcher's owner now, empty for none: a new one has to be told of the
-  // icons again.
+  // Counts the watcher's comings and goings: a watcher that came since an icon registered knows
+  // nothing of it (even one of the same bus name).
+  unsigned watcherGeneration() const { return m_watcherGeneration; }
+  // The unique bus name of the watcher's owner now, empty for none.
   const QString& watcherOwner() const { return m_watcherOwner; }
   // ... and it says a host, the area that shows the icons, is registered with it.
   bool statusNotifierHost() const { return statusNotifierWatcher() && m_hostRegistered; }
@@ -73,6 +75,7 @@ class TrayWatch : public QObject, public QAbstractNativeEventFilter {
   bool m_watcherKnown = false;    // the bus has said whether the watcher has an owner
   bool m_hostKnown = false;       // the watcher has said whether a host is registered
   bool m_settled = false;         // the first answers have come
+  unsigned m_watcherGeneration = 0;
   bool m_hostRegistered = false;  // the watcher says a host is registered, as last heard
   unsigned m_watcherQuestion = 0;  // the latest question about the watcher; older answers are stale
   unsigned m_hostQuestion = 0;     // the latest question about the host; older answers are stale
