@@ -3,7 +3,8 @@
 # to the area (a click on the indicator) and the area is ended, which brings the window back; the area
 # is an XEmbed tray (trayer) or a StatusNotifier watcher (the stand-in of tests/e2e) on a bus of its
 # own. Reports the resident size after the first 20 cycles (half, for 40 or fewer) and after the last, and, with heaptrack
-# installed, the heap still allocated when the program ends (heaptrack_print's "leaked").
+# installed (and HEAPTRACK is not 0), the heap still allocated when the program ends (heaptrack_print's
+# "leaked") and the heap in use near the start and near the end of the run.
 # Usage: bench/tray-restart-memory.sh xembed|dbus CYCLES [PROGRAM [STATUS_WATCHER]]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,8 +43,9 @@ start_area() {
 rss() { awk '/VmRSS/ {print $2}' /proc/"$monitor_pid"/status; }
 
 tracer=()
-command -v heaptrack >/dev/null && tracer=(heaptrack -o "$work/heap")
+[ "${HEAPTRACK:-1}" = 1 ] && command -v heaptrack >/dev/null && tracer=(heaptrack -o "$work/heap")
 rm -f "$settings"
+started=$(date +%s%3N)
 "${tracer[@]}" "$program" >"$work/run.txt" 2>&1 &
 pids+=($!)
 run_pid=$!
@@ -64,16 +66,31 @@ for cycle in $(seq 1 "$cycles"); do
   [ "$(map_state)" = IsUnMapped ] || fail "cycle $cycle: the window did not go to the notification area"
   kill "$area_pid"; wait "$area_pid" 2>/dev/null; forget_pid "$area_pid"
   wait_state IsViewable || fail "cycle $cycle: the area went and the window stayed hidden"
-  [ "$cycle" = "$first" ] && early=$(rss)
+  [ "$cycle" = "$first" ] && { early=$(rss); early_ms=$(($(date +%s%3N) - started)); }
 done
 late=$(rss)
+late_ms=$(($(date +%s%3N) - started))
 echo "$kind, $cycles cycles: resident $early KiB after $first, $late KiB after $cycles: $(( (late - early) * 1024 / (cycles - first) )) bytes a cycle"
 kill "$monitor_pid"
 wait "$run_pid" 2>/dev/null
 forget_pid "$run_pid"
 if [ ${#tracer[@]} -gt 0 ]; then
   sleep 1
-  heaptrack_print "$work"/heap.*zst 2>/dev/null | grep -E "^(total memory leaked|peak heap memory consumption|calls to allocation functions)" ||
-    heaptrack_print "$work"/heap.* 2>/dev/null | grep -E "leaked|peak heap"
+  heaptrack_print -M "$work/massif" "$work"/heap.* 2>/dev/null | grep -E "^(total memory leaked|peak heap memory consumption)"
+  # The heap in use after the first cycles and after the last: the least over 6 s at each, so that
+  # no passing peak counts, and the window's two states (shown, hidden) both fall in. heaptrack's
+  # times are seconds from the program's start, counted here back from its end (the shutdown takes
+  # well under 2 s).
+  awk -F= -v span=$((late_ms - early_ms)) '
+    /^time=/ {t = $2 * 1000}
+    /^mem_heap_B=/ {n++; time[n] = t; heap[n] = $2}
+    END {
+      end = time[n] - 2000; a = -1; b = -1
+      for (i = 1; i <= n; i++) {
+        if (time[i] > end - span - 6000 && time[i] <= end - span && (a < 0 || heap[i] < a)) a = heap[i]
+        if (time[i] > end - 6000 && time[i] <= end && (b < 0 || heap[i] < b)) b = heap[i]
+      }
+      printf "heap in use: %d bytes after the first cycles, %d after the last\n", a, b
+    }' "$work/massif"
 fi
 passed=1
