@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 dir=${BUILD_DIR:-build}
-scripts/build.sh "$dir" "$@"
+# The tests and benchmarks are on even in a folder ./run.sh made without them.
+scripts/build.sh "$dir" -DQUORVANE_BUILD_TESTS=ON -DQUORVANE_BUILD_BENCH=ON "$@"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300

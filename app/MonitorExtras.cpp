@@ -118,6 +118,10 @@ void MonitorExtras::describeAll() {
   m_main.picDate.setAccessibleName("Date");
   m_main.pictime.setAccessibleName("Time");
   m_main.picGraph1.setAccessibleName("Real Time Graph");
+  // The scan rate's titles ("Scan Rate", "Sec") are drawn on the form: its box and bar say them.
+  m_main.Text1.setAccessibleName("Scan Rate in Seconds");
+  m_main.VScroll1.setAccessibleName("Scan Rate in Seconds");
+  m_main.ScanView.setAccessibleName("Hide in the Notification Area");
   describeFigures();
   describeDateTime();
 }
@@ -137,6 +141,7 @@ void MonitorExtras::describeFigures() {
     Label& meter = m_main.Meter[static_cast<int>(i)];
     setTip(meter, tip);
     meter.setAccessibleValue(percentText(load));
+    meter.setAccessiblePercent(static_cast<double>(load));
   }
 }
 

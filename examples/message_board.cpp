@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     next = (next + 1) % static_cast<int>(playlist.size());
     board->setEffect(run.effect);
     board->setFlashCount(6);
-    board->setText(QString::fromLatin1(run.text));
+    board->setText(QString::fromUtf8(run.text));
   };
   QObject::connect(board, &qv::MessageBoard::finished, board, play, Qt::QueuedConnection);
   play();

@@ -119,6 +119,12 @@ void Control::setAccessibleValue(const std::string& value) {
   described();
 }
 
+void Control::setAccessiblePercent(std::optional<double> value) {
+  if (value == m_accessiblePercent) return;
+  m_accessiblePercent = value;
+  described();
+}
+
 void Control::place(double leftTwips, double topTwips, double widthTwips, double heightTwips) {
   m_left = leftTwips;
   m_top = topTwips;

@@ -57,6 +57,10 @@ class QV_EXPORT Control : public virtual Object {
   void setAccessibleName(const std::string& value);
   const std::string& AccessibleValue() const { return m_accessibleValue; }
   void setAccessibleValue(const std::string& value);
+  // A control that stands for a meter: its reading in percent (0 to 100), which assistive technology
+  // gets as a number beside the value's text; empty for any other control.
+  const std::optional<double>& AccessiblePercent() const { return m_accessiblePercent; }
+  void setAccessiblePercent(std::optional<double> value);
   int32_t hWnd() const { return m_hWnd; }
 
   // Placement in twips relative to the container's client area, as a form's layout gives it.
@@ -104,6 +108,7 @@ class QV_EXPORT Control : public virtual Object {
   std::string m_toolTipText;
   std::string m_accessibleName;
   std::string m_accessibleValue;
+  std::optional<double> m_accessiblePercent;
   int32_t m_hWnd;
 };
 

@@ -13,6 +13,7 @@ packages=(
   openbox weston xwayland qt6-wayland x11-apps imagemagick
   dpkg-dev file desktop-file-utils lintian appstream dbus man-db debootstrap
   clang-14 libclang-rt-14-dev
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

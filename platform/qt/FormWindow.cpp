@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include "BandedCopy.h"
 #include "DialogFrame.h"
@@ -18,6 +19,12 @@ namespace qv {
 FormWindow::FormWindow(QtFormView& view) : m_view(&view) {
   // The surface covers the client area; Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Shift+F10 opens the context menu from the keyboard, wherever the focus is in the window, as the
+  // Menu key does (that one comes as a context-menu event of its own).
+  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  QObject::connect(menuKey, &QShortcut::activated, this, [this] {
+    if (m_view) m_view->windowContextMenu();
+  });
 }
 
 bool FormWindow::event(QEvent* event) {

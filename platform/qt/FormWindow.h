@@ -1,6 +1,7 @@
 #pragma once
 // The top-level window of a shown form: it paints the form's surface and its line controls and passes
-// the window system's close, activation, move and click on to its view.
+// the window system's close, activation, move, click and context-menu requests (the right button, the
+// Menu key, Shift+F10) on to its view.
 #include <QWidget>
 
 namespace qv {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -259,6 +260,7 @@ QWidget* QtFormView::makeWidget(Control& control, QWidget* parent) {
   if (auto* label = dynamic_cast<Label*>(&control)) return new LabelWidget(*label, parent);
   if (auto* text = dynamic_cast<TextBox*>(&control)) {
     auto* edit = new QLineEdit(parent);
+    edit->installEventFilter(this);
     // Read-only typing is refused by Qt already; userEdit refuses it again and puts the text back.
     QObject::connect(edit, &QLineEdit::textEdited, this, [text](const QString& value) {
       RuntimeCall::run([&] { text->userEdit(value.toStdString()); });
@@ -475,6 +477,15 @@ void QtFormView::windowMoved(QPoint framePos) {
   RuntimeCall::run([&] {
     m_form.windowMoved(framePos.x() * Screen::TwipsPerPixelX(), framePos.y() * Screen::TwipsPerPixelY());
   });
+}
+
+bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
+  // The box's own Copy and Select All menu would hide the window's menu wherever the box has the
+  // focus, as the Menu key's request goes to the focus first; its keys do those jobs anyway.
+  if (event->type() != QEvent::ContextMenu || !m_form.onContextMenu) return QObject::eventFilter(watched, event);
+  event->accept();
+  windowContextMenu();
+  return true;
 }
 
 void QtFormView::windowContextMenu() {

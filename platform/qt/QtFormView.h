@@ -57,6 +57,10 @@ class QtFormView : public QObject, public FormView {
   void windowContextMenu();
   void windowMinimized();
 
+ protected:
+  // A text box of a form with a context menu of its own passes the request on to the form's menu.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void applyWindowFlags();
   void applyFormGeometry();

@@ -373,10 +373,20 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, int& chosen) 
 }  // namespace
 
 int QtHost::popupMenu(const std::vector<MenuItem>& items) {
-  QMenu menu;
+  // The menu belongs to the window it was asked for in: the one under the pointer (a click) or else
+  // the active one (a key). Assistive technology finds it under that window while it is open. A
+  // key's menu opens over the window's focus control when the pointer is elsewhere.
+  QPoint at = QCursor::pos();
+  QWidget* under = QApplication::widgetAt(at);
+  QWidget* owner = under ? under->window() : QApplication::activeWindow();
+  if (!under && owner) {
+    const QWidget* focus = owner->focusWidget() ? owner->focusWidget() : owner;
+    at = focus->mapToGlobal(focus->rect().center());
+  }
+  QMenu menu(owner);
   int chosen = -1;
   addMenuItems(menu, items, chosen);
-  menu.exec(QCursor::pos());
+  menu.exec(at);
   return chosen;
 }
 

@@ -129,7 +129,7 @@ bool isOurTemporary(std::string_view entry, std::string_view prefix) {
 }
 
 // Removes temporary files of earlier writers: ours by name, old, and locked by no live writer.
-// Runs under the settings lock, so no writer that takes it is between making and renaming one.
+// Runs under the file's lock, so no writer that takes it is between making and renaming one.
 void removeStaleTemporaries(int folderFd, const std::string& prefix) {
   const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listFd < 0) return;
@@ -152,46 +152,45 @@ void removeStaleTemporaries(int folderFd, const std::string& prefix) {
   ::closedir(dir);
 }
 
-// The lock of one replace: on the file while it exists, else on its folder. Holding it, the file at
-// the path is the one locked (or still none).
+// The lock every writer of a file takes: "<name>.lock" beside it, made 0600 and used only while it
+// is a regular file of this user. No other user can open it, so none can hold a save up (a lock on
+// the settings file itself, which others may read, let any of them do so); beside the file, it
+// serialises the writers of every machine that shares the folder. It is never removed: a writer may
+// be waiting on the one removed while another makes a new one.
+//
+// A link, another user's file or anything else in its place is left alone, and the replace goes
+// ahead at once without the lock: still whole and atomic, it can then lose only the merge with a
+// writer of the same moment. Whoever could put such a thing beside the file could as well replace the
+// file itself, so this gives nothing away, where waiting or failing would let them block every save.
+// Returns the open lock file, or -1 to go ahead unlocked. Open for writing: NFS grants an exclusive
+// lock only on such a file.
+int openLockFile(int folderFd, const std::string& name) {
+  Fd fd(::openat(folderFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+  struct stat st{};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return -1;
+  // Made readable by one of our own: no one else opens it from now on.
+  if ((st.st_mode & 077) != 0) ::fchmod(fd.get(), 0600);
+  return fd.release();
+}
+
+// The lock of one replace, and the file it replaces as it was once the lock was held.
 struct Locked {
-  Fd fd;              // the file, or the folder when there is no file
+  Fd lock;            // the lock file; none when the replace goes ahead unlocked
+  Fd fd;              // the file, when it existed
   bool existed = false;
   struct stat st{};   // the file's, when it existed
 };
 
-bool lockTarget(const std::string& target, const std::string& folder, Locked& locked) {
-  const auto deadline = Clock::now() + kLockPatience;
-  for (;;) {
-    struct stat st{};
-    if (::stat(target.c_str(), &st) == 0) {
-      if (!S_ISREG(st.st_mode)) return false;
-      locked.fd.reset(openRegular(target, locked.st));
-      if (locked.fd.get() < 0) {
-        if (errno == ENOENT) continue;
-        return false;
-      }
-      if (!lockWithin(locked.fd.get(), deadline)) return false;
-      // Another writer may have renamed a new file over the one we waited on.
-      struct stat now{};
-      if (::stat(target.c_str(), &now) == 0 && now.st_dev == locked.st.st_dev && now.st_ino == locked.st.st_ino) {
-        locked.existed = true;
-        return true;
-      }
-    } else if (errno == ENOENT) {
-      locked.fd.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (locked.fd.get() < 0) return false;
-      if (!lockWithin(locked.fd.get(), deadline)) return false;
-      if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT) {
-        locked.existed = false;
-        return true;
-      }
-    } else {
-      return false;
-    }
-    locked.fd.reset();
-    if (Clock::now() >= deadline) return false;
-  }
+bool lockTarget(const std::string& target, int folderFd, Locked& locked) {
+  // Something other than a regular file is never replaced, and gets no lock file beside it.
+  struct stat st{};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  locked.lock.reset(openLockFile(folderFd, nameOf(target) + ".lock"));
+  if (locked.lock.get() >= 0 && !lockWithin(locked.lock.get(), Clock::now() + kLockPatience)) return false;
+  // Writers rename under the lock, so the file opened now is the one this replace replaces.
+  locked.fd.reset(openRegular(target, locked.st));
+  locked.existed = locked.fd.get() >= 0;
+  return locked.existed || errno == ENOENT;
 }
 
 // Whether this process may replace the file: its mode lets someone write it, and we are one of them.
@@ -245,10 +244,10 @@ bool replaceProfileFile(const std::string& path, ProfileEdit& edit) {
   const std::string folder = folderOf(*target);
   if (!makeFolders(folder)) return false;
 
-  Locked locked;
-  if (!lockTarget(*target, folder, locked)) return false;
   Fd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folderFd.get() < 0) return false;
+  Locked locked;
+  if (!lockTarget(*target, folderFd.get(), locked)) return false;
   const std::string prefix = nameOf(*target) + ".tmp.";
   removeStaleTemporaries(folderFd.get(), prefix);
 

@@ -38,13 +38,15 @@ class ProfileEdit {
   virtual bool write(const std::function<bool(std::string_view)>& sink) const = 0;
 };
 
-// Replaces the file whole with what edit makes of its current bytes, holding an advisory lock on the
-// file (on its folder while there is none) from the read to the rename, so that writers taking the
-// same lock never lose each other's changes. The new bytes go to a temporary file in the same folder,
+// Replaces the file whole with what edit makes of its current bytes, holding an advisory lock from the
+// read to the rename, so that writers taking the same lock never lose each other's changes. The lock
+// is a file of the user's own beside it, "<name>.lock" (0600), so no other user can hold it; where
+// something else stands in its place the replace goes ahead without it. The new bytes go to a temporary file in the same folder,
 // which takes the old file's owner, group and mode, is flushed and renamed over the old one; the
 // folder is flushed after. Temporary files of earlier writers that died are removed. Returns false,
 // the file untouched, when anything fails: a file that is not regular, that may not be written, whose
-// owner cannot be kept, a lock that cannot be had within a few seconds, a full disk.
+// owner cannot be kept, a lock that another of the user's writers holds for more than a few seconds,
+// a full disk.
 bool replaceProfileFile(const std::string& path, ProfileEdit& edit);
 
 }  // namespace qv

@@ -45,6 +45,34 @@ TEST(CommandLine, TableOfArguments) {
   }
 }
 
+TEST(CommandLine, ARefusedArgumentIsShownEscaped) {
+  struct Case {
+    std::string argument;
+    const char* shown;
+  } cases[] = {
+      {"--plain", "--plain"},
+      {"Grüße, €, µ, 日本, 😀", "Grüße, €, µ, 日本, 😀"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"\x1b]0;owned\x07\x1b[2J", "\\x1B]0;owned\\x07\\x1B[2J"},  // a title change and a clear
+      {"line\nbreak\r\tand\x7f", "line\\x0Abreak\\x0D\\x09and\\x7F"},
+      {"\xc2\x9b" "31m", "\\xC2\\x9B31m"},                                  // C1 control sequence introducer
+      {"safe\xe2\x80\xae" "txt.exe", "safe\\xE2\\x80\\xAEtxt.exe"},           // right-to-left override
+      {"\xff\xfe", "\\xFF\\xFE"},                                           // not UTF-8 at all
+      {"\xc3", "\\xC3"},                                                   // cut short
+      {"\xc3(", "\\xC3("},                                                 // a lead without its follower
+      {"\xc0\xaf", "\\xC0\\xAF"},                                           // an overlong "/"
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                                   // a surrogate
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},                           // past U+10FFFF
+      {"back\\slash", "back\\\\slash"},                                       // so \xNN above is never ambiguous
+  };
+  for (const auto& c : cases) EXPECT_EQ(shownArgument(c.argument), c.shown) << c.shown;
+
+  std::ostringstream out, err;
+  EXPECT_EQ(handleCommandLine({"--help", "\x1b[31mred"}, out, err), 2);
+  EXPECT_NE(err.str().find("unexpected argument '\\x1B[31mred'"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find('\x1b'), std::string::npos) << "the raw byte went out";
+}
+
 TEST(CommandLine, VersionIsTheBuildsVersion) {
   // major.minor.patch, as the project declares it
   const std::string v = programVersion();

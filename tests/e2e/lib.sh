@@ -53,6 +53,7 @@ if [ -n "${QV_E2E_SCREEN:-}" ]; then
   # -noreset: a server that resets when the program's last connection closes refuses the next start.
   Xvfb -displayfd 3 -screen 0 "$QV_E2E_SCREEN" -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
+  xvfb_pid=$!
   for _ in $(seq 1 100); do
     grep -q '^[0-9]' "$work/display" 2>/dev/null && break
     sleep 0.05

@@ -166,13 +166,13 @@ std::string readFile() {
   return bytes.str();
 }
 
-// Only the settings file itself: a write must not leave its temporary file behind.
+// Only the settings file itself and its lock: a write must not leave its temporary file behind.
 void checkFolderHoldsOnlyTheFile() {
   DIR* dir = ::opendir(g_folder.c_str());
   check(dir != nullptr, "temporary folder vanished");
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name != "." && name != ".." && name != "fuzz.ini") fail("stray file " + name);
+    if (name != "." && name != ".." && name != "fuzz.ini" && name != "fuzz.ini.lock") fail("stray file " + name);
   }
   ::closedir(dir);
 }

@@ -268,7 +268,7 @@ TEST_P(FailedSave, LeavesTheOldFileWhole) {
 
   EXPECT_EQ(readBytes(file), good) << "the old file was changed or cut short";
   for (const std::string& name : folderEntries(home))
-    EXPECT_TRUE(name == "Quorvane.ini" || name == "filler") << "left behind: " << name;
+    EXPECT_TRUE(name == "Quorvane.ini" || name == "Quorvane.ini.lock" || name == "filler") << "left behind: " << name;
   // The next start-up reads the old settings.
   EXPECT_EQ((restart(), startState()), expected);
 }
@@ -316,7 +316,7 @@ TEST_F(CutShort, EveryPrefixStartsAndSavesAWholeFile) {
     if (length >= whole.find("[Quorvane]")) {
       EXPECT_EQ(saved.rfind("[Other]\nKeep=1\n", 0), 0u) << saved;
     }
-    EXPECT_EQ(folderEntries(configFolder()), std::vector<std::string>{"Quorvane.ini"});
+    EXPECT_EQ(folderEntries(configFolder()), (std::vector<std::string>{"Quorvane.ini", "Quorvane.ini.lock"}));
     restart();
     EXPECT_EQ(startState(), loaded) << "what was saved does not read back";
   }

@@ -1,12 +1,17 @@
 // The Qt side of living on a desktop: the signals that end the program reach the event loop and run
-// the shutdown there, and the notification-area icon acts on the release, never on the press.
+// the shutdown there, a second signal lets that shutdown finish, an exit with no shutdown still
+// saves, and the notification-area icon acts on the release, never on the press.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QWidget>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/qt/SessionEnd.h"
 #include "platform/qt/TrayReleaseFilter.h"
@@ -42,6 +47,113 @@ TEST(SessionEndTest, LeavingTheEventLoopRunsTheShutdown) {
 TEST(SessionEndTest, AShutdownThatThrowsStaysInside) {
   SessionEnd watch([] { throw 1; }, [] {});
   EXPECT_NO_THROW(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+}
+
+// Runs the event loop until a signal's shutdown has had its chance to run.
+void handleSignals() {
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The cases below end their process, so each runs in a child of its own.
+class SessionEndDeathTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(SessionEndDeathTest, SignalsDuringTheShutdownWaitForItThenEndTheProgram) {
+  // Held off, not lost: the shutdown finishes, and the first signal held then ends the program.
+  EXPECT_EXIT(
+      {
+        SessionEnd watch(
+            [] {
+              std::raise(SIGTERM);
+              std::raise(SIGINT);
+              std::fputs("shutdown finished\n", stderr);
+            },
+            [] {});
+        std::raise(SIGHUP);
+        handleSignals();
+        std::fputs("the program went on\n", stderr);
+      },
+      ::testing::KilledBySignal(SIGTERM), "shutdown finished\n$");
+}
+
+TEST_F(SessionEndDeathTest, AShutdownThatHangsEndsByTheHeldSignalAtTheBound) {
+  EXPECT_EXIT(
+      {
+        SessionEnd watch(
+            [] {
+              std::raise(SIGHUP);
+              for (;;) ::pause();
+            },
+            [] {});
+        std::raise(SIGTERM);
+        handleSignals();
+      },
+      ::testing::KilledBySignal(SIGHUP), "");
+}
+
+TEST_F(SessionEndDeathTest, ASignalAfterTheBoundEndsTheProgramAtOnce) {
+  EXPECT_EXIT(
+      {
+        SessionEnd watch(
+            [] {
+              ::sleep(ShutdownBoundSeconds + 1);
+              std::raise(SIGINT);
+              std::fputs("the shutdown went on\n", stderr);
+            },
+            [] {});
+        std::raise(SIGTERM);
+        handleSignals();
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+}
+
+// An exit with no shutdown (Qt's X11 back end on a broken connection) runs onCommit, which here
+// ends the child with status 5 so the parent can tell.
+TEST_F(SessionEndDeathTest, AnExitWithNoShutdownRunsTheCommitOnce) {
+  const auto commit = [] { std::_Exit(5); };
+  EXPECT_EXIT(
+      {
+        SessionEnd watch([] {}, commit);
+        QCoreApplication::processEvents();
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(5), "");
+  // Still starting up, before the event loop ran: the user has changed nothing yet.
+  EXPECT_EXIT(
+      {
+        SessionEnd watch([] {}, commit);
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  // The shutdown ran already: nothing more to save.
+  EXPECT_EXIT(
+      {
+        SessionEnd watch([] {}, commit);
+        QCoreApplication::processEvents();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  // The watcher is gone, and with it what it would have saved.
+  EXPECT_EXIT(
+      {
+        {
+          SessionEnd watch([] {}, commit);
+          QCoreApplication::processEvents();
+        }
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  // Another thread's exit does not run the program's save under the feet of its own thread.
+  EXPECT_EXIT(
+      {
+        SessionEnd watch([] {}, commit);
+        QCoreApplication::processEvents();
+        std::thread([] { std::exit(1); }).join();
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 // Stands for Qt's embedded icon window: it counts the presses that reach it, as Qt's icon reports

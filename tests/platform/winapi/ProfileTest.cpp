@@ -191,7 +191,16 @@ TEST_F(Profile, ReplacesTheFileWholeLeavingNoTemporaryFile) {
   ASSERT_EQ(::stat(ini.c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);  // a new file took the old one's name
   EXPECT_EQ(after.st_mode & 07777, 0640u);
-  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+  EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Quorvane.ini", "Quorvane.ini.lock"}));
+  // The lock stays the user's alone, even where one of theirs made it readable.
+  const std::string lock = folder.file("Quorvane.ini.lock");
+  struct stat locked{};
+  ASSERT_EQ(::stat(lock.c_str(), &locked), 0);
+  EXPECT_EQ(locked.st_mode & 07777, 0600u);
+  ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "3", ini.c_str()), 0);
+  ASSERT_EQ(::stat(lock.c_str(), &locked), 0);
+  EXPECT_EQ(locked.st_mode & 07777, 0600u);
 }
 
 TEST_F(Profile, WritesThroughALinkToItsTarget) {
@@ -224,7 +233,7 @@ TEST_F(Profile, AFailedWriteKeepsTheOldFile) {
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(slurp(ini), old);
-  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+  EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Quorvane.ini", "Quorvane.ini.lock"}));
 
   // A folder that cannot be made, because a file stands in its place.
   spit(folder.file("blocked"), "");
@@ -453,7 +462,7 @@ TEST_F(Profile, AFileWhoseOwnerCannotBeKeptIsNotReplaced) {
   ASSERT_EQ(::stat(ini.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 65533u);
   EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=1\n");
-  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+  EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Quorvane.ini", "Quorvane.ini.lock"}));
 }
 
 // --- Batches, the lock and what earlier writers left -------------------------------------------------
@@ -473,7 +482,7 @@ TEST_F(Profile, ABatchIsHeldBackAndWrittenAsOneReplace) {
   std::string expected = "[Other]\nA=2\n\n[Quorvane]\n";
   for (const char* key : keys) expected += std::string(key) + "=7\n";
   EXPECT_EQ(slurp(ini), expected);
-  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"Quorvane.ini"});
+  EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{"Quorvane.ini", "Quorvane.ini.lock"}));
   EXPECT_TRUE(batch.commit()) << "an empty batch changes nothing";
 }
 
@@ -506,8 +515,10 @@ TEST_F(Profile, AWriteOfAnUnchangedValueKeepsAnotherWritersChange) {
 
 TEST_F(Profile, AWriterWaitsForTheLockAndGivesUpWithoutTouchingTheFile) {
   const std::string old = "[Quorvane]\nTop=1\n";
-  spit(ini, old);
-  const int held = ::open(ini.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", ini.c_str()), 0);
+  ASSERT_EQ(slurp(ini), old);
+  // Another writer of this user's, in the middle of its replace.
+  const int held = ::open(folder.file("Quorvane.ini.lock").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   EXPECT_EQ(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
@@ -537,9 +548,112 @@ TEST_F(Profile, TemporaryFilesOfWritersThatDiedAreRemoved) {
   // A save that changes nothing still clears up.
   ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", ini.c_str()), 0);
   ::close(held);
-  const std::vector<std::string> expected = {"Other.ini.tmp.4246.0", "Quorvane.ini", "Quorvane.ini.tmp.4244.1",
+  const std::vector<std::string> expected = {"Other.ini.tmp.4246.0",    "Quorvane.ini",
+                                             "Quorvane.ini.lock",       "Quorvane.ini.tmp.4244.1",
                                              "Quorvane.ini.tmp.4245.2", "Quorvane.ini.tmp.notes"};
   EXPECT_EQ(folderEntries(folder.path()), expected);
+}
+
+// Whatever stands where the lock file goes and is not a regular file of this user is left alone, and
+// the save goes ahead at once: no one who can put something there can hold saves up with it.
+TEST_F(Profile, ALockFileThatIsNotTheUsersOwnIsLeftAloneAndTheSaveGoesAhead) {
+  const std::string lock = folder.file("Quorvane.ini.lock");
+  const std::string elsewhere = folder.file("elsewhere");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<void()> check;
+  } cases[] = {
+      {"a link to a file",
+       [&] {
+         spit(elsewhere, "not a lock\n");
+         ::chmod(elsewhere.c_str(), 0644);
+         std::filesystem::create_symlink(elsewhere, lock);
+       },
+       [&] {
+         EXPECT_TRUE(std::filesystem::is_symlink(lock));
+         EXPECT_EQ(slurp(elsewhere), "not a lock\n");
+         struct stat st{};
+         ASSERT_EQ(::stat(elsewhere.c_str(), &st), 0);
+         EXPECT_EQ(st.st_mode & 07777, 0644u);
+       }},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(elsewhere, lock); },
+       [&] { EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "the link's target was made"; }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+       [&] { EXPECT_TRUE(std::filesystem::is_fifo(lock)); }},
+      {"a folder", [&] { std::filesystem::create_directory(lock); },
+       [&] { EXPECT_TRUE(std::filesystem::is_directory(lock)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    spit(ini, "[Quorvane]\nTop=1\n");
+    c.make();
+    EXPECT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+    EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=2\n");
+    c.check();
+    std::filesystem::remove(lock);
+    std::filesystem::remove(elsewhere);
+  }
+}
+
+// Another user may read the settings file (0644 in a folder anyone may enter) and lock it, and its
+// folder, as hard as it likes: the save neither waits nor fails, for the lock that counts is one they
+// cannot even open. A lock file another user owns is left to them, and the save goes ahead.
+TEST_F(Profile, NoOtherUserCanHoldASaveUp) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a process as another user";
+  constexpr uid_t stranger = 65534;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_NE(WritePrivateProfileStringA("Quorvane", "Top", "1", ini.c_str()), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0644), 0);
+  const std::string lock = folder.file("Quorvane.ini.lock");
+  const std::string folderPath = folder.path().string();
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(done, O_CLOEXEC), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Only async-signal-safe calls here: the parent has threads.
+    ::close(ready[0]);
+    ::close(done[1]);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(stranger, stranger, stranger) != 0 ||
+        ::setresuid(stranger, stranger, stranger) != 0)
+      ::_exit(3);
+    const int file = ::open(ini.c_str(), O_RDONLY | O_CLOEXEC);
+    const int dir = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0 || ::flock(file, LOCK_EX | LOCK_NB) != 0 || dir < 0 || ::flock(dir, LOCK_EX | LOCK_NB) != 0)
+      ::_exit(4);
+    const bool shutOut = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC) < 0 && errno == EACCES;
+    const char verdict = shutOut ? 'y' : 'n';
+    if (::write(ready[1], &verdict, 1) != 1) ::_exit(5);
+    char any = 0;
+    (void)!::read(done[0], &any, 1);  // holds its locks until the parent is done
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(done[0]);
+  char verdict = 0;
+  const bool gotReady = ::read(ready[0], &verdict, 1) == 1;
+  ::close(ready[0]);
+  if (gotReady) {
+    EXPECT_EQ(verdict, 'y') << "another user could open the lock file";
+    EXPECT_NE(WritePrivateProfileStringA("Quorvane", "Top", "2", ini.c_str()), 0);
+    EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=2\n");
+  }
+  ::close(done[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "3: could not become the other user; 4: could not lock the file or folder";
+
+  // A lock file of another user's in its place.
+  ASSERT_EQ(::chown(lock.c_str(), stranger, stranger), 0);
+  EXPECT_NE(WritePrivateProfileStringA("Quorvane", "Top", "3", ini.c_str()), 0);
+  EXPECT_EQ(slurp(ini), "[Quorvane]\nTop=3\n");
+  struct stat st{};
+  ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, stranger);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# What a screen reader reads of the window, over the real accessibility bus: the at-spi2-core bus
+# launcher and registry on a session bus of the test's own, the monitor under Xvfb with Qt's
+# accessibility on, and atspi_tree.py reading the tree as a reader does. The figures are known: in a
+# mount namespace of the test's own, /proc/meminfo is a fixture, and the program's address space is
+# limited, so its total virtual memory is that limit. Every figure is checked by name, role and value;
+# then the context menu must appear in the tree with its items after the Menu key and after Shift+F10,
+# from the window and from the scan-rate box.
+set -uo pipefail
+
+program=${1:?usage: accessibility.sh path/to/quorvane}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+launcher=/usr/libexec/at-spi-bus-launcher
+registry=/usr/libexec/at-spi2-registryd
+python=/usr/bin/python3
+# The mount namespace keeps the root's propagation (a chroot's root may be no mount point, which
+# unshare's default needs); the inner run makes /proc private before it mounts anything there. Where
+# the test is not root, a user namespace of its own makes it root for the bind mount.
+namespace=(--mount --propagation unchanged)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+
+if [ -z "${QV_E2E_INNER:-}" ]; then
+  need Xvfb xwininfo xdotool dbus-daemon dbus-send timeout unshare mount "$launcher" "$registry" "$python"
+  "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
+    need "python3-gi with gir1.2-atspi-2.0"
+  if ! unshare "${namespace[@]}" true 2>/dev/null; then
+    [ "${CI:-}" = true ] && { echo "FAIL: no mount namespace for the fixture /proc/meminfo"; exit 1; }
+    echo "SKIP: this user cannot make a mount namespace for the fixture /proc/meminfo"
+    exit 77
+  fi
+  export QV_E2E_INNER=1 QV_E2E_SCREEN=1024x768x24
+  exec timeout -k 2 110 unshare "${namespace[@]}" "$0" "$program"
+fi
+
+# A failure keeps a picture of the screen and the program's output.
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/run.txt" ] && sed 's/^/  program: /' "$work/run.txt" | head -20
+  import -window root "$work/screen.png" 2>/dev/null
+  exit 1
+}
+# The fixture is bind-mounted over the real file: it must come off before the work folder goes.
+trap 'umount /proc/meminfo 2>/dev/null; cleanup' EXIT
+
+# 8 GiB with 2 GiB available (75 %), 4 GiB of swap with 3 GiB free (25 %).
+cat >"$work/meminfo" <<'EOF'
+MemTotal:        8388608 kB
+MemFree:          524288 kB
+MemAvailable:    2097152 kB
+Buffers:          262144 kB
+Cached:          1048576 kB
+SwapTotal:       4194304 kB
+SwapFree:        3145728 kB
+EOF
+mount --make-rprivate /proc || fail "/proc could not be made private to the test's mount namespace"
+mount --bind "$work/meminfo" /proc/meminfo || fail "the fixture could not be put over /proc/meminfo"
+cmp -s "$work/meminfo" /proc/meminfo || fail "/proc/meminfo is not the fixture"
+address_space_kib=8388608
+
+# A session bus of the test's own, with the accessibility bus launcher and the registry on it.
+dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
+pids+=($!)
+for _ in $(seq 1 50); do
+  [ -s "$work/bus" ] && break
+  sleep 0.1
+done
+[ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+unset AT_SPI_BUS_ADDRESS
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+pids+=($!)
+launcher_pid=$!
+a11y_bus=
+for _ in $(seq 1 100); do
+  a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
+    tr -d ' ')
+  [ -n "$a11y_bus" ] && break
+  sleep 0.1
+done
+[ -n "$a11y_bus" ] || { cat "$work/launcher.log"; fail "the accessibility bus did not start"; }
+# The launcher's own bus daemon is its child; it goes with the launcher, and by its id if not.
+for pid in $(cat /proc/"$launcher_pid"/task/*/children 2>/dev/null); do pids+=("$pid"); done
+"$registry" >"$work/registry.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true' && break
+  sleep 0.1
+done
+dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+  string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true' || { cat "$work/registry.log"; fail "no registry"; }
+
+# A scan every minute: the figures stay those of the start while the tree is read.
+printf '[Quorvane]\nScanRate=60\nGraphOption=1\n' >"$settings"
+organization="Quorvane Test Lab"
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ORGANIZATION=$organization LC_ALL=C.UTF-8
+(ulimit -v "$address_space_kib" && exec "$program") >"$work/run.txt" 2>&1 &
+pids+=($!)
+wait_state IsViewable || fail "no window"
+
+tree() { "$python" "$here/atspi_tree.py" "$@" 2>"$work/python.log" || { cat "$work/python.log"; fail "atspi_tree.py $*"; }; }
+tree window "$work/meminfo" $((address_space_kib * 1024)) "$organization"
+
+wid=$(window_id)
+[ -n "$wid" ] || fail "no window id"
+# Menu key and Shift+F10, with the pointer off the window: the menu opens over the focus control.
+menu_by_key() {
+  xdotool mousemove 1000 740
+  xdotool key "$1"
+  tree menu
+  xdotool key Escape
+  tree no-menu
+}
+xdotool windowfocus --sync "$wid" || fail "the window took no focus"
+for key in Menu shift+F10; do
+  menu_by_key "$key"
+  echo "ok: $key opens the context menu"
+done
+# The same with the focus in the scan-rate box, whose own edit menu must not win.
+read -r x0 y0 < <(client_place)
+xdotool mousemove $((x0 + 3600 / 15 + 10)) $((y0 + 240 / 15 + 9)) click 1
+tree focus "Scan Rate in Seconds"
+for key in Menu shift+F10; do
+  menu_by_key "$key"
+  echo "ok: $key opens the context menu from the scan-rate box"
+done
+
+passed=1
+echo "PASS: the window read over the accessibility bus"
