@@ -21,9 +21,11 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   run_in_xvfb 1024x768x24 160 "$program" "$watcher" "$notices" "$answers"
 fi
 
-# A mount namespace of the program's own: root makes one, anyone else maps itself to root in a user
-# namespace first.
-if [ "$(id -u)" = 0 ]; then namespace=(unshare --mount --propagation private); else namespace=(unshare --user --map-root-user --mount); fi
+# A mount namespace of the program's own, which keeps the root's propagation (a chroot's root may be
+# no mount point, which unshare's default needs); /proc is made private in it before the fixture goes
+# over meminfo. Where the test is not root, a user namespace makes it root for the bind mount.
+namespace=(unshare --mount --propagation unchanged)
+[ "$(id -u)" = 0 ] || namespace+=(--map-root-user)
 "${namespace[@]}" true 2>/dev/null || {
   [ "${CI:-}" = true ] && fail "this user cannot make a mount namespace"
   echo "SKIP: this user cannot make a mount namespace"
@@ -71,7 +73,8 @@ swing() {
   done
 }
 start_in_namespace() {
-  "${namespace[@]}" sh -c 'mount --bind "$0" /proc/meminfo && exec "$1"' "$fixture" "$program" >"$work/$1.txt" 2>&1 &
+  "${namespace[@]}" sh -c 'mount --make-rprivate /proc && mount --bind "$0" /proc/meminfo && exec "$1"' \
+    "$fixture" "$program" >"$work/$1.txt" 2>&1 &
   pids+=($!)
   program_pid=$!
 }
