@@ -176,10 +176,13 @@ void QtFormView::applyFormGeometry() {
 
 void QtFormView::formChanged() {
   m_window->setWindowTitle(QString::fromStdString(m_form.Caption()));
-  if (const PicturePtr& icon = m_form.Icon())
-    m_window->setWindowIcon(QIcon(QPixmap::fromImage(imageOf(icon->image()))));
-  else
-    m_window->setWindowIcon(QIcon());
+  // A new QIcon for the same picture at every activation would leave Qt's pixmap cache a set of
+  // scaled copies each time: the window keeps its icon until the picture changes.
+  const PicturePtr& icon = m_form.Icon();
+  if (icon != m_shownIcon) {
+    m_shownIcon = icon;
+    m_window->setWindowIcon(icon ? QIcon(QPixmap::fromImage(imageOf(icon->image()))) : QIcon());
+  }
   applyFormGeometry();
   m_window->update();
 }

@@ -13,6 +13,7 @@
 
 #include "AreaList.h"
 #include "platform/FormView.h"
+#include "platform/Picture.h"
 
 class QWidget;
 
@@ -78,6 +79,7 @@ class QtFormView : public QObject, public FormView {
   bool m_topmost = false;
   std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
   std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart
+  PicturePtr m_shownIcon;  // the picture the window's icon was made from, held so it stays that one
   // What the running timer dispatch drew, per widget, repainted when it ends.
   std::vector<std::pair<QPointer<QWidget>, AreaList>> m_pendingAreas;
 };

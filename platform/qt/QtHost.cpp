@@ -270,6 +270,16 @@ int32_t QtHost::trayMessage(int reason) {
   }
 }
 
+QIcon QtHost::trayQIcon(const QImage& picture) {
+  // Qt keeps the scaled copies of an icon's picture in its pixmap cache under the QIcon they came
+  // from: the same picture keeps its QIcon, or each new icon would leave another set there.
+  if (picture != m_trayPicture || m_trayQIcon.isNull()) {
+    m_trayPicture = picture;
+    m_trayQIcon = QIcon(QPixmap::fromImage(picture));
+  }
+  return m_trayQIcon;
+}
+
 void QtHost::sendTrayMessage(uint32_t id, int32_t message) {
   auto it = m_trays.find(id);
   if (!message || it == m_trays.end() || !it->second.onMessage) return;
@@ -293,7 +303,7 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
       // Added again after a refusal, the icon asks again.
       if (item->placement() == StatusNotifierItem::Placement::Refused) item->registerAgain();
     } else {
-      it->second.icon->setIcon(QIcon(QPixmap::fromImage(picture)));
+      it->second.icon->setIcon(trayQIcon(picture));
       if (it->second.icon->toolTip() != text) it->second.icon->setToolTip(text);
     }
     return;
@@ -315,7 +325,7 @@ void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
   } else {
     // Qt's tray icon asks the bus once, at the first one made, whether to go over D-Bus.
     BusStart::instance().wait();
-    tray.icon = new QSystemTrayIcon(QIcon(QPixmap::fromImage(picture)));
+    tray.icon = new QSystemTrayIcon(trayQIcon(picture));
     tray.icon->setToolTip(text);
     connect(tray.icon, &QSystemTrayIcon::activated, this,
             [this, id](QSystemTrayIcon::ActivationReason reason) { sendTrayMessage(id, trayMessage(reason)); });

@@ -6,6 +6,8 @@
 // program ends only when its main form unloads; closing the compact meter while the main window sits
 // in the notification area must not end it) and applies the current look (platform/Look.h): Qt's
 // "Windows" style, the application palette and the runtime's system colours.
+#include <QIcon>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -81,6 +83,8 @@ class QV_EXPORT QtHost : public QObject, public Host {
   // What is known of the areas may have changed.
   void trayWatchChanged();
   void sendTrayMessage(uint32_t id, int32_t message);
+  // Qt's icon of the picture, the same one for the same picture.
+  QIcon trayQIcon(const QImage& picture);
 
   // One icon: Qt's on an XEmbed area, the program's own on a StatusNotifier host.
   struct Tray {
@@ -95,6 +99,8 @@ class QV_EXPORT QtHost : public QObject, public Host {
   // Sees the application's events only while an icon is shown: nothing else needs it.
   QObject* m_trayRelease = nullptr;
   bool m_taskVisible = true;
+  QImage m_trayPicture;  // the picture of m_trayQIcon
+  QIcon m_trayQIcon;
   bool m_trayGaveUp = false;  // the bus did not answer in time: what is unknown counts as absent
   std::unique_ptr<QtNotifications> m_notifications;  // made once the bus is reached
   std::unique_ptr<TrayWatch> m_trayWatch;            // made once the bus is reached
