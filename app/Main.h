@@ -103,7 +103,14 @@ class Main : public Form {
   // The notification area.
   void ScanView_Click();
   void pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
+  // True when the window went to the notification area, or waits there for the area's answer.
   bool sendToTray();
+  // Acts on where the area stands with the icon: the window goes only once the icon is there; a
+  // refused icon is taken away again (false).
+  bool placeInTray();
+  // An answer came while the window waited: it goes, or stays (comes back) on screen.
+  void trayAnswered();
+  void removeTrayIcon();
   // Hidden in the notification area the handlers have nothing to do, so the timers do not wake the
   // program at all; back on screen they tick again in their old phase.
   void sleepTimers(bool asleep);
@@ -137,6 +144,8 @@ class Main : public Form {
   int m_trayPolls = 0;
   std::unique_ptr<Form> m_trayWatch;  // brings the window back should the notification area go
   bool m_trayNotices = false;          // the host's notices of the area are this window's to handle
+  bool m_trayPending = false;          // the window waits for an answer: the area's, or the host's
+  bool m_trayAwaitsArea = false;       // ... the host's, whether there is an area at all
 
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

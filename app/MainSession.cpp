@@ -82,13 +82,23 @@ void Main::stopTrayWatch() {
 }
 
 void Main::checkTray() {
-  // Back on screen (or on the way out): nothing to watch until the window goes there again.
-  if (isTrue(MainShown) || !Loaded()) {
+  if (!Loaded()) {
     stopTrayWatch();
     return;
   }
-  // The notification area went with its icon: the window comes back, or it would be lost.
-  if (!host().trayAvailable()) restoreFromTray();
+  // The area's answer about the icon decides whether the window goes.
+  if (m_trayPending) {
+    trayAnswered();
+    return;
+  }
+  // Back on screen: nothing to watch until the window goes there again.
+  if (isTrue(MainShown)) {
+    stopTrayWatch();
+    return;
+  }
+  // The notification area went with its icon, or holds it no more: the window comes back, or it
+  // would be lost.
+  if (!host().trayAvailable() || host().trayPlacement(static_cast<uint32_t>(mTray.uID)) == TrayPlacement::Refused) restoreFromTray();
 }
 
 void Main::Form_Minimized() {

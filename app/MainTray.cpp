@@ -32,18 +32,65 @@ void Main::fillTrayRecord() {
 }
 
 bool Main::sendToTray() {
-  // The window is never lost: where the desktop has no notification area, or the icon cannot be
-  // added, it stays on screen.
-  if (!host().trayAvailable()) return false;
+  // The window is never lost: where the desktop has no notification area, or the area does not take
+  // the icon, it stays on screen. A host still finding out whether there is one says so soon.
+  m_trayAwaitsArea = m_trayPending = false;
+  if (!host().trayAvailable()) {
+    if (host().trayKnown()) return false;
+    m_trayAwaitsArea = m_trayPending = true;
+    watchTray();
+    return true;
+  }
   fillTrayRecord();
   if (Shell_NotifyIconA(NIM_ADD, mTray) == 0) return false;
-  Hide();
-  App::setTaskVisible(false);
-  MainShown = vbFalse;
-  sleepTimers(true);
-  watchTray();
-  m_extras->traySent();
-  return true;
+  return placeInTray();
+}
+
+bool Main::placeInTray() {
+  switch (host().trayPlacement(kTrayId)) {
+    case TrayPlacement::Shown:
+      m_trayPending = false;
+      Hide();
+      App::setTaskVisible(false);
+      MainShown = vbFalse;
+      sleepTimers(true);
+      watchTray();
+      m_extras->traySent();
+      return true;
+    case TrayPlacement::Pending:
+      // The window stays as it is until the area answers; the watch hears the answer.
+      m_trayPending = true;
+      watchTray();
+      return true;
+    case TrayPlacement::Refused:
+      break;
+  }
+  m_trayPending = false;
+  removeTrayIcon();
+  return false;
+}
+
+void Main::trayAnswered() {
+  if (m_trayAwaitsArea && !host().trayKnown()) return;
+  if (m_trayAwaitsArea ? sendToTray() : placeInTray()) return;
+  stopTrayWatch();
+  // Refused, or no area after all: the window stays, or comes back from being iconified; started
+  // minimized, it shows now, and waits for an area to appear as it would have from the start.
+  if (isTrue(MainShown)) {
+    Show();
+    return;
+  }
+  Move(WindowLeft, WindowTop);
+  MainShown = vbTrue;
+  Show();
+  awaitTray();
+}
+
+void Main::removeTrayIcon() {
+  mTray.cbSize = kTrayRecordSize;
+  mTray.hWnd = pichook.hWnd();
+  mTray.uID = kTrayId;
+  Shell_NotifyIconA(NIM_DELETE, mTray);
 }
 
 void Main::sleepTimers(bool asleep) {
@@ -53,10 +100,7 @@ void Main::sleepTimers(bool asleep) {
 void Main::restoreFromTray() {
   MainShown = vbTrue;
   sleepTimers(false);
-  mTray.cbSize = kTrayRecordSize;
-  mTray.hWnd = pichook.hWnd();
-  mTray.uID = kTrayId;
-  Shell_NotifyIconA(NIM_DELETE, mTray);
+  removeTrayIcon();
   m_extras->trayLeft();
   Move(WindowLeft, WindowTop);
   Show();

@@ -51,6 +51,9 @@ struct FontChoice {
 };
 
 // One entry of a popup menu: a command with an id, or a submenu of items.
+// Where the notification area stands with an icon (Host::trayPlacement).
+enum class TrayPlacement { Shown, Pending, Refused };
+
 struct MenuItem {
   std::string text;
   int id = -1;          // what popupMenu returns when this item is chosen
@@ -98,6 +101,18 @@ class QV_EXPORT Host {
   // Gives the icon with this id a new face and tip: draw(size) paints it at size x size pixels, for
   // each size the notification area asks. An id without an icon is passed over.
   virtual void trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip);
+  // Whether the host knows yet if there is a notification area: one that has to ask the desktop
+  // without waiting says no until the answers come (a few seconds at most), trayAvailable says no
+  // meanwhile, and the host calls trayChanged once it knows.
+  virtual bool trayKnown() { return true; }
+  // Whether the notification area has taken the icon with this id: Shown once it has (at once on an
+  // area that takes icons without a word), Pending while its answer is on the way, Refused when it
+  // refused the icon or gave no answer in time, or there is no such icon. The host calls trayChanged
+  // when a pending answer comes (and when the icon has to be placed again, Pending once more).
+  virtual TrayPlacement trayPlacement(uint32_t id) {
+    (void)id;
+    return TrayPlacement::Shown;
+  }
   // Whether the host says so itself when the notification area may have come or gone (through
   // trayChanged), so that its user need not ask trayAvailable again and again to find out.
   virtual bool trayChangesReported() { return false; }

@@ -179,9 +179,11 @@ void QtFormView::applyFormGeometry() {
 void QtFormView::formChanged() {
   m_window->setWindowTitle(QString::fromStdString(m_form.Caption()));
   // Each size the window system asks for is drawn, not scaled: an icon drawn for it, or whole pixels.
+  // A new QIcon for the same picture at every activation would only be made again: the window keeps
+  // its icon until the picture changes.
   const PicturePtr& icon = m_form.Icon();
-  if (const uint32_t handle = icon ? icon->Handle() : 0; handle != m_iconHandle) {
-    m_iconHandle = handle;
+  if (icon != m_shownIcon) {
+    m_shownIcon = icon;
     m_window->setWindowIcon(icon ? iconOf(*icon) : QIcon());
   }
   applyFormGeometry();

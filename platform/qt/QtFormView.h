@@ -13,6 +13,7 @@
 
 #include "AreaList.h"
 #include "platform/FormView.h"
+#include "platform/Picture.h"
 
 class QWidget;
 
@@ -81,8 +82,8 @@ class QtFormView : public QObject, public FormView {
   bool m_topmost = false;
   FrameMargins m_lastFrame;  // the frame the window system last reported while the window was shown
   std::shared_ptr<bool> m_alive;       // false once the view is gone, for handlers that outlive it
-  uint32_t m_iconHandle = 0;  // the picture the window's icon was made from, 0 for none
   std::optional<QPoint> m_placedPos;  // where the runtime last put the window, to tell user moves apart
+  PicturePtr m_shownIcon;  // the picture the window's icon was made from, held so it stays that one
   // What the running timer dispatch drew, per widget, repainted when it ends.
   std::vector<std::pair<QPointer<QWidget>, AreaList>> m_pendingAreas;
 };

@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QIcon>
@@ -14,7 +13,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
+#include "BusStart.h"
 #include "ControlAccessible.h"
 #include "DrawnIconEngine.h"
 #include "QtConvert.h"
@@ -24,6 +25,7 @@
 #include "QtFormView.h"
 #include "QtLook.h"
 #include "RuntimeCall.h"
+#include "StatusNotifierItem.h"
 #include "TrayReleaseFilter.h"
 #include "TrayWatch.h"
 #include "platform/Dispatch.h"
@@ -73,12 +75,20 @@ QMessageBox::Icon messageIcon(int style) {
   }
 }
 
-// Desktops whose notification area is a StatusNotifier host (the indicator hosts) open the icon's
-// menu on a click instead of passing the click on; Qt serves those through this D-Bus service.
-bool trayHostOpensMenus() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected() || !bus.interface()) return false;
-  return bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+// How long a notification area has to answer: the bus about the area, the area about an icon.
+constexpr int kTrayAnswerMs = 5000;
+
+// The sizes a notification area asks of an icon most; it scales the nearest for any other.
+constexpr int kIconSizes[] = {16, 22, 24, 32};
+
+// Each icon's item has a path of its own on the program's connection.
+QString itemPath(uint32_t id) { return QStringLiteral("/StatusNotifierItem/%1").arg(id); }
+
+// The icon's pictures for a StatusNotifier host: a drawn face at each size, or the program's picture.
+std::vector<QImage> itemPictures(const std::function<Surface(int)>& draw) {
+  std::vector<QImage> pictures;
+  for (int size : kIconSizes) pictures.push_back(imageOf(draw(size)).copy());
+  return pictures;
 }
 }  // namespace
 
@@ -98,6 +108,18 @@ QtHost::QtHost() {
   setLook(currentLook());
   m_trayRelease = new TrayReleaseFilter(this);
   installControlAccessibility();
+  // The bus is reached off this thread; until then there is no area and no notice service. A bus
+  // that never answers leaves the program with neither, but not waiting for them.
+  QTimer::singleShot(kTrayAnswerMs, this, [this] {
+    if (trayKnown()) return;
+    m_trayGaveUp = true;
+    trayChanged();
+  });
+  BusStart::begin();
+  if (BusStart::instance().done())
+    busReached();
+  else
+    connect(&BusStart::instance(), &BusStart::finished, this, [this] { busReached(); });
   readScreen();
   auto follow = [this](QScreen* screen) {
     if (!screen) return;
@@ -116,8 +138,26 @@ QtHost::~QtHost() {
   if (&host() == this) setHost(nullptr);
   for (auto& [id, tray] : m_trays) {
     delete tray.icon;
-    delete tray.menu;
+    delete tray.item;
   }
+}
+
+void QtHost::busReached() {
+  if (m_trayWatch) return;
+  m_trayWatch = std::make_unique<TrayWatch>([this] { trayWatchChanged(); }, QDBusConnection::sessionBus());
+  m_notifications = std::make_unique<QtNotifications>();
+  // What is known of the X11 area counts from now; a watch that asks the bus tells when it knows.
+  if (m_trayWatch->settled()) trayChanged();
+}
+
+void QtHost::trayWatchChanged() {
+  // A watcher that took the place of another knows nothing of the icons yet.
+  for (auto& [id, tray] : m_trays) {
+    if (!tray.item || tray.watcher == m_trayWatch->watcherGeneration()) continue;
+    tray.watcher = m_trayWatch->watcherGeneration();
+    if (m_trayWatch->statusNotifierWatcher()) tray.item->registerAgain();
+  }
+  trayChanged();
 }
 
 void QtHost::readScreen() {
@@ -195,11 +235,27 @@ std::optional<FontChoice> QtHost::chooseFont(const FontChoice& initial, const st
   return result;
 }
 
-bool QtHost::trayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtHost::trayAvailable() {
+  if (!m_trayWatch) return false;  // the bus is still being reached
+  // Icons go to a StatusNotifier host wherever its watcher is on the bus, as Qt's would.
+  if (m_trayWatch->statusNotifierWatcher()) return m_trayWatch->statusNotifierHost();
+  return m_trayWatch->xembedArea() && !BusStart::instance().qtTrayOverDBus();
+}
 
-bool QtHost::trayChangesReported() {
-  if (!m_trayWatch) m_trayWatch = std::make_unique<TrayWatch>([this] { trayChanged(); }, QDBusConnection::sessionBus());
-  return m_trayWatch->reportsChanges();
+bool QtHost::trayKnown() { return m_trayGaveUp || (m_trayWatch && m_trayWatch->settled()); }
+
+// Until the host knows, it tells when it does.
+bool QtHost::trayChangesReported() { return !trayKnown() || (m_trayWatch && m_trayWatch->reportsChanges()); }
+
+TrayPlacement QtHost::trayPlacement(uint32_t id) {
+  auto it = m_trays.find(id);
+  if (it == m_trays.end()) return TrayPlacement::Refused;
+  if (!it->second.item) return TrayPlacement::Shown;  // an XEmbed area takes an icon without a word
+  switch (it->second.item->placement()) {
+    case StatusNotifierItem::Placement::Shown: return TrayPlacement::Shown;
+    case StatusNotifierItem::Placement::Pending: return TrayPlacement::Pending;
+    default: return TrayPlacement::Refused;
+  }
 }
 
 bool QtHost::windowOrderSupported() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -214,28 +270,71 @@ int32_t QtHost::trayMessage(int reason) {
   }
 }
 
+QIcon QtHost::trayQIcon(const Picture& icon, const QImage& picture) {
+  // Qt keeps the scaled copies of an icon's picture in its pixmap cache under the QIcon they came
+  // from: the same picture keeps its QIcon, or each new icon would leave another set there. Each size
+  // the area asks for is drawn, not scaled.
+  if (picture != m_trayPicture || m_trayQIcon.isNull()) {
+    m_trayPicture = picture;
+    m_trayQIcon = iconOf(icon);
+  }
+  return m_trayQIcon;
+}
+
+void QtHost::sendTrayMessage(uint32_t id, int32_t message) {
+  auto it = m_trays.find(id);
+  if (!message || it == m_trays.end() || !it->second.onMessage) return;
+  // A copy: the handler may remove this very icon.
+  const std::function<void(int32_t)> onMessage = it->second.onMessage;
+  RuntimeCall::run([&] { onMessage(message); });
+}
+
 void QtHost::trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                      std::function<void(int32_t message)> onMessage) {
+  const bool overDBus = m_trayWatch && m_trayWatch->statusNotifierWatcher();
+  const QImage picture = imageOf(icon.image()).copy();
+  const QString text = QString::fromStdString(tip);
+  // An icon already there of the right kind takes the new face and tip in place, keeping its place.
+  auto it = m_trays.find(id);
+  if (it != m_trays.end() && (it->second.item != nullptr) == overDBus) {
+    it->second.onMessage = std::move(onMessage);
+    if (StatusNotifierItem* item = it->second.item) {
+      item->setPictures(itemPictures([&icon](int side) { return icon.imageAt(side); }));
+      item->setToolTip(text);
+      // Added again after a refusal, the icon asks again.
+      if (item->placement() == StatusNotifierItem::Placement::Refused) item->registerAgain();
+    } else {
+      it->second.icon->setIcon(trayQIcon(icon, picture));
+      if (it->second.icon->toolTip() != text) it->second.icon->setToolTip(text);
+    }
+    return;
+  }
   trayRemove(id);
-  auto* tray = new QSystemTrayIcon(iconOf(icon));
-  tray->setToolTip(QString::fromStdString(tip));
-  auto send = [onMessage](int32_t message) {
-    if (!message || !onMessage) return;
-    RuntimeCall::run([&] { onMessage(message); });  // the handler may remove this very icon
-  };
-  connect(tray, &QSystemTrayIcon::activated, this,
-          [send](QSystemTrayIcon::ActivationReason reason) { send(trayMessage(reason)); });
-  QMenu* menu = nullptr;
-  if (trayHostOpensMenus()) {
-    menu = new QMenu;
-    connect(menu->addAction(QStringLiteral("Restore")), &QAction::triggered, this, [send] { send(WM_LBUTTONUP); });
-    connect(menu->addAction(QStringLiteral("Show Load Meter")), &QAction::triggered, this,
-            [send] { send(WM_RBUTTONUP); });
-    tray->setContextMenu(menu);
+  Tray tray;
+  tray.onMessage = std::move(onMessage);
+  if (overDBus) {
+    // The area's menu, where it opens one instead of passing the click on, offers what the two clicks do.
+    auto clicked = [this, id](StatusNotifierItem::Click click) {
+      sendTrayMessage(id, click == StatusNotifierItem::Click::Primary ? WM_LBUTTONUP : WM_RBUTTONUP);
+    };
+    tray.item = new StatusNotifierItem(QDBusConnection::sessionBus(), itemPath(id), QStringLiteral("quorvane"),
+                                       {QStringLiteral("Restore"), QStringLiteral("Show Load Meter")}, clicked,
+                                       [this](bool) { trayChanged(); }, kTrayAnswerMs);
+    tray.item->setPictures(itemPictures([&icon](int side) { return icon.imageAt(side); }));
+    tray.item->setToolTip(text);
+    tray.watcher = m_trayWatch->watcherGeneration();
+  } else {
+    // Qt's tray icon asks the bus once, at the first one made, whether to go over D-Bus.
+    BusStart::instance().wait();
+    tray.icon = new QSystemTrayIcon(trayQIcon(icon, picture));
+    tray.icon->setToolTip(text);
+    connect(tray.icon, &QSystemTrayIcon::activated, this,
+            [this, id](QSystemTrayIcon::ActivationReason reason) { sendTrayMessage(id, trayMessage(reason)); });
   }
   if (m_trays.empty()) qApp->installEventFilter(m_trayRelease);
-  m_trays[id] = {tray, menu};
-  tray->show();
+  QSystemTrayIcon* shown = tray.icon;
+  m_trays[id] = std::move(tray);
+  if (shown) shown->show();
 }
 
 void QtHost::trayRemove(uint32_t id) {
@@ -244,18 +343,25 @@ void QtHost::trayRemove(uint32_t id) {
   const Tray tray = it->second;
   m_trays.erase(it);
   if (m_trays.empty()) qApp->removeEventFilter(m_trayRelease);
-  tray.icon->hide();
-  tray.icon->disconnect(this);
+  if (tray.icon) {
+    tray.icon->hide();
+    tray.icon->disconnect(this);
+  }
   RuntimeCall::dispose(tray.icon);
-  RuntimeCall::dispose(tray.menu);
+  RuntimeCall::dispose(tray.item);
 }
 
 void QtHost::trayUpdate(uint32_t id, std::function<Surface(int size)> draw, const std::string& tip) {
   auto it = m_trays.find(id);
   if (it == m_trays.end()) return;
+  const QString text = QString::fromStdString(tip);
+  if (StatusNotifierItem* item = it->second.item) {
+    if (draw) item->setPictures(itemPictures(draw));
+    item->setToolTip(text);
+    return;
+  }
   QSystemTrayIcon* tray = it->second.icon;
   if (draw) tray->setIcon(QIcon(new DrawnIconEngine(std::move(draw))));
-  const QString text = QString::fromStdString(tip);
   if (tray->toolTip() != text) tray->setToolTip(text);
 }
 
@@ -296,13 +402,18 @@ int QtHost::popupMenu(const std::vector<MenuItem>& items) {
 }
 
 bool QtHost::notify(const std::string& summary, const std::string& body) {
-  if (!m_notifications) m_notifications = std::make_unique<QtNotifications>();
+  if (!m_notifications) return false;  // the bus is still being reached
   return m_notifications->notify(QString::fromStdString(summary), QString::fromStdString(body));
 }
 
 QSystemTrayIcon* QtHost::trayIcon(uint32_t id) const {
   auto it = m_trays.find(id);
   return it == m_trays.end() ? nullptr : it->second.icon;
+}
+
+StatusNotifierItem* QtHost::trayItem(uint32_t id) const {
+  auto it = m_trays.find(id);
+  return it == m_trays.end() ? nullptr : it->second.item;
 }
 
 void QtHost::setTopmost(Form& form, bool topmost) {

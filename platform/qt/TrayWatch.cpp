@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
@@ -16,6 +20,19 @@
 namespace qv {
 
 namespace {
+
+const QString kWatcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+// Runs answered(reply) when the call's answer (or its error) comes, from the event loop.
+template <typename Answered>
+void whenAnswered(const QDBusPendingCall& call, QObject* context, Answered answered) {
+  auto* watcher = new QDBusPendingCallWatcher(call, context);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, answered] {
+    watcher->deleteLater();
+    answered(QDBusMessage(watcher->reply()));
+  });
+}
 
 #if QT_CONFIG(xcb)
 xcb_connection_t* x11Connection() {
@@ -47,12 +64,14 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const std::string& name) {
 
 }  // namespace
 
-TrayWatch::TrayWatch(std::function<void()> changed, QDBusConnection bus) : m_changed(std::move(changed)) {
+TrayWatch::TrayWatch(std::function<void()> changed, QDBusConnection bus)
+    : m_changed(std::move(changed)), m_bus(std::move(bus)) {
   watchX11();
-  watchDBus(bus);
+  watchDBus();
   m_reports = QGuiApplication::platformName() == QLatin1String("xcb") ? m_x11 : m_dbus;
-  // The area may have gone while the watch was being set up: one look once it is.
-  if (m_reports) notify();
+  // The area may have gone while the watch was being set up: one notice once it is (on the bus, when
+  // the first answers have come).
+  if (m_reports && !m_dbus) notify();
 }
 
 TrayWatch::~TrayWatch() {
@@ -78,16 +97,89 @@ void TrayWatch::watchX11() {
 #endif
 }
 
-void TrayWatch::watchDBus(QDBusConnection& bus) {
-  if (!bus.isConnected()) return;
-  // Qt takes the area to be there while the service is and says a host is registered with it.
-  const QString service = QStringLiteral("org.kde.StatusNotifierWatcher");
-  const QString path = QStringLiteral("/StatusNotifierWatcher");
-  auto* watcher = new QDBusServiceWatcher(service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-  connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayWatch::notify);
-  for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
-    bus.connect(service, path, service, QString::fromLatin1(signal), this, SLOT(notify()));
+void TrayWatch::watchDBus() {
+  if (!m_bus.isConnected()) return;
+  auto* watcher = new QDBusServiceWatcher(kWatcher, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &TrayWatch::watcherOwnerChanged);
+  m_bus.connect(kWatcher, kWatcherPath, kWatcher, QStringLiteral("StatusNotifierHostRegistered"), this,
+                SLOT(hostRegistered()));
+  m_bus.connect(kWatcher, kWatcherPath, kWatcher, QStringLiteral("StatusNotifierHostUnregistered"), this,
+                SLOT(hostUnregistered()));
   m_dbus = true;
+  askWatcher();
+}
+
+void TrayWatch::askWatcher() {
+  QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                    QStringLiteral("/org/freedesktop/DBus"),
+                                                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+  ask << kWatcher;
+  // An owner change seen before the answer is newer news than the answer.
+  const unsigned question = ++m_watcherQuestion;
+  whenAnswered(m_bus.asyncCall(ask), this, [this, question](const QDBusMessage& reply) {
+    if (question != m_watcherQuestion) return;
+    // An error says the name has no owner.
+    const QString owner = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                              ? reply.arguments().front().toString()
+                              : QString();
+    m_watcherKnown = true;
+    const bool changed = owner != m_watcherOwner;
+    if (changed) {
+      m_watcherOwner = owner;
+      ++m_watcherGeneration;
+      askHost();
+    }
+    if (settle() || changed) notify();
+  });
+}
+
+void TrayWatch::askHost() {
+  QDBusMessage ask = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                    QStringLiteral("Get"));
+  ask << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
+  const unsigned question = ++m_hostQuestion;
+  whenAnswered(m_bus.asyncCall(ask), this, [this, question](const QDBusMessage& reply) {
+    if (question != m_hostQuestion) return;
+    const bool registered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                            qvariant_cast<QDBusVariant>(reply.arguments().front()).variant().toBool();
+    m_hostKnown = true;
+    const bool changed = registered != m_hostRegistered;
+    m_hostRegistered = registered;
+    if (settle() || changed) notify();
+  });
+}
+
+void TrayWatch::watcherOwnerChanged(const QString&, const QString&, const QString& newOwner) {
+  ++m_watcherQuestion;
+  ++m_hostQuestion;
+  m_watcherOwner = newOwner;
+  ++m_watcherGeneration;
+  m_watcherKnown = true;
+  // A new watcher has yet to say whether a host is registered with it.
+  m_hostRegistered = false;
+  if (!m_watcherOwner.isEmpty()) askHost();
+  settle();
+  notify();
+}
+
+void TrayWatch::hostRegistered() {
+  ++m_hostQuestion;
+  m_hostRegistered = true;
+  m_hostKnown = true;
+  settle();
+  notify();
+}
+
+void TrayWatch::hostUnregistered() {
+  // Other hosts may still be registered: the watcher knows.
+  askHost();
+  notify();
+}
+
+bool TrayWatch::settle() {
+  if (m_settled || !m_watcherKnown || (!m_watcherOwner.isEmpty() && !m_hostKnown)) return false;
+  m_settled = true;
+  return true;
 }
 
 void TrayWatch::followOwner(uint32_t window) {
@@ -139,8 +231,8 @@ bool TrayWatch::nativeEventFilter(const QByteArray& eventType, void* message, qi
 }
 
 void TrayWatch::notify() {
-  // Several events at once make one look; it waits for the event loop, by when Qt has handled the
-  // event that prompted it and knows whether there is an area.
+  // Several events at once make one notice; it waits for the event loop, by when Qt has handled the
+  // event that prompted it too.
   if (m_pending) return;
   m_pending = true;
   QMetaObject::invokeMethod(

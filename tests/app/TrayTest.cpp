@@ -151,6 +151,79 @@ TEST_F(AppTest, StartMinimizedWithoutATrayStaysOnScreen) {
   EXPECT_TRUE(isTrue(MainShown));
 }
 
+// An area that answers the icon's registration later: until it does, the window stays as it is (on
+// screen after a click or an iconify, not yet shown when started minimized); taken, the window goes;
+// refused (or unanswered in time), the icon goes and the window is on screen, as with no area at all.
+TEST_F(AppTest, TheWindowGoesOnlyOnceTheAreaHasTakenTheIcon) {
+  enum class Send { Click, Iconify, StartMinimized };
+  for (Send send : {Send::Click, Send::Iconify, Send::StartMinimized}) {
+    for (TrayPlacement answer : {TrayPlacement::Shown, TrayPlacement::Refused}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(send)) + (answer == TrayPlacement::Shown ? " taken" : " refused"));
+      main.reset();
+      resetGlobals();
+      host().trayIcons.clear();
+      host().trayChangesAreReported = true;
+      host().trayPlacementAnswer = TrayPlacement::Pending;
+      writeSettings(send == Send::StartMinimized ? "[Quorvane]\nStartMin=-1\n" : "[Quorvane]\n");
+      StartMinimized = send == Send::StartMinimized ? vbTrue : vbFalse;
+      Main& form = start();
+      if (send == Send::Click) form.ScanView.raiseClick();
+      if (send == Send::Iconify) form.windowMinimized();
+      ASSERT_NE(host().tray(1), nullptr) << "the icon is added at once";
+      EXPECT_EQ(form.Visible(), send != Send::StartMinimized) << "waiting, the window stays as it was";
+      host().trayChanged();  // a notice with the answer still pending changes nothing
+      EXPECT_EQ(form.Visible(), send != Send::StartMinimized);
+
+      host().trayPlacementAnswer = answer;
+      host().trayChanged();
+      const bool taken = answer == TrayPlacement::Shown;
+      EXPECT_EQ(form.Visible(), !taken);
+      EXPECT_EQ(isTrue(MainShown), !taken);
+      EXPECT_EQ(host().tray(1) != nullptr, taken);
+      if (!taken) {
+        EXPECT_EQ(form.Left(), 5115) << "at its place";
+        const int calls = machine.memoryCalls;
+        advance(2000);
+        EXPECT_GT(machine.memoryCalls, calls) << "the timers go on";
+        continue;
+      }
+      // Hidden there, an icon the area holds no more (a new area refused it) brings the window back.
+      host().trayPlacementAnswer = TrayPlacement::Refused;
+      host().trayChanged();
+      EXPECT_TRUE(form.Visible());
+      EXPECT_EQ(host().tray(1), nullptr);
+    }
+  }
+}
+
+// A host still finding out whether there is an area (its bus has yet to answer): the window waits as
+// it would for the area's answer, then goes there, or shows where there is none.
+TEST_F(AppTest, TheWindowWaitsForTheHostToKnowWhetherThereIsAnArea) {
+  for (bool startMinimized : {false, true}) {
+    for (bool area : {true, false}) {
+      SCOPED_TRACE(std::string(startMinimized ? "started minimized" : "clicked") + (area ? ", an area" : ", none"));
+      main.reset();
+      resetGlobals();
+      host().trayIcons.clear();
+      host().trayChangesAreReported = true;
+      host().trayIsKnown = false;
+      host().trayIsAvailable = false;
+      writeSettings(startMinimized ? "[Quorvane]\nStartMin=-1\n" : "[Quorvane]\n");
+      StartMinimized = startMinimized ? vbTrue : vbFalse;
+      Main& form = start();
+      if (!startMinimized) form.ScanView.raiseClick();
+      EXPECT_EQ(form.Visible(), !startMinimized);
+      EXPECT_EQ(host().tray(1), nullptr);
+      host().trayIsKnown = true;
+      host().trayIsAvailable = area;
+      host().trayChanged();
+      EXPECT_EQ(form.Visible(), !area);
+      EXPECT_EQ(host().tray(1) != nullptr, area);
+    }
+  }
+  host().trayIsKnown = true;
+}
+
 TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
   Main& form = start();
   form.ScanView.raiseClick();

@@ -49,11 +49,13 @@ class ScriptedHost : public Host {
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
   bool trayAvailable() override { return trayIsAvailable; }
+  bool trayKnown() override { return trayIsKnown; }
   void trayAdd(uint32_t id, const Picture& icon, const std::string& tip,
                std::function<void(int32_t)> onMessage) override;
   void trayRemove(uint32_t id) override;
   void trayUpdate(uint32_t id, std::function<Surface(int)> draw, const std::string& tip) override;
   bool trayChangesReported() override { return trayChangesAreReported; }
+  TrayPlacement trayPlacement(uint32_t id) override { return tray(id) ? trayPlacementAnswer : TrayPlacement::Refused; }
   int popupMenu(const std::vector<MenuItem>& items) override;
   bool notify(const std::string& summary, const std::string& body) override;
   void setTopmost(Form& form, bool topmost) override;
@@ -80,9 +82,12 @@ class ScriptedHost : public Host {
   std::vector<std::pair<OLE_COLOR, std::string>> colorRequests;
   std::vector<std::pair<FontChoice, std::string>> fontRequests;
   bool trayIsAvailable = true;
+  bool trayIsKnown = true;  // false: the host is still finding out (a test raises trayChanged)
   // Whether the host tells of the notification area coming and going (a test raises trayChanged);
   // false: its user has to poll trayAvailable.
   bool trayChangesAreReported = false;
+  // What the area says of every icon added (a test raises trayChanged when a pending answer comes).
+  TrayPlacement trayPlacementAnswer = TrayPlacement::Shown;
   bool windowOrderIsSupported = true;  // false: a Wayland session without X11
   std::vector<TrayIcon> trayIcons;
   std::vector<std::pair<Form*, bool>> topmostCalls;

@@ -82,17 +82,52 @@ TEST_F(Notifications, NotifyReachesTheService) {
   EXPECT_EQ(service.calls.size(), 2u);
 }
 
+// Runs the event loop until the notices know what the bus says of the service, or 5 s have gone by.
+void awaitSettled(const QtNotifications& notices) {
+  const QDeadlineTimer deadline(5000);
+  while (!notices.settled() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 TEST_F(Notifications, NothingHappensWithoutAServiceOrABus) {
   ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
   QtNotifications notices(*clientBus);
+  awaitSettled(notices);
+  ASSERT_TRUE(notices.settled());
   EXPECT_FALSE(notices.notify(QStringLiteral("s"), QStringLiteral("b")));
   QtNotifications noBus(QDBusConnection(QStringLiteral("no such connection")));
+  EXPECT_TRUE(noBus.settled()) << "no bus, nothing to wait for";
   EXPECT_FALSE(noBus.notify(QStringLiteral("s"), QStringLiteral("b")));
-  // A service that comes later is found then.
+  // A service that comes later is heard of from the bus, not asked for.
   startService();
-  EXPECT_TRUE(notices.notify(QStringLiteral("s"), QStringLiteral("b")));
+  const QDeadlineTimer deadline(5000);
+  bool sent = false;
+  while (!(sent = notices.notify(QStringLiteral("s"), QStringLiteral("b"))) && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(sent);
   awaitCalls(service, 1);
   EXPECT_EQ(service.calls.size(), 1u);
+}
+
+// Notices asked for before the bus has answered wait for the answers; only the latest is sent, and
+// none where the answers say there is no service.
+TEST_F(Notifications, NoticesBeforeTheAnswersWaitForThem) {
+  ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
+  {
+    QtNotifications notices(*clientBus);
+    ASSERT_FALSE(notices.settled()) << "the answers cannot have come before the event loop ran";
+    EXPECT_TRUE(notices.notify(QStringLiteral("first"), QStringLiteral("b")));
+    awaitSettled(notices);
+    EXPECT_FALSE(notices.notify(QStringLiteral("after"), QStringLiteral("b")));
+  }
+  startService();
+  QtNotifications notices(*clientBus);
+  EXPECT_TRUE(notices.notify(QStringLiteral("older"), QStringLiteral("b")));
+  EXPECT_TRUE(notices.notify(QStringLiteral("latest"), QStringLiteral("b")));
+  awaitCalls(service, 1);
+  awaitSettled(notices);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(service.calls.size(), 1u) << "the one held notice, sent once";
+  EXPECT_EQ(service.calls[0].arguments().value(3).toString(), QStringLiteral("latest"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <stdexcept>
+#include <string_view>
 
 #include "PrivateBus.h"
 #include "platform/qt/TrayWatch.h"
@@ -42,22 +43,37 @@ TEST_F(TrayWatchTest, TellsOfTheServiceComingAndGoingAndLooksOnceAtTheStart) {
   TrayWatch watch([&looks] { ++looks; }, connect(QStringLiteral("tray-app")));
   EXPECT_TRUE(watch.reportsChanges());
   EXPECT_EQ(looks, 0) << "a look waits for the event loop, so that Qt has seen the event first";
+  EXPECT_FALSE(watch.settled()) << "the bus's first answer cannot have come before the event loop ran";
   awaitLooks(looks, 1);
-  EXPECT_EQ(looks, 1) << "the look once the watch has begun";
+  EXPECT_EQ(looks, 1) << "the look once the watch has begun and the bus has answered";
+  EXPECT_TRUE(watch.settled());
+  EXPECT_FALSE(watch.statusNotifierWatcher());
   ASSERT_TRUE(service.registerService(kWatcher));
   awaitLooks(looks, 2);
   EXPECT_EQ(looks, 2) << "the service came";
-  // The service tells of a host (the area itself) going and coming while it stays.
-  for (const char* signal : {"StatusNotifierHostUnregistered", "StatusNotifierHostRegistered"}) {
+  EXPECT_TRUE(watch.statusNotifierWatcher());
+  EXPECT_EQ(watch.watcherOwner(), service.baseService());
+  EXPECT_FALSE(watch.statusNotifierHost()) << "no host has been heard of";
+  // The service tells of a host (the area itself) coming and going while it stays; when one goes
+  // it is asked whether others remain (this one cannot answer: none).
+  for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
     const int before = looks;
     ASSERT_TRUE(service.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"), kWatcher,
                                                         QString::fromLatin1(signal))));
     awaitLooks(looks, before + 1);
-    EXPECT_EQ(looks, before + 1) << signal;
+    EXPECT_GE(looks, before + 1) << signal;  // the answer about other hosts may make a second
+    if (std::string_view(signal) == "StatusNotifierHostRegistered") {
+      EXPECT_TRUE(watch.statusNotifierHost()) << signal;
+    }
   }
+  const QDeadlineTimer deadline(5000);
+  while (watch.statusNotifierHost() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(watch.statusNotifierHost()) << "the service's answer: no host";
+  const int before = looks;
   ASSERT_TRUE(service.unregisterService(kWatcher));
-  awaitLooks(looks, 5);
-  EXPECT_EQ(looks, 5) << "the service went";
+  awaitLooks(looks, before + 1);
+  EXPECT_GE(looks, before + 1) << "the service went";
+  EXPECT_FALSE(watch.statusNotifierWatcher());
 }
 
 TEST_F(TrayWatchTest, WithoutABusOrX11NothingIsReported) {
