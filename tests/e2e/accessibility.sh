@@ -59,14 +59,7 @@ cmp -s "$work/meminfo" /proc/meminfo || fail "/proc/meminfo is not the fixture"
 address_space_kib=8388608
 
 # A session bus of the test's own, with the accessibility bus launcher and the registry on it.
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 1 50); do
-  [ -s "$work/bus" ] && break
-  sleep 0.1
-done
-[ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+start_session_bus
 unset AT_SPI_BUS_ADDRESS
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
