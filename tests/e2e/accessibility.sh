@@ -88,7 +88,14 @@ dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus / org.free
 printf '[Quorvane]\nScanRate=60\nGraphOption=1\n' >"$settings"
 organization="Quorvane Test Lab"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ORGANIZATION=$organization LC_ALL=C.UTF-8
-(ulimit -v "$address_space_kib" && exec "$program") >"$work/run.txt" 2>&1 &
+# A sanitized build reserves far more address space than any limit leaves it, so it runs unlimited and
+# its virtual total is not checked (0), only that free and used make it up.
+if ldd "$program" 2>/dev/null | grep -q 'libasan'; then
+  address_space_kib=0
+  "$program" >"$work/run.txt" 2>&1 &
+else
+  (ulimit -v "$address_space_kib" && exec "$program") >"$work/run.txt" 2>&1 &
+fi
 pids+=($!)
 wait_state IsViewable || fail "no window"
 
