@@ -59,14 +59,7 @@ cmp -s "$work/meminfo" /proc/meminfo || fail "/proc/meminfo is not the fixture"
 address_space_kib=8388608
 
 # A session bus of the test's own, with the accessibility bus launcher and the registry on it.
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 1 50); do
-  [ -s "$work/bus" ] && break
-  sleep 0.1
-done
-[ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+start_session_bus
 unset AT_SPI_BUS_ADDRESS
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
@@ -95,7 +88,14 @@ dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus / org.free
 printf '[Quorvane]\nScanRate=60\nGraphOption=1\n' >"$settings"
 organization="Quorvane Test Lab"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ORGANIZATION=$organization LC_ALL=C.UTF-8
-(ulimit -v "$address_space_kib" && exec "$program") >"$work/run.txt" 2>&1 &
+# A sanitized build reserves far more address space than any limit leaves it, so it runs unlimited and
+# its virtual total is not checked (0), only that free and used make it up.
+if ldd "$program" 2>/dev/null | grep -q 'libasan'; then
+  address_space_kib=0
+  "$program" >"$work/run.txt" 2>&1 &
+else
+  (ulimit -v "$address_space_kib" && exec "$program") >"$work/run.txt" 2>&1 &
+fi
 pids+=($!)
 wait_state IsViewable || fail "no window"
 

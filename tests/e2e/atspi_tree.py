@@ -150,11 +150,12 @@ def check_window(meminfo_path, address_space, organization):
     for name, rule in READOUTS.items():
         figure = fields[rule] if isinstance(rule, str) else fields[rule[0]] - fields[rule[1]]
         check_text(get(name, Atspi.Role.LABEL), name, f"{grouped(figure)} bytes = {binary(figure)}")
-    # The virtual ones: the address space the program was limited to, of which its own size is used.
+    # The virtual ones: the address space the program was limited to (0: not limited, so not known
+    # here), of which its own size is used.
     total = figure_of(get("Total Virtual Memory", Atspi.Role.LABEL), "Total Virtual Memory")
     free = figure_of(get("Free Virtual Memory", Atspi.Role.LABEL), "Free Virtual Memory")
     used = figure_of(get("Used Virtual Memory", Atspi.Role.LABEL), "Used Virtual Memory")
-    if total != address_space or free + used != total or not 0 < used < total:
+    if (address_space and total != address_space) or free + used != total or not 0 < used < total:
         fail(f"virtual figures: total {total}, free {free}, used {used}; the address space is {address_space}")
     print(f"ok: virtual memory: {used} of {total} bytes used")
 

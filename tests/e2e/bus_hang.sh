@@ -32,15 +32,7 @@ namespace=(unshare --mount --propagation unchanged)
   exit 77
 }
 
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-bus_pid=$!
-for _ in $(seq 1 50); do
-  [ -s "$work/bus" ] && break
-  sleep 0.1
-done
-[ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+start_session_bus
 resume_bus() { kill -CONT "$bus_pid" 2>/dev/null; }
 trap 'resume_bus; cleanup' EXIT
 

@@ -20,14 +20,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   run_in_xvfb 1024x768x24 150 "$program" "$watcher"
 fi
 
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 1 50); do
-  [ -s "$work/bus" ] && break
-  sleep 0.1
-done
-[ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+start_session_bus
 
 # The stand-in area in the given mode; lines written to fd 7 are its commands.
 start_watcher() {

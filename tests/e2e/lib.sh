@@ -68,6 +68,22 @@ mkdir -p "$XDG_CONFIG_HOME"
 settings=$XDG_CONFIG_HOME/Quorvane.ini
 unset QT_QPA_PLATFORM
 
+# Starts a session bus of the test's own (stopped with the test's other processes) and points
+# DBUS_SESSION_BUS_ADDRESS at it; its process id is in $bus_pid.
+start_session_bus() {
+  local _
+  dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
+  pids+=($!)
+  bus_pid=$!
+  for _ in $(seq 1 50); do
+    [ -s "$work/bus" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 window_id() { xdotool search --name "^$title\$" 2>/dev/null | head -1; }
 map_state() { xwininfo -name "$title" 2>/dev/null | awk -F': *' '/Map State/ {print $2}'; }
 # Waits up to 20 s (a loaded machine starts the program slowly) for the window's map state to become $1.

@@ -13,15 +13,7 @@ if [ -z "${QV_E2E_INNER:-}" ]; then
   run_in_xvfb 1024x768x24 150 "$program"
 fi
 
-dbus-daemon --session --nofork --print-address=1 >"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-for _ in $(seq 1 50); do
-  [ -s "$work/bus" ] && break
-  sleep 0.1
-done
-[ -s "$work/bus" ] || { cat "$work/bus.log"; fail "dbus-daemon did not start"; }
-bus=$(head -1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS=$bus
+start_session_bus
 
 # The monitor's windows on screen.
 shown_windows() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l; }
