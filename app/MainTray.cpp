@@ -6,8 +6,8 @@
 #include "Globals.h"
 #include "Main.h"
 #include "MonitorExtras.h"
-#include "platform/App.h"
-#include "platform/Host.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Host.h"
 
 #include "Form1.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Installed.h"
+#include "runtime/pixels/Installed.h"
 
 namespace qv {
 
