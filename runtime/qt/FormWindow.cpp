@@ -67,7 +67,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   event->accept();
 }
 
@@ -75,8 +75,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   // A frame the form draws itself is no part of the client area, so a click on it is no Click.
   const int frame = m_view ? m_view->form().drawnFrameWidth() : 0;
   const QRect client = rect().adjusted(frame, frame, -frame, -frame);
-  const bool click = m_pressed && event->button() == Qt::LeftButton && client.contains(event->position().toPoint());
-  m_pressed = false;
+  const bool click = m_click.release(*event, client);
   event->accept();
   if (click && m_view) m_view->windowClicked();
 }

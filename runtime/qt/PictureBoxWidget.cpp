@@ -123,7 +123,7 @@ QPointF PictureBoxWidget::scalePoint(const QMouseEvent& event) const {
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   if (!m_box || !m_box->onMouseDown) return;
   const QPointF p = scalePoint(*event);
   RuntimeCall::run(
@@ -132,8 +132,7 @@ void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  m_pressed = false;
+  const bool click = m_click.release(*event, rect());
   if (!m_box) return;
   RuntimeCall::run([&] {
     if (m_box->onMouseUp) {
@@ -154,7 +153,7 @@ void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   if (!m_box || !m_box->onDblClick) return;
   RuntimeCall::run([this] { m_box->onDblClick(); });
 }
