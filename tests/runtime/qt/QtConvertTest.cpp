@@ -6,34 +6,27 @@
 namespace qv {
 namespace {
 
+// Both arguments give 1, 2 and 4 to their three flags (left, right, middle; shift, ctrl, alt), so
+// one row checks both; flags the runtime has no bit for are left out.
 TEST(QtConvert, ButtonsAndModifiersBecomeTheRuntimesBits) {
   const struct {
     Qt::MouseButtons buttons;
-    int16_t mask;
-  } buttonCases[] = {
-      {Qt::NoButton, 0},
-      {Qt::LeftButton, 1},
-      {Qt::RightButton, 2},
-      {Qt::MiddleButton, 4},
-      {Qt::LeftButton | Qt::MiddleButton, 5},
-      {Qt::LeftButton | Qt::RightButton | Qt::MiddleButton, 7},
-      {Qt::BackButton | Qt::RightButton, 2},  // buttons the runtime has no bit for are left out
-  };
-  for (const auto& c : buttonCases) EXPECT_EQ(buttonMask(c.buttons), c.mask) << c.buttons.toInt();
-
-  const struct {
     Qt::KeyboardModifiers modifiers;
     int16_t mask;
-  } modifierCases[] = {
-      {Qt::NoModifier, 0},
-      {Qt::ShiftModifier, 1},
-      {Qt::ControlModifier, 2},
-      {Qt::AltModifier, 4},
-      {Qt::ShiftModifier | Qt::AltModifier, 5},
-      {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
-      {Qt::MetaModifier | Qt::ControlModifier, 2},
+  } cases[] = {
+      {Qt::NoButton, Qt::NoModifier, 0},
+      {Qt::LeftButton, Qt::ShiftModifier, 1},
+      {Qt::RightButton, Qt::ControlModifier, 2},
+      {Qt::MiddleButton, Qt::AltModifier, 4},
+      {Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier | Qt::AltModifier, 5},
+      {Qt::LeftButton | Qt::RightButton | Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+       7},
+      {Qt::BackButton | Qt::RightButton, Qt::MetaModifier | Qt::ControlModifier, 2},
   };
-  for (const auto& c : modifierCases) EXPECT_EQ(shiftMask(c.modifiers), c.mask) << c.modifiers.toInt();
+  for (const auto& c : cases) {
+    EXPECT_EQ(buttonMask(c.buttons), c.mask) << c.buttons.toInt();
+    EXPECT_EQ(shiftMask(c.modifiers), c.mask) << c.modifiers.toInt();
+  }
 }
 
 }  // namespace
