@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
   layout->addWidget(board);
 
   struct Run {
-    int effect;
+    qv::MessageBoard::Effect effect;
     const char* text;
   };
   static constexpr std::array<Run, 3> playlist{{{qv::MessageBoard::Marquee, "Welcome to the message board"},
-                                                {2, "Transitions"},
+                                                {qv::MessageBoard::EnterFromUpperLeft, "Transitions"},
                                                 {qv::MessageBoard::Flash, "Flash!"}}};
   int next = 0;
   auto play = [board, &next] {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+
 #include "HiddenForm.h"
+#include "SettingRange.h"
 #include "runtime/forms/App.h"
 #include "widgets/effects3d/C3D.h"
 
@@ -37,41 +40,51 @@ PercentMeter::~PercentMeter() = default;
 int PercentMeter::value() const { return d->value; }
 
 void PercentMeter::setValue(int value) {
-  value = std::clamp(value, 0, 100);
+  value = qtw::clampedSetting("PercentMeter::setValue", value, 0, 100);
   if (value == d->value) return;
   d->value = value;
   qtw::guarded("PercentMeter::setValue", [&] { d->draw(); });
-  emit valueChanged(value);
+  QAccessibleValueChangeEvent changed(this, value);
+  QAccessible::updateAccessibility(&changed);
+  Q_EMIT valueChanged(value);
 }
 
 QColor PercentMeter::fillColor() const { return qtw::toColor(d->meter.FillColor()); }
 
 void PercentMeter::setFillColor(const QColor& color) {
+  if (color.toRgb() == fillColor()) return;
   d->meter.setFillColor(qtw::fromColor(color));
   qtw::guarded("PercentMeter::setFillColor", [&] { d->draw(); });
+  Q_EMIT fillColorChanged(fillColor());
 }
 
 bool PercentMeter::showPercent() const { return isTrue(d->meter.ShowPercent()); }
 
 void PercentMeter::setShowPercent(bool show) {
+  if (show == showPercent()) return;
   d->meter.setShowPercent(toVBool(show));
   qtw::guarded("PercentMeter::setShowPercent", [&] { d->draw(); });
+  Q_EMIT showPercentChanged(show);
 }
 
 bool PercentMeter::solid() const { return isTrue(d->meter.SolidMeter()); }
 
 void PercentMeter::setSolid(bool solid) {
+  if (solid == this->solid()) return;
   d->meter.setSolidMeter(toVBool(solid));
   qtw::guarded("PercentMeter::setSolid", [&] { d->draw(); });
+  Q_EMIT solidChanged(solid);
 }
 
 bool PercentMeter::raised() const { return d->meter.Style() == 1; }
 
 void PercentMeter::setRaised(bool raised) {
+  if (raised == this->raised()) return;
   qtw::guarded("PercentMeter::setRaised", [&] {
     d->meter.setStyle(raised ? 1 : 0);
     d->draw();
   });
+  Q_EMIT raisedChanged(raised);
 }
 
 QSize PercentMeter::sizeHint() const { return {150, 20}; }

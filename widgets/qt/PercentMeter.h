@@ -2,6 +2,11 @@
 // qv::PercentMeter: a 3D percent meter as an ordinary Qt widget, drawn by qv::C3D::PercentMeter (the
 // same pixels as a meter on a form): a one-pixel sunken (or raised) ring, a bar of value percent of
 // the inner width, solid or in blocks, and optionally the figure centred on it.
+//
+// A value outside 0 to 100 is clamped into it, with a qWarning, as every setter of the Qt widgets
+// clamps; value() reads the clamped figure. The ring and the face are the look's button colours and
+// the figure is the look's font, the same for every meter of the program (a meter does not follow a
+// palette or font set on it alone); the bar is fillColor, the look's button shadow unless set.
 #include <QColor>
 #include <QWidget>
 #include <memory>
@@ -13,16 +18,16 @@ namespace qv {
 class QV_EXPORT PercentMeter : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
-  Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor)
-  Q_PROPERTY(bool showPercent READ showPercent WRITE setShowPercent)
-  Q_PROPERTY(bool solid READ solid WRITE setSolid)
-  Q_PROPERTY(bool raised READ raised WRITE setRaised)
+  Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY fillColorChanged)
+  Q_PROPERTY(bool showPercent READ showPercent WRITE setShowPercent NOTIFY showPercentChanged)
+  Q_PROPERTY(bool solid READ solid WRITE setSolid NOTIFY solidChanged)
+  Q_PROPERTY(bool raised READ raised WRITE setRaised NOTIFY raisedChanged)
 
  public:
   explicit PercentMeter(QWidget* parent = nullptr);
   ~PercentMeter() override;
 
-  // 0 to 100; other values are clamped.
+  // 0 to 100.
   int value() const;
   QColor fillColor() const;
   void setFillColor(const QColor& color);
@@ -38,11 +43,15 @@ class QV_EXPORT PercentMeter : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
- public slots:
+ public Q_SLOTS:
   void setValue(int value);
 
- signals:
+ Q_SIGNALS:
   void valueChanged(int value);
+  void fillColorChanged(const QColor& color);
+  void showPercentChanged(bool show);
+  void solidChanged(bool solid);
+  void raisedChanged(bool raised);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
