@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   auto* board = new qv::MessageBoard;
   board->setForegroundColor(QColor(255, 64, 0));
   board->setNotifyWhenFinished(true);
+  board->setFlashCount(6);  // every flash run counts from it
   layout->addWidget(board);
 
   struct Run {
@@ -30,7 +31,6 @@ int main(int argc, char** argv) {
     const Run& run = playlist[static_cast<size_t>(next)];
     next = (next + 1) % static_cast<int>(playlist.size());
     board->setEffect(run.effect);
-    board->setFlashCount(6);
     board->setText(QString::fromUtf8(run.text));
   };
   QObject::connect(board, &qv::MessageBoard::finished, board, play, Qt::QueuedConnection);
