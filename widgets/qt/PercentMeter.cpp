@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QEvent>
 
 #include "HiddenForm.h"
 #include "SettingRange.h"
@@ -12,9 +13,10 @@
 namespace qv {
 
 struct PercentMeter::Private {
-  explicit Private(QWidget& widget) : form(widget) { meter.setShowPercent(vbFalse); }
+  explicit Private(QWidget& widget) : widget(widget), form(widget) { meter.setShowPercent(vbFalse); }
   // The meter paints on its label's form, as on a program's form, one pixel outside the label; so
   // the label sits one pixel inside the form's client area.
+  // A disabled meter draws its bar in the palette's disabled shadow, as a disabled control greys.
   void draw() {
     const int w = form.pixelWidth(), h = form.pixelHeight();
     if (w < 3 || h < 3) return;
@@ -22,8 +24,28 @@ struct PercentMeter::Private {
     form.label.place(tx, ty, (w - 2) * tx, (h - 2) * ty);
     form.Cls();
     int16_t percent = static_cast<int16_t>(value);
+    const OLE_COLOR fill = meter.FillColor();
+    if (!widget.isEnabled()) meter.setFillColor(qtw::fromColor(widget.palette().color(QPalette::Disabled, QPalette::Dark)));
     meter.PercentMeter(form.label, percent);
+    meter.setFillColor(fill);
   }
+  // The face and the figure in the palette's button colours for the widget's state; the ring keeps
+  // the look's bevel colours, which the class draws.
+  void followPalette() {
+    const QPalette::ColorGroup group = widget.isEnabled() ? QPalette::Active : QPalette::Disabled;
+    form.setBackColor(qtw::fromColor(widget.palette().color(group, QPalette::Button)));
+    const OLE_COLOR text = qtw::fromColor(widget.palette().color(group, QPalette::ButtonText));
+    form.setForeColor(text);
+    meter.setForeColor(text);
+  }
+  void followFont() {
+    const QFont font = widget.font();
+    meter.setFontName(font.family().toStdString());
+    if (font.pointSize() > 0) meter.setFontSize(static_cast<int16_t>(std::min(font.pointSize(), 1000)));
+    meter.setFontBold(toVBool(font.bold()));
+    meter.setFontItalic(toVBool(font.italic()));
+  }
+  QWidget& widget;
   qtw::HiddenForm form;
   C3D meter;
   int value = 0;
@@ -93,6 +115,20 @@ QSize PercentMeter::minimumSizeHint() const { return {20, 8}; }
 
 void PercentMeter::paintEvent(QPaintEvent* event) {
   qtw::paintSurface(*this, *event, d->form.image(), qtw::toColor(d->form.BackColor()));
+}
+
+void PercentMeter::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::PaletteChange && type != QEvent::EnabledChange && type != QEvent::FontChange) return;
+  qtw::guarded("PercentMeter::changeEvent", [&] {
+    if (type == QEvent::FontChange)
+      d->followFont();
+    else
+      d->followPalette();
+    d->draw();
+  });
+  update();
 }
 
 void PercentMeter::resizeEvent(QResizeEvent*) {

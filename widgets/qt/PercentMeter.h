@@ -4,9 +4,14 @@
 // the inner width, solid or in blocks, and optionally the figure centred on it.
 //
 // A value outside 0 to 100 is clamped into it, with a qWarning, as every setter of the Qt widgets
-// clamps; value() reads the clamped figure. The ring and the face are the look's button colours and
-// the figure is the look's font, the same for every meter of the program (a meter does not follow a
-// palette or font set on it alone); the bar is fillColor, the look's button shadow unless set.
+// clamps; value() reads the clamped figure.
+//
+// Colours and text: the face and the figure start in the look's button face and text and follow the
+// widget's palette (Button, ButtonText) once it changes, and its disabled group while disabled; the
+// figure follows the widget's font once that changes. The bar is fillColor (the look's button
+// shadow unless set), drawn in the palette's disabled Dark while disabled. Fixed by design: the
+// one-pixel ring, in the look's bevel colours as the meter class draws it, and the direction: the
+// bar grows from the left in a right-to-left layout too, so the figure on it stays readable.
 #include <QColor>
 #include <QWidget>
 #include <memory>
@@ -56,6 +61,7 @@ class QV_EXPORT PercentMeter : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Private;

@@ -4,7 +4,9 @@
 // QT_NO_KEYWORDS, so the two headers are seen to compile without Qt's keywords.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -216,6 +218,51 @@ TEST_F(BoardMeterSettingsTest, FlashSettingsSurviveTheRun) {
     EXPECT_EQ(board.flashCount(), 2);
     board.restart();
   }
+}
+
+// Pixels of one colour in a grab of the widget.
+int pixelsOf(QWidget& widget, const QColor& color) {
+  const QImage shot = widget.grab().toImage();
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) n += QColor(shot.pixel(x, y)) == color;
+  return n;
+}
+
+TEST_F(BoardMeterSettingsTest, MeterFollowsPaletteEnabledStateAndFont) {
+  PercentMeter meter;
+  layOut(meter, 120, 24);
+  meter.setSolid(true);
+  meter.setShowPercent(true);
+  const QColor fill(0, 0, 255), face(0x12, 0x56, 0x34), text(0xF0, 0xE0, 0x10), greyed(0x70, 0x10, 0x70);
+  meter.setFillColor(fill);
+  meter.setValue(25);
+  QPalette palette = meter.palette();
+  palette.setColor(QPalette::Active, QPalette::Button, face);
+  palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+  palette.setColor(QPalette::Disabled, QPalette::Dark, greyed);
+  ASSERT_EQ(pixelsOf(meter, face), 0);
+  meter.setPalette(palette);
+  const QImage shot = meter.grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(100, 12)), face) << "the face right of the bar";
+  EXPECT_GT(pixelsOf(meter, text), 0) << "the figure";
+  const int bar = pixelsOf(meter, fill);
+  EXPECT_GT(bar, 0);
+
+  meter.setEnabled(false);
+  EXPECT_EQ(pixelsOf(meter, fill), 0);
+  EXPECT_EQ(pixelsOf(meter, greyed), bar) << "the same bar, greyed";
+  EXPECT_EQ(meter.fillColor(), fill) << "the setting stays";
+  meter.setEnabled(true);
+  EXPECT_EQ(pixelsOf(meter, fill), bar);
+
+  meter.setValue(50);  // a figure over the face and the bar alike
+  const int small = pixelsOf(meter, text);
+  QFont font = meter.font();
+  font.setPointSize(font.pointSize() * 2);
+  font.setBold(true);
+  meter.setFont(font);
+  EXPECT_GT(pixelsOf(meter, text), small * 3 / 2) << "a bigger, bold figure";
 }
 
 }  // namespace
