@@ -128,9 +128,14 @@ TEST(ProcField, ReadsOneNamedLineInBytes) {
   EXPECT_EQ(procField("", "MemTotal"), std::nullopt);
 }
 
-// A /proc folder written by the test: meminfo and self/status.
+// A /proc folder written by the test (meminfo and self/statm), and the machine that reads it in use
+// for the whole test.
 class ProcFixture : public ::testing::Test {
  protected:
+  test::TempFolder folder;
+  const LinuxSystemFacts machine{folder.path().string()};
+  ScopedSystemFacts scope{machine};
+
   void writeMeminfo(const std::string& text) { write("meminfo", text); }
   void writeStatm(const std::string& text) {
     std::filesystem::create_directories(folder.path() / "self");
@@ -139,9 +144,7 @@ class ProcFixture : public ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(folder.file(name), std::ios::binary | std::ios::trunc) << text;
   }
-  MEMORYSTATUS status() {
-    const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
+  static MEMORYSTATUS status() {
     MEMORYSTATUS record;
     GlobalMemoryStatus(record);
     return record;
@@ -154,8 +157,6 @@ class ProcFixture : public ::testing::Test {
     text += "SwapTotal:      " + swapTotal + " kB\nSwapFree:       " + swapFree + " kB\n";
     return text + "HugePages_Total:       0\nHugepagesize:       2048 kB\n";
   }
-
-  test::TempFolder folder;
 };
 
 TEST_F(ProcFixture, ReadsAMachineWithSwap) {
@@ -239,14 +240,10 @@ TEST_F(ProcFixture, FiguresPastTheFirstPagesAreRead) {
 }
 
 TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
-  const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "0", "0"));
-  MEMORYSTATUS first;
-  GlobalMemoryStatus(first);
+  const MEMORYSTATUS first = status();
   writeMeminfo(meminfo("1000", "250", "0", "0"));
-  MEMORYSTATUS second;
-  GlobalMemoryStatus(second);
+  const MEMORYSTATUS second = status();
   EXPECT_EQ(first.dwAvailPhys, 500 * KiB);
   EXPECT_EQ(first.dwMemoryLoad, 50u);
   EXPECT_EQ(second.dwAvailPhys, 250 * KiB);
@@ -256,15 +253,8 @@ TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
 // One timer dispatch reads the files once: a change within it shows at the next dispatch. A dispatch
 // nested in another (a modal loop in a handler) reads for itself, and so does the outer one after it.
 TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
-  const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "0", "0"));
   writeStatm("100 0 0 0 0 0 0\n");
-  auto sample = [] {
-    MEMORYSTATUS record;
-    GlobalMemoryStatus(record);
-    return record;
-  };
   std::vector<uint64_t> available, mapped;
   auto note = [&](const MEMORYSTATUS& s) {
     available.push_back(s.dwAvailPhys / KiB);
@@ -273,36 +263,34 @@ TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
   const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
   {
     DispatchScope tick;
-    note(sample());
+    note(status());
     writeMeminfo(meminfo("1000", "250", "0", "0"));
     writeStatm("200 0 0 0 0 0 0\n");
-    note(sample());
+    note(status());
     {
       DispatchScope inner;
-      note(sample());
+      note(status());
       writeMeminfo(meminfo("1000", "125", "0", "0"));
     }
-    note(sample());
+    note(status());
   }
   {
     DispatchScope tick;
     writeMeminfo(meminfo("1000", "100", "0", "0"));
-    note(sample());
+    note(status());
   }
   EXPECT_EQ(available, (std::vector<uint64_t>{500, 500, 250, 125, 100}));
   EXPECT_EQ(mapped, (std::vector<uint64_t>{100 * page, 100 * page, 200 * page, 200 * page, 200 * page}));
   // Outside any dispatch, every call reads afresh.
   writeMeminfo(meminfo("1000", "50", "0", "0"));
-  EXPECT_EQ(sample().dwAvailPhys, 50 * KiB);
+  EXPECT_EQ(status().dwAvailPhys, 50 * KiB);
   writeMeminfo(meminfo("1000", "40", "0", "0"));
-  EXPECT_EQ(sample().dwAvailPhys, 40 * KiB);
+  EXPECT_EQ(status().dwAvailPhys, 40 * KiB);
 }
 
 // The system-wide record leaves statm unread: a dispatch that asks for it first and for the whole
 // record after sees the process's size as it was at the later call.
 TEST_F(ProcFixture, TheSystemWideRecordReadsOnlyMeminfo) {
-  const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "300", "100"));
   writeStatm("100 0 0 0 0 0 0\n");
   const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
