@@ -10,10 +10,12 @@
 namespace qv {
 
 class C3D;
+struct MonitorState;
 
 class Form1 : public Form {
  public:
-  Form1();
+  // The window reads the memory table and marks itself shown in the monitor's state.
+  explicit Form1(MonitorState& state);
   ~Form1() override;
 
   Label& Label1;  // title, redrawn as 3D text
@@ -31,6 +33,7 @@ class Form1 : public Form {
   void closeMeter();
   C3D& effects();
 
+  MonitorState& m_state;
   std::unique_ptr<C3D> m3D;  // the title's and the meter's 3D effects, made at load
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Globals.h"
 #include "Icons.h"
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
@@ -68,7 +67,7 @@ constexpr Place kReadouts[] = {
 Main::Main() : Form("Main") {
   layOut();
   wireEvents();
-  m_extras = std::make_unique<MonitorExtras>(*this);
+  m_extras = std::make_unique<MonitorExtras>(*this, m_state);
   registerRoutine("RefreshForm", [this](std::vector<Variant>& args) {
     // Any error, a missing or wrong argument included, is ignored like those of the controls.
     try {
@@ -183,19 +182,18 @@ void Main::wireEvents() {
 }
 
 void Main::applyScanRate() {
-  if (ScanRate == 0) ScanRate = 2;
-  // The scroll bar cannot take a rate outside 1 to 60; such a value is brought to the nearer end.
-  ScanRate = std::clamp(ScanRate, 1, 60);
-  Timer1.setInterval(ScanRate * 1000);
-  Text1.setText(formatNumber(ScanRate));
-  VScroll1.setValue(checkedInt16(ScanRate));
+  // The settings hold a rate of 1 to 60 already, or 0 where none was given.
+  if (m_state.settings.ScanRate() == 0) m_state.settings.setScanRate(2);
+  Timer1.setInterval(m_state.settings.ScanRate() * 1000);
+  Text1.setText(formatNumber(m_state.settings.ScanRate()));
+  VScroll1.setValue(checkedInt16(m_state.settings.ScanRate()));
 }
 
 void Main::applyGraphOption() {
-  if (GraphOption == 0) GraphOption = 1;
+  if (m_state.settings.GraphOption == 0) m_state.settings.GraphOption = 1;
   OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
-  if (GraphOption < 1 || GraphOption > 4) return;
-  for (int i = 0; i < 4; ++i) options[i]->setValue(i + 1 == GraphOption);
+  if (m_state.settings.GraphOption < 1 || m_state.settings.GraphOption > 4) return;
+  for (int i = 0; i < 4; ++i) options[i]->setValue(i + 1 == m_state.settings.GraphOption);
 }
 
 void Main::Form_Load() {
@@ -203,21 +201,21 @@ void Main::Form_Load() {
   {
     // Both sections from one read of the file.
     const StoreBatch batch(settingsStore());
-    LoadSettings(*this);
+    m_state.settings = LoadSettings(*this);
     m_extras->load();
   }
   adaptToSession();
   // The window takes its place also when it starts in the notification area: a save from there
   // keeps the place read, not the layout's.
-  Move(WindowLeft, WindowTop);
+  Move(m_state.settings.WindowLeft, m_state.settings.WindowTop);
   // Where the desktop has no notification area the window stays on screen, or it would be lost.
-  if (!(isTrue(StartMinimized) && sendToTray())) MainShown = vbTrue;
+  if (!(isTrue(m_state.settings.StartMinimized) && sendToTray())) m_state.MainShown = vbTrue;
   awaitTray();
   picGraph1.setScaleMode(vbPixels);
   applyScanRate();
   applyGraphOption();
-  const auto place = m_savedPosition.value_or(std::pair{WindowLeft, WindowTop});
-  SettingsInForce(*this, place.first, place.second);
+  const auto place = m_savedPosition.value_or(std::pair{m_state.settings.WindowLeft, m_state.settings.WindowTop});
+  SettingsInForce(*this, m_state.settings, place.first, place.second);
   SendMessageA(Text1.hWnd(), EM_SETREADONLY, -1, 0);
   drawTitles();
   drawIdentification();
@@ -231,10 +229,10 @@ void Main::Form_Load() {
 }
 
 void Main::Form_Activate() {
-  Move(WindowLeft, WindowTop);
-  SetTopmost(*this, StayOnTop);
-  Check1.setValue(isTrue(StayOnTop) ? 1 : 0);
-  Check2.setValue(isTrue(StartMinimized) ? 1 : 0);
+  Move(m_state.settings.WindowLeft, m_state.settings.WindowTop);
+  SetTopmost(*this, m_state.settings.StayOnTop);
+  Check1.setValue(isTrue(m_state.settings.StayOnTop) ? 1 : 0);
+  Check2.setValue(isTrue(m_state.settings.StartMinimized) ? 1 : 0);
   applyScanRate();
   applyGraphOption();
 }

@@ -2,7 +2,6 @@
 // stand still while the window is in the notification area.
 #include <array>
 
-#include "Globals.h"
 #include "Main.h"
 #include "MemoryFigures.h"
 #include "MonitorExtras.h"
@@ -13,48 +12,48 @@ namespace qv {
 
 void Main::fillMemStats() {
   // Every figure is its own fresh probe, in slot order.
-  MemStats[mem::TotalPhys] = readFigure(modSysInfo::GetTotalPhys(vbFalse));
-  MemStats[mem::AvailPhys] = readFigure(modSysInfo::GetAvailPhys(vbFalse));
-  MemStats[mem::TotalVirtual] = readFigure(modSysInfo::GetTotalVirtual(vbFalse));
-  MemStats[mem::AvailVirtual] = readFigure(modSysInfo::GetAvailVirtual(vbFalse));
-  MemStats[mem::TotalPageFile] = readFigure(modSysInfo::GetTotalPageFile(vbFalse));
-  MemStats[mem::AvailPageFile] = readFigure(modSysInfo::GetAvailPageFile(vbFalse));
-  MemStats[mem::MemoryLoad] = readFigure(modSysInfo::GetMemoryLoad());
-  MemStats[mem::PhysLoad] = loadPercent(MemStats[mem::TotalPhys], MemStats[mem::AvailPhys]);
-  MemStats[mem::VirtualLoad] = loadPercent(MemStats[mem::TotalVirtual], MemStats[mem::AvailVirtual]);
-  MemStats[mem::PageFileLoad] = loadPercent(MemStats[mem::TotalPageFile], MemStats[mem::AvailPageFile]);
-  MemStats[mem::UsedPhys] = MemStats[mem::TotalPhys] - MemStats[mem::AvailPhys];
-  MemStats[mem::UsedVirtual] = MemStats[mem::TotalVirtual] - MemStats[mem::AvailVirtual];
-  MemStats[mem::UsedPageFile] = MemStats[mem::TotalPageFile] - MemStats[mem::AvailPageFile];
+  m_state.MemStats[mem::TotalPhys] = readFigure(modSysInfo::GetTotalPhys(vbFalse));
+  m_state.MemStats[mem::AvailPhys] = readFigure(modSysInfo::GetAvailPhys(vbFalse));
+  m_state.MemStats[mem::TotalVirtual] = readFigure(modSysInfo::GetTotalVirtual(vbFalse));
+  m_state.MemStats[mem::AvailVirtual] = readFigure(modSysInfo::GetAvailVirtual(vbFalse));
+  m_state.MemStats[mem::TotalPageFile] = readFigure(modSysInfo::GetTotalPageFile(vbFalse));
+  m_state.MemStats[mem::AvailPageFile] = readFigure(modSysInfo::GetAvailPageFile(vbFalse));
+  m_state.MemStats[mem::MemoryLoad] = readFigure(modSysInfo::GetMemoryLoad());
+  m_state.MemStats[mem::PhysLoad] = loadPercent(m_state.MemStats[mem::TotalPhys], m_state.MemStats[mem::AvailPhys]);
+  m_state.MemStats[mem::VirtualLoad] = loadPercent(m_state.MemStats[mem::TotalVirtual], m_state.MemStats[mem::AvailVirtual]);
+  m_state.MemStats[mem::PageFileLoad] = loadPercent(m_state.MemStats[mem::TotalPageFile], m_state.MemStats[mem::AvailPageFile]);
+  m_state.MemStats[mem::UsedPhys] = m_state.MemStats[mem::TotalPhys] - m_state.MemStats[mem::AvailPhys];
+  m_state.MemStats[mem::UsedVirtual] = m_state.MemStats[mem::TotalVirtual] - m_state.MemStats[mem::AvailVirtual];
+  m_state.MemStats[mem::UsedPageFile] = m_state.MemStats[mem::TotalPageFile] - m_state.MemStats[mem::AvailPageFile];
 }
 
 void Main::Timer1_Timer() {
-  if (!isTrue(MainShown)) return;
-  ScanBusy = vbTrue;
+  if (!isTrue(m_state.MainShown)) return;
+  m_state.ScanBusy = vbTrue;
   if (ScanView.Picture() != Picture1.Picture()) ScanView.setPicture(Picture1.Picture());
   fillMemStats();
   drawMeters();
   drawReadouts();
   m_extras->afterRefresh();
   if (ScanView.Picture() != Picture2.Picture()) ScanView.setPicture(Picture2.Picture());
-  ScanBusy = vbFalse;
+  m_state.ScanBusy = vbFalse;
 }
 
 void Main::Timer2_Timer() {
-  if (!isTrue(MainShown) || isTrue(ScanBusy)) return;
+  if (!isTrue(m_state.MainShown) || isTrue(m_state.ScanBusy)) return;
   showDateTime();
 }
 
 void Main::Timer3_Timer() {
-  if (!isTrue(MainShown)) return;
+  if (!isTrue(m_state.MainShown)) return;
   // The graph's own figures, so that it leaves MemStats alone.
   std::array<int64_t, mem::SlotCount> scratch{};  // laid out as MemStats
-  GraphPos += 1;
-  if (GraphPos >= 118) GraphPos = 0;
+  m_state.GraphPos += 1;
+  if (m_state.GraphPos >= 118) m_state.GraphPos = 0;
 
   double load = 0;
   bool known = true;
-  switch (GraphOption) {
+  switch (m_state.settings.GraphOption) {
     case 1:
       load = Val(modSysInfo::GetMemoryLoad());
       break;
@@ -81,10 +80,10 @@ void Main::Timer3_Timer() {
       break;
   }
   if (known) {
-    GraphY = CLng((100.0 - load) * (picGraph1.ScaleHeight() / 100.0));
+    m_state.GraphY = CLng((100.0 - load) * (picGraph1.ScaleHeight() / 100.0));
     m_extras->describeGraph(load);
   }
-  PlotGraph(picGraph1, 1, GraphPos, GraphY);
+  PlotGraph(picGraph1, 1, m_state.GraphPos, m_state.GraphY);
 }
 
 }  // namespace qv

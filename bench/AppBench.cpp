@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
-#include "app/Globals.h"
 #include "app/Main.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
@@ -55,7 +54,7 @@ struct Monitor {
     if (!realProbes) qv::setSystemFacts(&machine);
     main = std::make_unique<qv::Main>();
     main->Load();
-    qv::MainShown = qv::vbTrue;
+    main->state().MainShown = qv::vbTrue;
   }
   ~Monitor() { qv::setSystemFacts(nullptr); }
 };

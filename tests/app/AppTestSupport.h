@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Globals.h"
+#include "app/MonitorState.h"
 #include "app/Main.h"
 #include "app/modGraph.h"
 #include "platform/winapi/FakeSystemFacts.h"
@@ -36,21 +36,21 @@ class AppTest : public ::testing::Test {
  protected:
   AppTest() {
     setenv("XDG_CONFIG_HOME", m_config.path().toUtf8().constData(), 1);
-    resetGlobals();
     resetGraph();
   }
   ~AppTest() override {
     main.reset();
-    resetGlobals();
   }
   ScriptedHost& host() { return guard.host(); }
+  // The running window's state.
+  MonitorState& state() { return main->state(); }
   void setDpi(double dpi) { host().screenInfo.dpiX = host().screenInfo.dpiY = dpi; }
   // Writes the settings file the program reads at start-up.
   void writeSettings(const std::string& text);
   Main& start() {
     main = std::make_unique<Main>();
     main->Load();
-    if (isTrue(MainShown)) main->Show();
+    if (isTrue(state().MainShown)) main->Show();
     return *main;
   }
   void advance(int64_t ms) { host().virtualClock.advance(ms); }

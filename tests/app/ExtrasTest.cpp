@@ -75,7 +75,6 @@ TEST_F(ExtrasTest, ContextMenuSetsTheOptionsAndTheyKeepToTheirOwnSection) {
   EXPECT_NE(extrasPart.find("AlertThreshold=85"), std::string::npos) << text;
   EXPECT_NE(extrasPart.find("AlertRefreshes=5"), std::string::npos) << text;
 
-  resetGlobals();
   start();  // the next run reads them back
   EXPECT_EQ(main->extras().options(), (ExtraOptions{true, true, 85, 5}));
 }
@@ -123,7 +122,6 @@ TEST_F(ExtrasTest, UnreadableValuesKeepTheirDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    resetGlobals();
     const std::string v = c.text;
     writeSettings("[Quorvane Extras]\nLiveIcon=" + v + "\nAlerts=" + v + "\nAlertThreshold=" + v +
                   "\nAlertRefreshes=" + v + "\n");

@@ -79,10 +79,10 @@ TEST_F(AppTest, TimeReadoutFiveMinutesAfterMidnight) {
 TEST_F(AppTest, DateAndTimeWaitWhileARefreshRuns) {
   Main& form = start();
   const Surface before = form.pictime.image();
-  ScanBusy = vbTrue;  // as inside a refresh that waits in a message box
+  state().ScanBusy = vbTrue;  // as inside a refresh that waits in a message box
   advance(1000);
   EXPECT_EQ(form.pictime.image(), before);
-  ScanBusy = vbFalse;
+  state().ScanBusy = vbFalse;
   advance(1000);
   EXPECT_NE(form.pictime.image(), before);
 }

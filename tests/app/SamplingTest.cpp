@@ -70,15 +70,15 @@ TEST_F(AppTest, RefreshFillsMemStatsFromTheProbes) {
   machine.memoryFacts.addressSpace = 400;
   machine.memoryFacts.mappedSize = 290;
   advance(2000);  // one scan period
-  EXPECT_EQ(MemStats[0], 33554432);
-  EXPECT_EQ(MemStats[1], 8388608);
-  EXPECT_EQ(MemStats[6], 75);
-  EXPECT_EQ(MemStats[7], 75);
-  EXPECT_EQ(MemStats[8], 72);
-  EXPECT_EQ(MemStats[9], 0);  // no paging file
-  EXPECT_EQ(MemStats[10], 25165824);
-  EXPECT_EQ(MemStats[11], 290);
-  EXPECT_EQ(MemStats[12], 0);
+  EXPECT_EQ(state().MemStats[0], 33554432);
+  EXPECT_EQ(state().MemStats[1], 8388608);
+  EXPECT_EQ(state().MemStats[6], 75);
+  EXPECT_EQ(state().MemStats[7], 75);
+  EXPECT_EQ(state().MemStats[8], 72);
+  EXPECT_EQ(state().MemStats[9], 0);  // no paging file
+  EXPECT_EQ(state().MemStats[10], 25165824);
+  EXPECT_EQ(state().MemStats[11], 290);
+  EXPECT_EQ(state().MemStats[12], 0);
 }
 
 TEST_F(AppTest, BusyImageOnlyDuringTheRefresh) {
@@ -86,38 +86,38 @@ TEST_F(AppTest, BusyImageOnlyDuringTheRefresh) {
   int busySeen = 0, idleSeen = 0;
   machine.onMemory = [&] {
     (form.ScanView.Picture() == form.Picture1.Picture() ? busySeen : idleSeen)++;
-    EXPECT_TRUE(isTrue(ScanBusy) || form.ScanView.Picture() == form.Picture2.Picture());
+    EXPECT_TRUE(isTrue(state().ScanBusy) || form.ScanView.Picture() == form.Picture2.Picture());
   };
   advance(2000);
   machine.onMemory = nullptr;
   EXPECT_EQ(busySeen, 7);  // Timer1's seven probes
   EXPECT_GT(idleSeen, 0);  // the graph's probes run between refreshes
   EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
-  EXPECT_FALSE(isTrue(ScanBusy));
+  EXPECT_FALSE(isTrue(state().ScanBusy));
 }
 
 TEST_F(AppTest, HiddenWindowProbesNothingAndKeepsTheIdleImage) {
   Main& form = start();
   form.ScanView.raiseClick();
-  ASSERT_FALSE(isTrue(MainShown));
-  const auto before = MemStats;
-  const int32_t pos = GraphPos;
+  ASSERT_FALSE(isTrue(state().MainShown));
+  const auto before = state().MemStats;
+  const int32_t pos = state().GraphPos;
   machine.memoryCalls = 0;
   advance(10000);
   EXPECT_EQ(machine.memoryCalls, 0);
-  EXPECT_EQ(MemStats, before);
-  EXPECT_EQ(GraphPos, pos);
+  EXPECT_EQ(state().MemStats, before);
+  EXPECT_EQ(state().GraphPos, pos);
   EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
 }
 
 TEST_F(AppTest, GraphPositionCyclesThrough118) {
   start();
   advance(1100);
-  EXPECT_EQ(GraphPos, 11);
+  EXPECT_EQ(state().GraphPos, 11);
   advance(10700);
-  EXPECT_EQ(GraphPos, 0);
+  EXPECT_EQ(state().GraphPos, 0);
   advance(100);
-  EXPECT_EQ(GraphPos, 1);
+  EXPECT_EQ(state().GraphPos, 1);
 }
 
 TEST_F(AppTest, GraphYFromTheLoadAndScaleHeight) {
@@ -125,29 +125,29 @@ TEST_F(AppTest, GraphYFromTheLoadAndScaleHeight) {
   ASSERT_EQ(form.picGraph1.ScaleHeight(), 76);
   machine.setLoad(37);
   advance(100);
-  EXPECT_EQ(GraphY, 48);  // 63 * 0.76 = 47.88
+  EXPECT_EQ(state().GraphY, 48);  // 63 * 0.76 = 47.88
   machine.setLoad(100);
   advance(100);
-  EXPECT_EQ(GraphY, 0);
+  EXPECT_EQ(state().GraphY, 0);
 }
 
 TEST_F(AppTest, GraphLeavesMemStatsAlone) {
   Main& form = start();
-  const auto before = MemStats;
+  const auto before = state().MemStats;
   form.Option2.userSelect();
   machine.memoryFacts.memAvailable = 0;
   advance(100);
-  EXPECT_EQ(GraphY, 0);  // physical load 100
-  EXPECT_EQ(MemStats, before);
+  EXPECT_EQ(state().GraphY, 0);  // physical load 100
+  EXPECT_EQ(state().MemStats, before);
 }
 
 TEST_F(AppTest, NoPagingFileKeepsTheProgramRunning) {
   Main& form = start();
   form.Option4.userSelect();
   advance(2000);
-  EXPECT_EQ(MemStats[9], 0);
-  EXPECT_EQ(MemStats[12], 0);
-  EXPECT_EQ(GraphY, 76);  // a load of 0 plots at the bottom
+  EXPECT_EQ(state().MemStats[9], 0);
+  EXPECT_EQ(state().MemStats[12], 0);
+  EXPECT_EQ(state().GraphY, 76);  // a load of 0 plots at the bottom
 }
 
 // The pixels of a readout box showing text, drawn by a fresh readout with the monitor's settings.
@@ -189,9 +189,9 @@ TEST_F(AppTest, FiguresBeyond32BitsComeBackWhole) {
   machine.memoryFacts.addressSpace = uint64_t{1} << 47;
   machine.memoryFacts.mappedSize = uint64_t{1} << 30;
   Main& form = start();
-  EXPECT_EQ(MemStats[2], int64_t{1} << 47);
-  EXPECT_EQ(MemStats[3], (int64_t{1} << 47) - (int64_t{1} << 30));
-  EXPECT_EQ(MemStats[11], int64_t{1} << 30);
+  EXPECT_EQ(state().MemStats[2], int64_t{1} << 47);
+  EXPECT_EQ(state().MemStats[3], (int64_t{1} << 47) - (int64_t{1} << 30));
+  EXPECT_EQ(state().MemStats[11], int64_t{1} << 30);
   EXPECT_EQ(form.Scan[4].image(), expectedReadout(form.Scan[4], "140737488355328"));
 }
 

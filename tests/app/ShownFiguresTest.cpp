@@ -59,7 +59,7 @@ TEST_P(ShownFigures, MetersReadoutsAndGraph) {
   machine.memoryFacts.addressSpace = row.addressSpace;
   machine.memoryFacts.mappedSize = row.mapped;
   Main& form = start();
-  EXPECT_EQ(MemStats, row.shown);
+  EXPECT_EQ(state().MemStats, row.shown);
   // The graph draws the load its meter shows, whichever figure it is given.
   OptionButton* options[] = {&form.Option1, &form.Option2, &form.Option3, &form.Option4};
   const char* names[] = {"Total Memory Load", "Physical Memory Load", "Virtual Memory Load", "Paging Memory Load"};

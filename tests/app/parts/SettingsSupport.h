@@ -3,7 +3,7 @@
 // saved settings loads.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "app/MonitorSettings.h"
 #include "platform/Form.h"
 
 namespace qv::test {
@@ -18,13 +18,13 @@ class LayoutForm : public Form {
 };
 
 // Nothing saved: the window stays where the layout put it (rounded to whole twips), the options are 0.
-inline void expectLoadedDefaults() {
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 5115);
-  EXPECT_EQ(StayOnTop, vbFalse);
-  EXPECT_EQ(ScanRate, 0);
-  EXPECT_EQ(GraphOption, 0);
-  EXPECT_EQ(StartMinimized, vbFalse);
+inline void expectLoadedDefaults(const MonitorSettings& settings) {
+  EXPECT_EQ(settings.WindowTop, 2010);
+  EXPECT_EQ(settings.WindowLeft, 5115);
+  EXPECT_EQ(settings.StayOnTop, vbFalse);
+  EXPECT_EQ(settings.ScanRate(), 0);
+  EXPECT_EQ(settings.GraphOption, 0);
+  EXPECT_EQ(settings.StartMinimized, vbFalse);
 }
 
 }  // namespace qv::test

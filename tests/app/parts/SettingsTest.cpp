@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/MonitorSettings.h"
 #include "app/modSettings.h"
 #include "platform/Form.h"
 #include "SettingsSupport.h"
@@ -37,12 +37,10 @@ class Settings : public ::testing::Test {
  protected:
   Settings() {
     guard.host().screenInfo = {800, 600, 96, 96};  // 12000 x 9000 twips
-    resetGlobals();
     setSettingsStore(&store);
   }
   ~Settings() override {
     setSettingsStore(nullptr);
-    resetGlobals();
   }
   void file(std::initializer_list<std::pair<const char*, int64_t>> keys) {
     for (const auto& [key, value] : keys) store.values[{"Quorvane", key}] = value;
@@ -51,6 +49,7 @@ class Settings : public ::testing::Test {
   test::HostFixtureGuard guard;
   MemoryStore store;
   test::LayoutForm form;
+  MonitorSettings settings;  // what the test loads, or saves
 };
 
 struct Loaded {
@@ -63,15 +62,15 @@ struct Loaded {
 
 TEST_F(Settings, MissingFileGivesLayoutPositionAndZeroOptions) {
   store.values[{"Other", "Top"}] = 100;  // another section's keys are not ours
-  LoadSettings(form);
-  test::expectLoadedDefaults();
+  settings = LoadSettings(form);
+  test::expectLoadedDefaults(settings);
 }
 
 TEST_F(Settings, LayoutPositionDefaultIsRounded) {
   form.Move(5115.5, 2010.5);
-  LoadSettings(form);
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 5116);
+  settings = LoadSettings(form);
+  EXPECT_EQ(settings.WindowTop, 2010);
+  EXPECT_EQ(settings.WindowLeft, 5116);
 }
 
 TEST_F(Settings, ValuesAreReadOrBroughtIntoRange) {
@@ -103,16 +102,15 @@ TEST_F(Settings, ValuesAreReadOrBroughtIntoRange) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    resetGlobals();
     store.values.clear();
     for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
-    LoadSettings(form);
-    EXPECT_EQ(WindowTop, c.expected.top);
-    EXPECT_EQ(WindowLeft, c.expected.left);
-    EXPECT_EQ(StayOnTop, c.expected.onTop);
-    EXPECT_EQ(ScanRate, c.expected.scanRate);
-    EXPECT_EQ(GraphOption, c.expected.graphOption);
-    EXPECT_EQ(StartMinimized, c.expected.startMin);
+    settings = LoadSettings(form);
+    EXPECT_EQ(settings.WindowTop, c.expected.top);
+    EXPECT_EQ(settings.WindowLeft, c.expected.left);
+    EXPECT_EQ(settings.StayOnTop, c.expected.onTop);
+    EXPECT_EQ(settings.ScanRate(), c.expected.scanRate);
+    EXPECT_EQ(settings.GraphOption, c.expected.graphOption);
+    EXPECT_EQ(settings.StartMinimized, c.expected.startMin);
   }
 }
 
@@ -138,12 +136,11 @@ TEST_F(Settings, PositionsAreWhole32BitTwipsCheckedOnEveryMonitor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetGlobals();
     store.values.clear();
     file({{"Top", c.top}, {"Left", c.left}});
-    LoadSettings(form);
-    EXPECT_EQ(WindowLeft, c.kept ? c.left : 5115);
-    EXPECT_EQ(WindowTop, c.kept ? c.top : 2010);
+    settings = LoadSettings(form);
+    EXPECT_EQ(settings.WindowLeft, c.kept ? c.left : 5115);
+    EXPECT_EQ(settings.WindowTop, c.kept ? c.top : 2010);
   }
 }
 
@@ -172,22 +169,21 @@ TEST_F(Settings, TheLayoutPlaceIsBroughtOntoAScreenTooSmallForIt) {
     SCOPED_TRACE(c.what);
     guard.host().screenInfo = {c.screen.width, c.screen.height, 96, 96};
     guard.host().screenRects = {c.screen};
-    resetGlobals();
     store.values.clear();
     for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
-    LoadSettings(form);
-    EXPECT_EQ(WindowLeft, c.left);
-    EXPECT_EQ(WindowTop, c.top);
+    settings = LoadSettings(form);
+    EXPECT_EQ(settings.WindowLeft, c.left);
+    EXPECT_EQ(settings.WindowTop, c.top);
   }
 }
 
 TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
   form.Move(5115.5, -30);
-  StayOnTop = vbTrue;
-  ScanRate = 5;
-  GraphOption = 4;
-  StartMinimized = vbFalse;
-  SaveSettings(form);
+  settings.StayOnTop = vbTrue;
+  settings.setScanRate(5);
+  settings.GraphOption = 4;
+  settings.StartMinimized = vbFalse;
+  SaveSettings(form, settings);
   using W = std::tuple<std::string, std::string, std::string>;
   const std::vector<W> expected = {
       {"Quorvane", "Top", "-30"},      {"Quorvane", "Left", "5116"},  {"Quorvane", "Height", "6105"},
@@ -200,9 +196,9 @@ TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
 TEST_F(Settings, SectionIsTheFormsTag) {
   form.setTag("Elsewhere");
   store.values[{"Elsewhere", "ScanRate"}] = 9;
-  LoadSettings(form);
-  EXPECT_EQ(ScanRate, 9);
-  SaveSettings(form);
+  settings = LoadSettings(form);
+  EXPECT_EQ(settings.ScanRate(), 9);
+  SaveSettings(form, settings);
   ASSERT_EQ(store.writes.size(), 8u);
   for (const auto& w : store.writes) EXPECT_EQ(std::get<0>(w), "Elsewhere");
 }
