@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CommandLine.h"
+#include "runtime/forms/CommandLine.h"
 
 namespace qv {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "modSettings.h"
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

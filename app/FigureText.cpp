@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "MonitorState.h"
 #include "MeterColors.h"
-#include "platform/App.h"
-#include "platform/Numbers.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Numbers.h"
 #include "probes/modSysInfo.h"
 #include "widgets/effects3d/C3D.h"
 

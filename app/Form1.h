@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Colors.h"
-#include "platform/Picture.h"
-#include "platform/Surface.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/pixels/Picture.h"
+#include "runtime/pixels/Surface.h"
 
 namespace qv {
 

@@ -11,14 +11,14 @@
 #include <utility>
 
 #include "MonitorState.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
-#include "platform/controls/Frame.h"
-#include "platform/controls/InputControls.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/controls/Timer.h"
-#include "platform/winapi/Shell32.h"
+#include "runtime/forms/ControlArray.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Frame.h"
+#include "runtime/forms/InputControls.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/forms/Timer.h"
+#include "runtime/winapi/Shell32.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include "MeterColors.h"
 #include "MemoryFigures.h"
 #include "MonitorExtras.h"
-#include "platform/Host.h"
-#include "platform/qt/LookTextColor.h"
+#include "runtime/forms/Host.h"
+#include "runtime/qt/LookTextColor.h"
 #include "probes/modSysInfo.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 // The option handlers: the scan rate, the graph's figure, "Stay On Top" and "Start Minimized".
 #include "Main.h"
-#include "platform/Host.h"
+#include "runtime/forms/Host.h"
 
 #include "modTopmost.h"
 

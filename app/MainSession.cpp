@@ -8,7 +8,7 @@
 #include "MonitorExtras.h"
 #include "Session.h"
 #include "modSettings.h"
-#include "platform/Host.h"
+#include "runtime/forms/Host.h"
 
 namespace qv {
 

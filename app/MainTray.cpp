@@ -5,8 +5,8 @@
 
 #include "Main.h"
 #include "MonitorExtras.h"
-#include "platform/App.h"
-#include "platform/Host.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Host.h"
 
 #include "Form1.h"
 

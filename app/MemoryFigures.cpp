@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

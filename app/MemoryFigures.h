@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Colors.h"
+#include "runtime/forms/Clock.h"
+#include "runtime/pixels/Colors.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // The colour of a percent meter by its load: red from 90, yellow above 70, green up to 70.
 #include <cstdint>
 
-#include "platform/Colors.h"
+#include "runtime/pixels/Colors.h"
 
 namespace qv {
 

@@ -7,10 +7,10 @@
 #include "MonitorState.h"
 #include "Main.h"
 #include "MemoryFigures.h"
-#include "platform/Clock.h"
+#include "runtime/forms/Clock.h"
 #include "modSettings.h"
-#include "platform/Host.h"
-#include "platform/Numbers.h"
+#include "runtime/forms/Host.h"
+#include "runtime/forms/Numbers.h"
 #include "probes/modSysInfo.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 // here, once, as it is set.
 #include <cstdint>
 
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "MonitorSettings.h"
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/qt/SingleInstance.h"
+#include "runtime/qt_desktop/SingleInstance.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "modSettings.h"
-#include "platform/winapi/Profile.h"
+#include "runtime/winapi/Profile.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "MeterColors.h"
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

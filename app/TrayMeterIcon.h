@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "runtime/pixels/Surface.h"
 
 namespace qv {
 

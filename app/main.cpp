@@ -16,13 +16,13 @@
 #include "RunningCopy.h"
 #include "Session.h"
 #include "modSettings.h"
-#include "platform/App.h"
-#include "platform/Host.h"
-#include "platform/Look.h"
-#include "platform/qt/DisplayCheck.h"
-#include "platform/qt/QtHost.h"
-#include "platform/qt/SessionEnd.h"
-#include "platform/qt/SingleInstance.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Host.h"
+#include "runtime/forms/Look.h"
+#include "runtime/qt_desktop/DisplayCheck.h"
+#include "runtime/qt_desktop/QtHost.h"
+#include "runtime/qt_desktop/SessionEnd.h"
+#include "runtime/qt_desktop/SingleInstance.h"
 
 int main(int argc, char** argv) {
   // Decided before Qt sees the arguments: the program takes none of Qt's either. The text goes out

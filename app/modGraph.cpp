@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/winapi/Gdi32.h"
+#include "runtime/forms/Numbers.h"
+#include "runtime/forms/RuntimeError.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/winapi/Gdi32.h"
 
 namespace qv {
 

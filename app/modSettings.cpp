@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/App.h"
-#include "platform/Form.h"
-#include "platform/Host.h"
-#include "platform/Installed.h"
-#include "platform/Numbers.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Host.h"
+#include "runtime/pixels/Installed.h"
+#include "runtime/forms/Numbers.h"
 #include "SettingsFileStore.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MonitorSettings.h"
-#include "platform/Installed.h"
+#include "runtime/pixels/Installed.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "modTopmost.h"
 
-#include "platform/Form.h"
-#include "platform/winapi/User32WindowPos.h"
+#include "runtime/forms/Form.h"
+#include "runtime/winapi/User32WindowPos.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Window order of a form: into or out of the always-on-top band.
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv {
 

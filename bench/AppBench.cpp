@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "app/Main.h"
-#include "platform/Clock.h"
-#include "platform/Host.h"
-#include "platform/qt/QtText.h"
-#include "platform/winapi/FakeSystemFacts.h"
+#include "runtime/forms/Clock.h"
+#include "runtime/forms/Host.h"
+#include "runtime/qt/QtText.h"
+#include "support/FakeSystemFacts.h"
 
 namespace {
 

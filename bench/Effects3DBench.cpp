@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "platform/App.h"
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
 #include "widgets/effects3d/C3D.h"
 
 namespace {

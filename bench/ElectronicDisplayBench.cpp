@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "widgets/electronic_display/CElectronicDisplay.h"
-#include "platform/Form.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/PictureBox.h"
 
 namespace {
 

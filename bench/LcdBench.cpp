@@ -2,11 +2,11 @@
 // 113 x 21 readout box, and a recolouring of the glyph strip.
 #include <benchmark/benchmark.h>
 
-#include "platform/Clock.h"
-#include "platform/Form.h"
-#include "platform/FormView.h"
-#include "platform/Host.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Clock.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/FormView.h"
+#include "runtime/forms/Host.h"
+#include "runtime/forms/PictureBox.h"
 #include "widgets/lcd/CLCD.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // cell, and a recolouring pass over a glyph sheet.
 #include <benchmark/benchmark.h>
 
-#include "platform/Raster.h"
+#include "runtime/pixels/Raster.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // identification lines read once at start-up.
 #include <benchmark/benchmark.h>
 
-#include "platform/winapi/Kernel32.h"
+#include "runtime/winapi/Kernel32.h"
 #include "probes/modSysInfo.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/winapi/Profile.h"
+#include "runtime/winapi/Profile.h"
 
 namespace {
 

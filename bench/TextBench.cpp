@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Font.h"
-#include "platform/Surface.h"
-#include "platform/qt/QtText.h"
+#include "runtime/forms/Font.h"
+#include "runtime/pixels/Surface.h"
+#include "runtime/qt/QtText.h"
 
 namespace {
 

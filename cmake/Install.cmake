@@ -14,23 +14,58 @@ install(TARGETS quorvane_widgets EXPORT QuorvaneTargets
 # The public headers: what a program includes, and what those include. Everything else (the hidden
 # work forms, glyph tables, the Windows-call stand-ins, the backend's views) stays in the library.
 # They install under include/quorvane/ and are included one way, from that folder:
-# #include "widgets/lcd/CLCD.h", #include "platform/Form.h".
+# #include "widgets/lcd/CLCD.h", #include "runtime/forms/Form.h".
 set(QUORVANE_PUBLIC_HEADERS
-  platform/App.h platform/Clock.h platform/Colors.h platform/Control.h platform/ControlArray.h
-  platform/DeviceContext.h platform/DirtyRect.h platform/DrawingSurface.h platform/Export.h platform/Font.h
-  platform/FontProperties.h platform/Form.h platform/FormView.h platform/Host.h platform/Installed.h
-  platform/Look.h platform/Numbers.h platform/Object.h
-  platform/PenMode.h platform/Picture.h platform/RuntimeError.h platform/Surface.h platform/Variant.h platform/WorkForm.h
-  platform/controls/CommonDialog.h platform/controls/Frame.h platform/controls/InputControls.h
-  platform/controls/Label.h platform/controls/LineControl.h platform/controls/PictureBox.h
-  platform/controls/Timer.h
-  platform/qt/QtClock.h platform/qt/QtHost.h platform/qt/QtLook.h
+  runtime/forms/App.h runtime/forms/Clock.h runtime/pixels/Colors.h runtime/forms/Control.h
+  runtime/forms/ControlArray.h runtime/forms/DeviceContext.h runtime/pixels/DirtyRect.h
+  runtime/forms/DrawingSurface.h runtime/pixels/Export.h runtime/forms/Font.h
+  runtime/forms/FontProperties.h runtime/forms/Form.h runtime/forms/FormView.h runtime/forms/Host.h
+  runtime/pixels/Installed.h runtime/forms/Look.h runtime/forms/Numbers.h runtime/forms/Object.h
+  runtime/pixels/PenMode.h runtime/pixels/Picture.h runtime/forms/RuntimeError.h
+  runtime/pixels/Surface.h runtime/forms/Variant.h runtime/forms/WorkForm.h
+  runtime/forms/CommonDialog.h runtime/forms/Frame.h runtime/forms/InputControls.h
+  runtime/forms/Label.h runtime/forms/LineControl.h runtime/forms/PictureBox.h runtime/forms/Timer.h
+  runtime/qt/QtClock.h runtime/qt_desktop/QtHost.h runtime/qt/QtLook.h
   widgets/WidgetsLibrary.h widgets/lcd/CLCD.h widgets/effects3d/C3D.h
   widgets/electronic_display/CElectronicDisplay.h
   ${QUORVANE_QT_WIDGET_HEADERS})
 foreach(header ${QUORVANE_PUBLIC_HEADERS})
   get_filename_component(dir ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorvane/${dir})
+endforeach()
+# The runtime's headers were included as "platform/..." before the runtime was split into its layers;
+# those names stay, each a one-line header that includes the header under its new name.
+set(QUORVANE_EARLIER_HEADER_NAMES
+  platform/App.h=runtime/forms/App.h platform/Clock.h=runtime/forms/Clock.h
+  platform/Colors.h=runtime/pixels/Colors.h platform/Control.h=runtime/forms/Control.h
+  platform/ControlArray.h=runtime/forms/ControlArray.h
+  platform/DeviceContext.h=runtime/forms/DeviceContext.h
+  platform/DirtyRect.h=runtime/pixels/DirtyRect.h
+  platform/DrawingSurface.h=runtime/forms/DrawingSurface.h platform/Export.h=runtime/pixels/Export.h
+  platform/Font.h=runtime/forms/Font.h platform/FontProperties.h=runtime/forms/FontProperties.h
+  platform/Form.h=runtime/forms/Form.h platform/FormView.h=runtime/forms/FormView.h
+  platform/Host.h=runtime/forms/Host.h platform/Installed.h=runtime/pixels/Installed.h
+  platform/Look.h=runtime/forms/Look.h platform/Numbers.h=runtime/forms/Numbers.h
+  platform/Object.h=runtime/forms/Object.h platform/PenMode.h=runtime/pixels/PenMode.h
+  platform/Picture.h=runtime/pixels/Picture.h platform/RuntimeError.h=runtime/forms/RuntimeError.h
+  platform/Surface.h=runtime/pixels/Surface.h platform/Variant.h=runtime/forms/Variant.h
+  platform/WorkForm.h=runtime/forms/WorkForm.h
+  platform/controls/CommonDialog.h=runtime/forms/CommonDialog.h
+  platform/controls/Frame.h=runtime/forms/Frame.h
+  platform/controls/InputControls.h=runtime/forms/InputControls.h
+  platform/controls/Label.h=runtime/forms/Label.h
+  platform/controls/LineControl.h=runtime/forms/LineControl.h
+  platform/controls/PictureBox.h=runtime/forms/PictureBox.h
+  platform/controls/Timer.h=runtime/forms/Timer.h platform/qt/QtClock.h=runtime/qt/QtClock.h
+  platform/qt/QtHost.h=runtime/qt_desktop/QtHost.h platform/qt/QtLook.h=runtime/qt/QtLook.h)
+foreach(pair ${QUORVANE_EARLIER_HEADER_NAMES})
+  string(REPLACE "=" ";" pair ${pair})
+  list(GET pair 0 earlier)
+  list(GET pair 1 header)
+  file(WRITE ${PROJECT_BINARY_DIR}/earlier-names/${earlier}
+    "#pragma once\n// An earlier name of this header, kept for programs that include it.\n#include \"${header}\"\n")
+  get_filename_component(dir ${earlier} DIRECTORY)
+  install(FILES ${PROJECT_BINARY_DIR}/earlier-names/${earlier} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quorvane/${dir})
 endforeach()
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Quorvane)

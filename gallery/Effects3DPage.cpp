@@ -2,7 +2,7 @@
 // all of it from paintAll whenever a setting changes; the meters alone redraw on every timer tick.
 #include "Effects3DPage.h"
 
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 
 namespace qv {
 

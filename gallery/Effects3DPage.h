@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Form.h"
-#include "platform/controls/InputControls.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/LineControl.h"
-#include "platform/controls/Timer.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/InputControls.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/LineControl.h"
+#include "runtime/forms/Timer.h"
 #include "widgets/effects3d/C3D.h"
 
 namespace qv {

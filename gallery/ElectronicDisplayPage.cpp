@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Form.h"
-#include "platform/controls/InputControls.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/InputControls.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
 #include "widgets/electronic_display/CElectronicDisplay.h"
 
 class ElectronicDisplayPage : public qv::Form {

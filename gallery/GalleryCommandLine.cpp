@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/CommandLine.h"
+#include "runtime/forms/CommandLine.h"
 
 namespace qv {
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/Form.h"
-#include "platform/Host.h"
-#include "platform/Look.h"
-#include "platform/qt/QtFormView.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Host.h"
+#include "runtime/forms/Look.h"
+#include "runtime/qt/QtFormView.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/Look.h"
-#include "platform/qt/QtHost.h"
+#include "runtime/forms/Look.h"
+#include "runtime/qt_desktop/QtHost.h"
 
 class QStackedWidget;
 class QTabBar;

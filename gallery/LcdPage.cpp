@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/Clock.h"
-#include "platform/Host.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Clock.h"
+#include "runtime/forms/Host.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/controls/Timer.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/forms/Timer.h"
 #include "widgets/lcd/CLCD.h"
 
 class LcdPage : public qv::Form {

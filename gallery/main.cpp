@@ -15,9 +15,9 @@
 #include "GalleryWindow.h"
 #include "LcdPage.h"
 #include "QtWidgetsPage.h"
-#include "platform/App.h"
-#include "platform/Look.h"
-#include "platform/qt/DisplayCheck.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Look.h"
+#include "runtime/qt_desktop/DisplayCheck.h"
 
 int main(int argc, char** argv) {
   std::ostringstream out, err;

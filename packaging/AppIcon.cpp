@@ -3,7 +3,7 @@
 #include <QTextStream>
 
 #include "app/Icons.h"
-#include "platform/qt/QtImage.h"
+#include "runtime/qt/QtImage.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/Surface.h"
+#include "runtime/pixels/Surface.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "modApi.h"
 
-#include "platform/winapi/Win32Api.h"
+#include "runtime/winapi/Win32Api.h"
 
 namespace qv::modApi {
 

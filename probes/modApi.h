@@ -2,8 +2,8 @@
 // Registry helpers of the system probes.
 #include <string>
 
-#include "platform/Numbers.h"
-#include "platform/winapi/Advapi32.h"
+#include "runtime/forms/Numbers.h"
+#include "runtime/winapi/Advapi32.h"
 
 namespace qv::modApi {
 

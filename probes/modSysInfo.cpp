@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "modApi.h"
-#include "platform/winapi/SystemFacts.h"
-#include "platform/winapi/Win32Api.h"
+#include "runtime/linux/SystemFacts.h"
+#include "runtime/winapi/Win32Api.h"
 
 namespace qv::modSysInfo {
 namespace {

@@ -3,7 +3,7 @@
 // Every call asks the system afresh; nothing is kept between calls.
 #include <string>
 
-#include "platform/Numbers.h"
+#include "runtime/forms/Numbers.h"
 
 namespace qv::modSysInfo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Export.h"
+#include "runtime/pixels/Export.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "AppTestSupport.h"
 #include "app/FigureText.h"
 #include "app/MemoryFigures.h"
-#include "platform/qt/QtFormView.h"
+#include "runtime/qt/QtFormView.h"
 
 namespace qv::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/MonitorState.h"
 #include "app/Main.h"
 #include "app/modGraph.h"
-#include "platform/winapi/FakeSystemFacts.h"
+#include "support/FakeSystemFacts.h"
 #include "support/ScriptedHost.h"
 #include "widgets/lcd/CLCD.h"
 

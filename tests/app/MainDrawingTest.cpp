@@ -4,9 +4,9 @@
 
 #include "AppTestSupport.h"
 #include "app/MemoryFigures.h"
-#include "platform/Contrast.h"
-#include "platform/Look.h"
-#include "platform/qt/QtLook.h"
+#include "runtime/pixels/Contrast.h"
+#include "runtime/forms/Look.h"
+#include "runtime/qt/QtLook.h"
 
 #include "widgets/lcd/CLCD.h"
 

@@ -1,6 +1,6 @@
 // Start-up, activation, shutdown and RefreshForm of the main window.
 #include "AppTestSupport.h"
-#include "platform/RuntimeError.h"
+#include "runtime/forms/RuntimeError.h"
 
 namespace qv::test {
 namespace {

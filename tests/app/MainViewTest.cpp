@@ -9,7 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Main.h"
-#include "platform/qt/QtFormView.h"
+#include "runtime/qt/QtFormView.h"
 
 namespace qv::test {
 namespace {

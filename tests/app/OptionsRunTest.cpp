@@ -15,8 +15,8 @@
 
 #include "AppTestSupport.h"
 #include "app/MonitorExtras.h"
-#include "platform/qt/QtFormView.h"
-#include "platform/winapi/Profile.h"
+#include "runtime/qt/QtFormView.h"
+#include "runtime/winapi/Profile.h"
 
 namespace qv::test {
 namespace {

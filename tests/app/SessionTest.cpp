@@ -6,7 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Session.h"
-#include "platform/qt/QtFormView.h"
+#include "runtime/qt/QtFormView.h"
 
 namespace qv::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "AppTestSupport.h"
 #include "app/ExtraOptions.h"
 #include "app/MonitorExtras.h"
-#include "platform/winapi/Profile.h"
+#include "runtime/winapi/Profile.h"
 
 namespace qv::test {
 namespace {

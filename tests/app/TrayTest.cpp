@@ -1,6 +1,6 @@
 // The notification area: sending the window there, the icon's messages, and the desktop without one.
 #include "AppTestSupport.h"
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 
 namespace qv::test {
 namespace {

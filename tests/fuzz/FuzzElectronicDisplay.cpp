@@ -12,10 +12,10 @@
 #include <string>
 
 #include "widgets/electronic_display/CElectronicDisplay.h"
-#include "platform/Form.h"
-#include "platform/RuntimeError.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/RuntimeError.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
 #include "support/ScriptedHost.h"
 
 namespace {

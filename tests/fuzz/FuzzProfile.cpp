@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/winapi/Profile.h"
+#include "runtime/winapi/Profile.h"
 
 namespace {
 

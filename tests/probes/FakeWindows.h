@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/winapi/Win32Api.h"
+#include "runtime/winapi/Win32Api.h"
 
 namespace qv::test {
 

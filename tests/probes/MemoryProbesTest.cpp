@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeWindows.h"
-#include "platform/winapi/FakeSystemFacts.h"
+#include "support/FakeSystemFacts.h"
 #include "probes/modSysInfo.h"
 
 namespace qv {

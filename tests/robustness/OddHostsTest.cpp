@@ -9,7 +9,7 @@
 
 #include "RobustnessSupport.h"
 #include "app/MemoryFigures.h"
-#include "platform/winapi/LinuxSystemFacts.h"
+#include "runtime/linux/LinuxSystemFacts.h"
 
 namespace qv::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/modGraph.h"
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 
 namespace qv::test {
 

@@ -10,7 +10,7 @@
 
 #include "RobustnessSupport.h"
 #include "app/MonitorExtras.h"
-#include "platform/winapi/Profile.h"
+#include "runtime/winapi/Profile.h"
 
 namespace qv::test {
 namespace {

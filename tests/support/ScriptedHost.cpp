@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "platform/Colors.h"
-#include "platform/FormView.h"
-#include "platform/Picture.h"
-#include "platform/qt/QtFormView.h"
-#include "platform/qt/QtText.h"
-#include "platform/Form.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/forms/FormView.h"
+#include "runtime/pixels/Picture.h"
+#include "runtime/qt/QtFormView.h"
+#include "runtime/qt/QtText.h"
+#include "runtime/forms/Form.h"
 
 namespace qv::test {
 

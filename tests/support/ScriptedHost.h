@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/Host.h"
-#include "platform/Surface.h"
+#include "runtime/forms/Clock.h"
+#include "runtime/forms/Host.h"
+#include "runtime/pixels/Surface.h"
 
 namespace qv::test {
 

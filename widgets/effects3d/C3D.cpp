@@ -2,8 +2,8 @@
 // shares (preparing and restoring the surface, reading the control's bounds, applying the font).
 #include "C3D.h"
 
-#include "platform/DrawingSurface.h"
-#include "platform/RuntimeError.h"
+#include "runtime/forms/DrawingSurface.h"
+#include "runtime/forms/RuntimeError.h"
 
 namespace qv {
 

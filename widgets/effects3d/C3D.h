@@ -30,12 +30,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Colors.h"
-#include "platform/Numbers.h"
-#include "platform/Object.h"
-#include "platform/Variant.h"
-#include "platform/Export.h"
-#include "platform/Font.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/forms/Numbers.h"
+#include "runtime/forms/Object.h"
+#include "runtime/forms/Variant.h"
+#include "runtime/pixels/Export.h"
+#include "runtime/forms/Font.h"
 
 namespace qv {
 

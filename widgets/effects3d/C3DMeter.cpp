@@ -1,8 +1,8 @@
 // PercentMeter: a label turned into a bevelled percent meter with a solid or segmented bar.
 #include "C3D.h"
 
-#include "platform/DrawingSurface.h"
-#include "platform/Form.h"
+#include "runtime/forms/DrawingSurface.h"
+#include "runtime/forms/Form.h"
 
 namespace qv {
 

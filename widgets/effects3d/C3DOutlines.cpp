@@ -1,8 +1,8 @@
 // The outlines: Border, Panel, FormBorder, Line3D and DropShadow, drawn with lines and filled boxes.
 #include "C3D.h"
 
-#include "platform/DrawingSurface.h"
-#include "platform/Form.h"
+#include "runtime/forms/DrawingSurface.h"
+#include "runtime/forms/Form.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The pickers: the host's colour and font dialogs through the common dialog of frmWork.
 #include "C3D.h"
 #include "frmWork.h"
-#include "platform/WorkForm.h"
+#include "runtime/forms/WorkForm.h"
 
 namespace qv {
 

@@ -2,10 +2,10 @@
 #include <array>
 
 #include "C3D.h"
-#include "platform/DrawingSurface.h"
-#include "platform/Form.h"
-#include "platform/RuntimeError.h"
-#include "platform/controls/Label.h"
+#include "runtime/forms/DrawingSurface.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/RuntimeError.h"
+#include "runtime/forms/Label.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 // finish notice. The transition steps live in Transitions.cpp.
 #include "CElectronicDisplay.h"
 
-#include "platform/Control.h"
+#include "runtime/forms/Control.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +11,13 @@
 #include "EffectCodes.h"
 #include "GlyphSheet.h"
 #include "frmElectronicDisplay.h"
-#include "platform/AnsiText.h"
-#include "platform/App.h"
-#include "platform/Colors.h"
-#include "platform/Recolor.h"
-#include "platform/Surface.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/winapi/Gdi32.h"
+#include "runtime/forms/AnsiText.h"
+#include "runtime/forms/App.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/pixels/Recolor.h"
+#include "runtime/pixels/Surface.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/winapi/Gdi32.h"
 
 namespace qv {
 

@@ -18,12 +18,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Numbers.h"
-#include "platform/Object.h"
-#include "platform/RuntimeError.h"
-#include "platform/Variant.h"
-#include "platform/Export.h"
-#include "platform/WorkForm.h"
+#include "runtime/forms/Numbers.h"
+#include "runtime/forms/Object.h"
+#include "runtime/forms/RuntimeError.h"
+#include "runtime/forms/Variant.h"
+#include "runtime/pixels/Export.h"
+#include "runtime/forms/WorkForm.h"
 
 namespace qv {
 

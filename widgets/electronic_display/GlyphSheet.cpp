@@ -1,7 +1,7 @@
 // The glyph table and the two sheets drawn from it, plus the cell lookup.
 #include "GlyphSheet.h"
 
-#include "platform/Surface.h"
+#include "runtime/pixels/Surface.h"
 
 namespace qv::electronic_display {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Picture.h"
+#include "runtime/pixels/Picture.h"
 
 namespace qv::electronic_display {
 

@@ -15,8 +15,8 @@
 #include "EffectCodes.h"
 #include "GlyphSheet.h"
 #include "frmElectronicDisplay.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/winapi/Gdi32.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/winapi/Gdi32.h"
 
 namespace qv {
 

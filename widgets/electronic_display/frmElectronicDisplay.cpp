@@ -2,10 +2,10 @@
 #include "frmElectronicDisplay.h"
 
 #include "CElectronicDisplay.h"
-#include "platform/App.h"
-#include "platform/Host.h"
-#include "platform/RuntimeError.h"
-#include "platform/Untrapped.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Host.h"
+#include "runtime/forms/RuntimeError.h"
+#include "runtime/forms/Untrapped.h"
 
 namespace qv {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Form.h"
-#include "platform/controls/CommonDialog.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/controls/Timer.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/CommonDialog.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/forms/Timer.h"
 
 namespace qv {
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/AnsiText.h"
-#include "platform/App.h"
-#include "platform/Form.h"
-#include "platform/Host.h"
-#include "platform/Recolor.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/winapi/Gdi32.h"
+#include "runtime/forms/AnsiText.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Host.h"
+#include "runtime/pixels/Recolor.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/winapi/Gdi32.h"
 #include "widgets/lcd/GlyphStrip.h"
 #include "widgets/lcd/WorkForms.h"
 

@@ -28,10 +28,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Colors.h"
-#include "platform/Numbers.h"
-#include "platform/Export.h"
-#include "platform/WorkForm.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/forms/Numbers.h"
+#include "runtime/pixels/Export.h"
+#include "runtime/forms/WorkForm.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "widgets/lcd/WorkForms.h"
 
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 #include "widgets/lcd/GlyphStrip.h"
 
 namespace qv::lcd {

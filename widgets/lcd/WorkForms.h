@@ -3,9 +3,9 @@
 //
 // frmDigits: one per CLCD object, holding that object's recoloured strip (picSource) and the colour
 // dialog both pickers share (CommonDialog1).
-#include "platform/Form.h"
-#include "platform/controls/CommonDialog.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/CommonDialog.h"
+#include "runtime/forms/PictureBox.h"
 
 namespace qv::lcd {
 

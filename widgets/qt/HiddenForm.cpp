@@ -4,8 +4,8 @@
 #include <QtGlobal>
 
 #include "WidgetHost.h"
-#include "platform/App.h"
-#include "platform/qt/QtImage.h"
+#include "runtime/forms/App.h"
+#include "runtime/qt/QtImage.h"
 
 namespace qv::qtw {
 

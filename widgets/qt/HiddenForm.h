@@ -6,9 +6,9 @@
 #include <exception>
 #include <functional>
 
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
 
 namespace qv::qtw {
 

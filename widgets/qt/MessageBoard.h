@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/Export.h"
+#include "runtime/pixels/Export.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "HiddenForm.h"
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 #include "widgets/effects3d/C3D.h"
 
 namespace qv {

@@ -3,11 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/FormView.h"
-#include "platform/Host.h"
-#include "platform/qt/QtClock.h"
-#include "platform/qt/QtHost.h"
-#include "platform/qt/QtText.h"
+#include "runtime/forms/FormView.h"
+#include "runtime/forms/Host.h"
+#include "runtime/qt/QtClock.h"
+#include "runtime/qt/QtText.h"
 
 namespace qv::qtw {
 

@@ -5,7 +5,7 @@
 
 #include "app/Form1.h"
 #include "app/MonitorState.h"
-#include "platform/winapi/Win32Api.h"
+#include "runtime/winapi/Win32Api.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {

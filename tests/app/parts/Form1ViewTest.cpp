@@ -9,8 +9,8 @@
 
 #include "app/Form1.h"
 #include "app/MonitorState.h"
-#include "platform/qt/QtConvert.h"
-#include "platform/qt/ViewFixture.h"
+#include "runtime/qt/QtConvert.h"
+#include "support/ViewFixture.h"
 
 namespace qv {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/MonitorSettings.h"
 #include "app/LookSetting.h"
 #include "app/modSettings.h"
-#include "platform/Form.h"
+#include "runtime/forms/Form.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {

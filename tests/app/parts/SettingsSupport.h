@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MonitorSettings.h"
-#include "platform/Form.h"
+#include "runtime/forms/Form.h"
 
 namespace qv::test {
 

@@ -7,7 +7,7 @@
 
 #include "app/MonitorSettings.h"
 #include "app/modSettings.h"
-#include "platform/Form.h"
+#include "runtime/forms/Form.h"
 #include "SettingsSupport.h"
 #include "support/ScriptedHost.h"
 

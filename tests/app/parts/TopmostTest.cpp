@@ -2,9 +2,9 @@
 
 #include "app/MeterColors.h"
 #include "app/modTopmost.h"
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
-#include "platform/winapi/User32WindowPos.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
+#include "runtime/winapi/User32WindowPos.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/App.h"
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
 #include "widgets/effects3d/C3D.h"
 #include "widgets/electronic_display/CElectronicDisplay.h"
 #include "widgets/lcd/CLCD.h"

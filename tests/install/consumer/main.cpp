@@ -6,11 +6,11 @@
 #include <QPalette>
 #include <cstdio>
 
-#include "platform/Colors.h"
-#include "platform/Form.h"
-#include "platform/Look.h"
-#include "platform/controls/PictureBox.h"
-#include "platform/qt/QtHost.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Look.h"
+#include "runtime/forms/PictureBox.h"
+#include "runtime/qt_desktop/QtHost.h"
 #include "widgets/lcd/CLCD.h"
 
 namespace {

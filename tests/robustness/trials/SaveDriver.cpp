@@ -17,8 +17,8 @@
 #include "app/ExtraOptions.h"
 #include "app/MonitorSettings.h"
 #include "app/modSettings.h"
-#include "platform/Form.h"
-#include "platform/winapi/Profile.h"
+#include "runtime/forms/Form.h"
+#include "runtime/winapi/Profile.h"
 #include "support/ScriptedHost.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Effects3DFixture.h"
-#include "platform/RuntimeError.h"
+#include "runtime/forms/RuntimeError.h"
 
 namespace qv::test {
 namespace {

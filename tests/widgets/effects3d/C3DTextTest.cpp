@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "Effects3DFixture.h"
-#include "platform/RuntimeError.h"
-#include "platform/controls/Frame.h"
+#include "runtime/forms/RuntimeError.h"
+#include "runtime/forms/Frame.h"
 
 namespace qv::test {
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "widgets/effects3d/C3D.h"
-#include "platform/App.h"
-#include "platform/Colors.h"
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/LineControl.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/App.h"
+#include "runtime/pixels/Colors.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/LineControl.h"
+#include "runtime/forms/PictureBox.h"
 #include "support/ScriptedHost.h"
 
 namespace qv::test {

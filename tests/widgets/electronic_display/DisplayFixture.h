@@ -9,9 +9,9 @@
 #include "widgets/electronic_display/CElectronicDisplay.h"
 #include "widgets/electronic_display/GlyphSheet.h"
 #include "widgets/electronic_display/frmElectronicDisplay.h"
-#include "platform/Form.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {

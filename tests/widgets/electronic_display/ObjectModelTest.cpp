@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "platform/App.h"
-#include "platform/Raster.h"
-#include "platform/controls/Frame.h"
-#include "platform/RuntimeError.h"
+#include "runtime/forms/App.h"
+#include "runtime/pixels/Raster.h"
+#include "runtime/forms/Frame.h"
+#include "runtime/forms/RuntimeError.h"
 
 namespace qv::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DisplayFixture.h"
-#include "platform/App.h"
-#include "platform/RuntimeError.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/RuntimeError.h"
 
 namespace qv::test {
 namespace {

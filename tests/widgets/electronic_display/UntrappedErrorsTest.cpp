@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "DisplayFixture.h"
-#include "platform/App.h"
+#include "runtime/forms/App.h"
 
 namespace qv::test {
 namespace {

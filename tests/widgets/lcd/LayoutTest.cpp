@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "LcdFixture.h"
-#include "platform/RuntimeError.h"
+#include "runtime/forms/RuntimeError.h"
 
 namespace qv::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/Form.h"
-#include "platform/controls/Frame.h"
-#include "platform/controls/Label.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Frame.h"
+#include "runtime/forms/Label.h"
+#include "runtime/forms/PictureBox.h"
 #include "support/ScriptedHost.h"
 #include "widgets/lcd/CLCD.h"
 #include "widgets/lcd/GlyphStrip.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/Form.h"
-#include "platform/controls/PictureBox.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/PictureBox.h"
 #include "support/ScriptedHost.h"
 #include "widgets/electronic_display/CElectronicDisplay.h"
 #include "widgets/qt/MessageBoard.h"

@@ -1,0 +1,44 @@
+#pragma once
+// The facts of the machine we run on, read from /proc, uname, sysconf, the password database and
+// the environment on every call; the memory figures once per timer dispatch (Dispatch.h), since a
+// refresh asks for them seven times.
+#include <optional>
+#include <string>
+
+#include "runtime/linux/ProcMemory.h"
+#include "runtime/linux/SystemFacts.h"
+
+namespace qv {
+
+// The user address space of this process: the RLIMIT_AS limit when finite (never more than the
+// architecture offers), else the architecture's user address space.
+uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit);
+// The architecture's user address space for a process of this build: 2^47 bytes on x86_64.
+uint64_t architectureUserAddressSpace();
+
+class LinuxSystemFacts : public SystemFacts {
+ public:
+  // procRoot is the folder that holds meminfo and self/statm, "/proc" on a real machine.
+  explicit LinuxSystemFacts(std::string procRoot = "/proc") : m_proc(std::move(procRoot)) {}
+
+  MemoryFacts memory() const override;
+  // Reads meminfo only; statm is read when memory() is asked.
+  MemoryFacts systemMemory() const override;
+  std::optional<KernelFacts> kernel() const override;
+  uint32_t processorsOnline() const override;
+  std::optional<UserFacts> user() const override;
+  std::optional<std::string> environment(const std::string& name) const override;
+  std::string thousandsSeparator() const override;
+
+ private:
+  // The figures of this dispatch, each file read at most once in it.
+  void readSystem() const;
+  void readMapped() const;
+
+  ProcMemoryReader m_proc;
+  mutable MemoryFacts m_lastRead;
+  mutable uint64_t m_systemReadIn = 0;
+  mutable uint64_t m_mappedReadIn = 0;
+};
+
+}  // namespace qv

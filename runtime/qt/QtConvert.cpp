@@ -1,0 +1,60 @@
+#include "runtime/qt/QtConvert.h"
+
+#include <QPen>
+
+#include "runtime/forms/App.h"
+#include "runtime/forms/Form.h"
+#include "runtime/forms/Numbers.h"
+#include "runtime/forms/LineControl.h"
+
+namespace qv {
+
+QColor toQColor(OLE_COLOR color) {
+  const uint32_t c = resolveColor(color);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+}
+
+uint32_t fromQColor(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }
+
+int16_t buttonMask(Qt::MouseButtons buttons) {
+  int16_t mask = 0;
+  if (buttons & Qt::LeftButton) mask |= 1;
+  if (buttons & Qt::RightButton) mask |= 2;
+  if (buttons & Qt::MiddleButton) mask |= 4;
+  return mask;
+}
+
+int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
+  int16_t mask = 0;
+  if (modifiers & Qt::ShiftModifier) mask |= 1;
+  if (modifiers & Qt::ControlModifier) mask |= 2;
+  if (modifiers & Qt::AltModifier) mask |= 4;
+  return mask;
+}
+
+void paintLines(QPainter& painter, const Form& form, const Object* container, QPoint origin) {
+  const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
+  auto px = [](double twips, double perPixel) { return static_cast<int>(roundHalfEven(twips / perPixel)); };
+  if (!form.hasLineControls()) return;
+  bool saved = false;  // most paints have no line to draw: no state to keep then
+  for (int i = 0; i < form.ControlsCount(); ++i) {
+    const Control& control = form.Controls(i);
+    if (control.Container() != container) continue;  // cheaper than the cast, which most would fail
+    auto* line = dynamic_cast<const LineControl*>(&control);
+    if (!line || !line->Visible()) continue;
+    if (!saved) {
+      painter.save();
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      saved = true;
+    }
+    QPen pen(toQColor(line->BorderColor()));
+    pen.setWidth(std::max<int>(1, line->BorderWidth()));
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(origin + QPoint(px(line->x1Twips(), tx), px(line->y1Twips(), ty)),
+                     origin + QPoint(px(line->x2Twips(), tx), px(line->y2Twips(), ty)));
+  }
+  if (saved) painter.restore();
+}
+
+}  // namespace qv
