@@ -1,16 +1,17 @@
 #include "Form1.h"
 
 #include "MonitorState.h"
+#include "MemoryFigures.h"
 #include "MeterColors.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Numbers.h"
-#include "probes/modSysInfo.h"
+#include "memory/MemorySource.h"
 #include "widgets/effects3d/C3D.h"
 
 namespace qv {
 
-Form1::Form1(MonitorState& state)
-    : Form("Form1"), Label1(add<Label>("Label1")), Meter(add<Label>("Meter")), m_state(state) {
+Form1::Form1(MonitorState& state, MemorySource& source)
+    : Form("Form1"), Label1(add<Label>("Label1")), Meter(add<Label>("Meter")), m_state(state), m_source(source) {
   setBorderStyle(vbFixedDialog);
   setCaption("");
   setControlBox(false);
@@ -49,7 +50,7 @@ void Form1::Form_Load() {
   fx.setFontItalic(toVBool(Label1.FontItalic()));
   fx.Caption(Label1);
 
-  m_state.MemStats[mem::MemoryLoad] = CLng(Val(modSysInfo::GetMemoryLoad()));
+  m_state.MemStats[mem::MemoryLoad] = memStatsOf(m_source.sample(SampleScope::System))[mem::MemoryLoad];
 
   fx.setSolidMeter(vbFalse);
   fx.setForeColor(0);

@@ -10,12 +10,14 @@
 namespace qv {
 
 class C3D;
+class MemorySource;
 struct MonitorState;
 
 class Form1 : public Form {
  public:
-  // The window reads the memory table and marks itself shown in the monitor's state.
-  explicit Form1(MonitorState& state);
+  // The window takes its load from source into the monitor's memory table, and marks itself shown
+  // in the monitor's state.
+  Form1(MonitorState& state, MemorySource& source);
   ~Form1() override;
 
   Label& Label1;  // title, redrawn as 3D text
@@ -34,6 +36,7 @@ class Form1 : public Form {
   C3D& effects();
 
   MonitorState& m_state;
+  MemorySource& m_source;
   std::unique_ptr<C3D> m3D;  // the title's and the meter's 3D effects, made at load
 };
 

@@ -5,6 +5,7 @@
 #include "Icons.h"
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
+#include "runtime/linux/LocalMemorySource.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Host.h"
 #include "runtime/forms/RuntimeError.h"
@@ -64,7 +65,9 @@ constexpr Place kReadouts[] = {
 };
 }  // namespace
 
-Main::Main() : Form("Main") {
+Main::Main() : Main(localMemorySource()) {}
+
+Main::Main(MemorySource& source) : Form("Main"), m_source(source) {
   layOut();
   wireEvents();
   m_extras = std::make_unique<MonitorExtras>(*this, m_state);

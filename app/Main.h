@@ -22,11 +22,14 @@
 
 namespace qv {
 
+class MemorySource;
 class MonitorExtras;
 
 class Main : public Form {
  public:
+  // The figures come from the local machine, or from the source given.
   Main();
+  explicit Main(MemorySource& source);
   ~Main() override;
 
   // Calls Refresh on every control of mForm, passing over those without one.
@@ -152,6 +155,7 @@ class Main : public Form {
   bool m_trayPending = false;          // the window waits for an answer: the area's, or the host's
   bool m_trayAwaitsArea = false;       // ... the host's, whether there is an area at all
 
+  MemorySource& m_source;  // where every memory sample comes from
   MonitorState m_state;
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

@@ -135,7 +135,7 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
     case WM_RBUTTONUP:
       if (!isTrue(m_state.MeterShown)) {
         // A fresh window at every opening, so its Load shows the load of this moment.
-        auto meter = std::make_unique<Form1>(m_state);
+        auto meter = std::make_unique<Form1>(m_state, m_source);
         // A click closes it; the program lets go of it then, and the next opening makes a new one.
         // The closed window is kept until that next opening, as it is still running its handler.
         meter->onClosed = [this] { m_closedForm1 = std::move(m_form1); };

@@ -11,7 +11,6 @@
 #include "modSettings.h"
 #include "runtime/forms/Host.h"
 #include "runtime/forms/Numbers.h"
-#include "probes/modSysInfo.h"
 
 namespace qv {
 
@@ -116,7 +115,7 @@ void MonitorExtras::showMenu() {
 
 void MonitorExtras::describeAll() {
   // What the kernel's memory file holds does not change while it runs: one look at start-up.
-  m_availGiven = modSysInfo::IsAvailPhysGiven();
+  m_availGiven = m_state.sample.availPhys.has_value();
   for (size_t i = 0; i < 9; ++i) m_main.Scan[static_cast<int>(i)].setAccessibleName(kReadoutNames[i]);
   for (size_t i = 0; i < 4; ++i) m_main.Meter[static_cast<int>(i)].setAccessibleName(kMeterNames[i]);
   for (size_t i = 0; i < 6; ++i) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "MonitorSettings.h"
+#include "memory/MemorySample.h"
 #include "runtime/forms/Numbers.h"
 
 namespace qv {
@@ -35,7 +36,8 @@ struct MonitorState {
   VBool MainShown = vbFalse;   // the main window is on screen, not in the notification area
   VBool ScanBusy = vbFalse;    // a memory refresh is under way
   VBool MeterShown = vbFalse;  // the compact meter window is shown
-  MemTable MemStats{};         // the memory figures
+  MemorySample sample;         // the figures of the latest memory refresh, as the source gave them
+  MemTable MemStats{};         // the memory figures, worked out from that sample
   int32_t GraphPos = 0;        // the graph's position counter
   int32_t GraphY = 0;          // the graph's newest y
 };

@@ -43,10 +43,10 @@ TEST_F(AppTest, StartMinimizedWaitsForTheNextStart) {
 
 TEST_F(AppTest, GraphChoiceContinuesTheTrace) {
   Main& form = start();
-  machine.setLoad(40);  // y 46 (45.6)
+  memory.setLoad(40);  // y 46 (45.6)
   advance(300);
-  machine.memoryFacts.swapTotal = 100;
-  machine.memoryFacts.swapFree = 75;  // paging load 25: y 57
+  memory.figures.totalPageFile = 100;
+  memory.figures.availPageFile = 75;  // paging load 25: y 57
   form.Option4.userSelect();
   EXPECT_EQ(state().settings.GraphOption, 4);
   EXPECT_EQ(state().GraphY, 46);  // nothing changes before the next step

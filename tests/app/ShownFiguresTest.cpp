@@ -1,7 +1,7 @@
-// What the window shows for the machine's figures: the nine readouts and four meters (MemStats), and
-// the graph's figure for each choice, at the edges where rounding and saturation decide: a figure a
-// double cannot hold (2^53 + 1), figures at and above 2^63, which the window's 64-bit signed figures
-// saturate, and loads that fall on exact halves.
+// What the window shows for the machine's figures, as the local source samples them: the nine
+// readouts and four meters (MemStats) and the graph's figure for each choice, at the edges where
+// rounding and saturation decide: a figure a double cannot hold (2^53 + 1), figures at and above
+// 2^63, which the window's 64-bit signed figures saturate, and loads that fall on exact halves.
 #include <array>
 #include <cctype>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "AppTestSupport.h"
+#include "runtime/linux/LocalMemorySource.h"
 
 namespace qv::test {
 namespace {
@@ -52,12 +53,9 @@ class ShownFigures : public AppTest, public ::testing::WithParamInterface<Row> {
 
 TEST_P(ShownFigures, MetersReadoutsAndGraph) {
   const Row& row = GetParam();
-  machine.memoryFacts.memTotal = row.memTotal;
-  machine.memoryFacts.memAvailable = row.memAvailable;
-  machine.memoryFacts.swapTotal = row.swapTotal;
-  machine.memoryFacts.swapFree = row.swapFree;
-  machine.memoryFacts.addressSpace = row.addressSpace;
-  machine.memoryFacts.mappedSize = row.mapped;
+  // The figures as the local machine's source makes a sample of them.
+  memory.figures =
+      sampleOf({row.memTotal, row.memAvailable, row.swapTotal, row.swapFree, row.mapped, row.addressSpace});
   Main& form = start();
   EXPECT_EQ(state().MemStats, row.shown);
   // The graph draws the load its meter shows, whichever figure it is given.

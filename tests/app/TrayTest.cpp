@@ -83,9 +83,9 @@ TEST_F(AppTest, WithoutATrayTheWindowStaysShown) {
   EXPECT_TRUE(form.Visible());
   EXPECT_TRUE(isTrue(state().MainShown));
   EXPECT_TRUE(host().trayIcons.empty());
-  const int calls = machine.memoryCalls;
+  const int calls = memory.samples;
   advance(2000);
-  EXPECT_GT(machine.memoryCalls, calls);  // the timers go on
+  EXPECT_GT(memory.samples, calls);  // the timers go on
 }
 
 // Hidden, no timer wakes the program; back on screen the date and graph timers tick in their old
@@ -100,9 +100,9 @@ TEST_F(AppTest, TimersSleepWhileHiddenAndComeBackInPhase) {
   form.ScanView.raiseClick();
   ASSERT_FALSE(isTrue(state().MainShown));
   for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) EXPECT_FALSE(clock.armed(*timer)) << timer->Name();
-  machine.memoryCalls = 0;
+  memory.samples = 0;
   advance(4321);  // 5571 ms after start-up
-  EXPECT_EQ(machine.memoryCalls, 0);
+  EXPECT_EQ(memory.samples, 0);
 
   std::vector<std::pair<std::string, int64_t>> ticks;
   for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) {
@@ -121,7 +121,7 @@ TEST_F(AppTest, TimersSleepWhileHiddenAndComeBackInPhase) {
       {"Timer3", 6000}, {"Timer3", 6100}, {"Timer3", 6200}, {"Timer3", 6300}, {"Timer3", 6400},
       {"Timer3", 6500}, {"Timer1", 6571}};
   EXPECT_EQ(ticks, expected);
-  EXPECT_GT(machine.memoryCalls, 0);
+  EXPECT_GT(memory.samples, 0);
 }
 
 TEST_F(AppTest, StartMinimizedStartsInTheTray) {
@@ -131,14 +131,14 @@ TEST_F(AppTest, StartMinimizedStartsInTheTray) {
   EXPECT_FALSE(isTrue(state().MainShown));
   ASSERT_NE(host().tray(1), nullptr);
   EXPECT_EQ(host().tray(1)->tip, "Quorvane 95 Pro");
-  machine.memoryCalls = 0;
+  memory.samples = 0;
   advance(3000);
-  EXPECT_EQ(machine.memoryCalls, 0);
+  EXPECT_EQ(memory.samples, 0);
   host().clickTray(1, WM_LBUTTONUP);
   EXPECT_TRUE(form.Visible());
   EXPECT_EQ(form.Left(), 5115);
   advance(2000);
-  EXPECT_GT(machine.memoryCalls, 0);
+  EXPECT_GT(memory.samples, 0);
 }
 
 TEST_F(AppTest, StartMinimizedWithoutATrayStaysOnScreen) {
@@ -178,9 +178,9 @@ TEST_F(AppTest, TheWindowGoesOnlyOnceTheAreaHasTakenTheIcon) {
       EXPECT_EQ(host().tray(1) != nullptr, taken);
       if (!taken) {
         EXPECT_EQ(form.Left(), 5115) << "at its place";
-        const int calls = machine.memoryCalls;
+        const int calls = memory.samples;
         advance(2000);
-        EXPECT_GT(machine.memoryCalls, calls) << "the timers go on";
+        EXPECT_GT(memory.samples, calls) << "the timers go on";
         continue;
       }
       // Hidden there, an icon the area holds no more (a new area refused it) brings the window back.
@@ -235,14 +235,14 @@ TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
   Main& form = start();
   form.ScanView.raiseClick();
   // Each meter window takes the load of the moment it opens: 20 % of the machine in use, then 95 %.
-  machine.setLoad(20);
+  memory.setLoad(20);
   host().clickTray(1, WM_RBUTTONUP);
   EXPECT_EQ(state().MemStats[6], 20);
   ASSERT_NE(form.meterWindow(), nullptr);
   form.meterWindow()->raiseClick();
   EXPECT_FALSE(isTrue(state().MeterShown));
   EXPECT_EQ(form.meterWindow(), nullptr);
-  machine.setLoad(95);
+  memory.setLoad(95);
   host().clickTray(1, WM_RBUTTONUP);
   ASSERT_NE(form.meterWindow(), nullptr);
   EXPECT_TRUE(form.meterWindow()->Visible());

@@ -1,4 +1,5 @@
 #include "RobustnessSupport.h"
+#include "runtime/linux/LocalMemorySource.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -36,7 +37,11 @@ std::ostream& operator<<(std::ostream& out, const StartState& s) {
              << s.startMinimized << " scan " << s.scanRate << " graph " << s.graphOption;
 }
 
-MonitorTest::MonitorTest() { setConfigHome(configFolder()); }
+MonitorTest::MonitorTest() {
+  setConfigHome(configFolder());
+  // The whole way from the machine's facts: the local source reads them through the stand-ins.
+  source = &localMemorySource();
+}
 
 MonitorTest::~MonitorTest() { main.reset(); }
 

@@ -84,7 +84,7 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
   ASSERT_EQ(form.Timer1.Interval(), 1000);
   ASSERT_EQ(form.Timer3.Interval(), 100);
 
-  int memoryCallsBefore = machine.memoryCalls;
+  const int samplesBefore = memory.samples;
   int wraps = 0;
   int64_t steps = 0;
   size_t heapAfterHour1 = 0, residentAfterHour1 = 0;
@@ -123,8 +123,8 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
 
   EXPECT_EQ(steps, hours * stepsPerHour);
   EXPECT_EQ(wraps, steps / 118);
-  // A refresh every second probes the seven figures once each, the graph its load every step.
-  EXPECT_EQ(machine.memoryCalls - memoryCallsBefore, steps / 10 * 7 + steps);
+  // A refresh every second takes one sample, the graph one every step.
+  EXPECT_EQ(memory.samples - samplesBefore, steps / 10 + steps);
   EXPECT_TRUE(host().messageBoxes.empty());
   EXPECT_TRUE(isTrue(state().MainShown));
 

@@ -5,22 +5,11 @@
 
 #include "app/Form1.h"
 #include "app/MonitorState.h"
-#include "runtime/winapi/Win32Api.h"
+#include "FixedLoadSource.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {
 namespace {
-
-// A machine whose total memory load is whatever the test sets.
-class LoadWindows : public Win32Api {
- public:
-  void GlobalMemoryStatus(MEMORYSTATUS& status) override {
-    status = MEMORYSTATUS{};
-    status.dwLength = sizeof(MEMORYSTATUS);
-    status.dwMemoryLoad = static_cast<uint64_t>(load);
-  }
-  int load = 0;
-};
 
 class CompactMeter : public ::testing::Test {
  protected:
@@ -30,8 +19,8 @@ class CompactMeter : public ::testing::Test {
 
   // Opens a fresh window at this load, as the opener does.
   void open(int load) {
-    windows.load = load;
-    meter = std::make_unique<Form1>(state);
+    memory.load = load;
+    meter = std::make_unique<Form1>(state, memory);
     meter->onClosed = [this] {
       ++closedCalls;
       meter.reset();
@@ -51,8 +40,7 @@ class CompactMeter : public ::testing::Test {
   std::map<uint32_t, int> meterColours() const { return coloursAt(meter->Meter); }
 
   test::HostFixtureGuard guard;
-  LoadWindows windows;
-  ScopedWin32Api machine{windows};
+  test::FixedLoadSource memory;
   MonitorState state;  // the opener's, which the window reads and marks
   std::unique_ptr<Form1> meter;
   int closedCalls = 0;
@@ -105,7 +93,7 @@ TEST_F(CompactMeter, MeterTakesTheColourOfTheLoad) {
 TEST_F(CompactMeter, KeepsItsValueWhileOpenAndAReopenShowsTheNewLoad) {
   open(40);
   const auto before = meterColours();
-  windows.load = 95;
+  memory.load = 95;
   guard.host().virtualClock.advance(60000);
   EXPECT_EQ(state.MemStats[6], 40);
   EXPECT_EQ(meterColours(), before);
@@ -142,7 +130,7 @@ TEST_F(CompactMeter, AClickOnAnyPartClosesAndReleasesIt) {
 }
 
 TEST_F(CompactMeter, ALateClickOnAClosedWindowDoesNothing) {
-  Form1 window(state);
+  Form1 window(state, memory);
   int closed = 0;
   window.onClosed = [&] { ++closed; };
   window.Show();

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/MonitorState.h"
+#include "FixedLoadSource.h"
 #include "runtime/qt/QtConvert.h"
 #include "support/ViewFixture.h"
 
@@ -31,7 +32,7 @@ class CompactMeterWindow : public test::ViewFixture {
   }
 
   void open() {
-    meter = std::make_unique<Form1>(state);
+    meter = std::make_unique<Form1>(state, memory);
     meter->onClosed = [this] {
       ++closedCalls;
       meter.reset();  // released inside the click, as the opener does at the latest
@@ -40,6 +41,7 @@ class CompactMeterWindow : public test::ViewFixture {
     state.MeterShown = vbTrue;
   }
 
+  test::FixedLoadSource memory;
   MonitorState state;  // the opener's, which the window reads and marks
   std::unique_ptr<Form1> meter;
   int closedCalls = 0;
