@@ -93,29 +93,19 @@ void Main::layOut() {
   setClientSize(5460, 6105);
   Move(5115, 2010);
 
-  for (const Place& p : kMeters) {
-    Label& meter = add<Label>("Meter", static_cast<int16_t>(p.index));
-    meter.place(p.left, p.top, p.width, p.height);
-    meter.setBorderStyle(1);
-    Meter.add(p.index, meter);
-  }
-  for (const Title& t : kTitles) {
-    Label& title = add<Label>("Label1", static_cast<int16_t>(t.index));
-    title.place(t.left, t.top, t.width, t.height);
-    title.setCaption(t.caption);
-    Label1.add(t.index, title);
-  }
-  for (const Place& p : kInfoLines) {
-    Label& line = add<Label>("Label2", static_cast<int16_t>(p.index));
-    line.place(p.left, p.top, p.width, p.height);
-    line.setBorderStyle(1);
-    Label2.add(p.index, line);
-  }
-  for (const Place& p : kReadouts) {
-    PictureBox& box = add<PictureBox>("Scan", static_cast<int16_t>(p.index));
-    box.place(p.left, p.top, p.width, p.height);
-    Scan.add(p.index, box);
-  }
+  // One element of a control array, made at its place.
+  auto element = [this]<typename T>(ControlArray<T>& array, const char* name, int index, double left, double top,
+                                    double width, double height) -> T& {
+    T& control = add<T>(name, static_cast<int16_t>(index));
+    control.place(left, top, width, height);
+    array.add(index, control);
+    return control;
+  };
+  for (const Place& p : kMeters) element(Meter, "Meter", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
+  for (const Title& t : kTitles) element(Label1, "Label1", t.index, t.left, t.top, t.width, t.height).setCaption(t.caption);
+  for (const Place& p : kInfoLines)
+    element(Label2, "Label2", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
+  for (const Place& p : kReadouts) element(Scan, "Scan", p.index, p.left, p.top, p.width, p.height);
 
   Text1.place(3600, 240, 585, 285);
   Text1.setAlignment(1);

@@ -59,13 +59,7 @@ TEST_F(SettingsFile, NoFileGivesTheLayoutPositionAndZeroOptions) {
 
 TEST_F(SettingsFile, ReadsTheLeadingIntegerOfEachValue) {
   writeFile("[Quorvane]\nTop=2010.5\nLeft=300\nOnTop=yes\nScanRate=5\nGraphOption=7\nStartMin=-1\n");
-  settings = LoadSettings(form);
-  EXPECT_EQ(settings.WindowTop, 2010);
-  EXPECT_EQ(settings.WindowLeft, 300);
-  EXPECT_EQ(settings.StayOnTop, vbFalse);
-  EXPECT_EQ(settings.ScanRate(), 5);
-  EXPECT_EQ(settings.GraphOption, 7);
-  EXPECT_EQ(settings.StartMinimized, vbTrue);
+  EXPECT_EQ(LoadSettings(form), test::settingsOf(2010, 300, vbFalse, 5, 7, vbTrue));
 }
 
 TEST_F(SettingsFile, GarbageAndEmptyFilesGiveTheDefaults) {
@@ -158,19 +152,10 @@ TEST_F(SettingsFile, TwoInstancesClosingKeepBothUsersChanges) {
 
 TEST_F(SettingsFile, SavedSettingsReadBack) {
   form.Move(4000, 1000);
-  settings.StayOnTop = vbTrue;
-  settings.setScanRate(12);
-  settings.GraphOption = 3;
-  settings.StartMinimized = vbTrue;
-  SaveSettings(form, settings);
+  const MonitorSettings saved = test::settingsOf(1000, 4000, vbTrue, 12, 3, vbTrue);
+  SaveSettings(form, saved);
   test::LayoutForm fresh;
-  settings = LoadSettings(fresh);
-  EXPECT_EQ(settings.WindowTop, 1000);
-  EXPECT_EQ(settings.WindowLeft, 4000);
-  EXPECT_EQ(settings.StayOnTop, vbTrue);
-  EXPECT_EQ(settings.ScanRate(), 12);
-  EXPECT_EQ(settings.GraphOption, 3);
-  EXPECT_EQ(settings.StartMinimized, vbTrue);
+  EXPECT_EQ(LoadSettings(fresh), saved);
 }
 
 }  // namespace

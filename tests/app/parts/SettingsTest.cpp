@@ -14,6 +14,8 @@
 namespace qv {
 namespace {
 
+using test::settingsOf;
+
 // Keys of one profile file, already read as integers; writes are recorded in order.
 class MemoryStore : public ProfileStore {
  public:
@@ -52,14 +54,6 @@ class Settings : public ::testing::Test {
   MonitorSettings settings;  // what the test loads, or saves
 };
 
-struct Loaded {
-  int32_t top, left;
-  VBool onTop;
-  int32_t scanRate;
-  int16_t graphOption;
-  VBool startMin;
-};
-
 TEST_F(Settings, MissingFileGivesLayoutPositionAndZeroOptions) {
   store.values[{"Other", "Top"}] = 100;  // another section's keys are not ours
   settings = LoadSettings(form);
@@ -77,40 +71,34 @@ TEST_F(Settings, ValuesAreReadOrBroughtIntoRange) {
   struct Case {
     const char* what;
     std::vector<std::pair<const char*, int64_t>> keys;
-    Loaded expected;
+    MonitorSettings expected;
   };
   const std::vector<Case> cases = {
       {"a saved run", {{"Top", 300}, {"Left", 450}, {"OnTop", -1}, {"ScanRate", 5}, {"GraphOption", 4}, {"StartMin", -1}},
-       {300, 450, vbTrue, 5, 4, vbTrue}},
-      {"graph choice outside 1 to 4 is kept", {{"GraphOption", 7}}, {2010, 5115, vbFalse, 0, 7, vbFalse}},
-      {"graph choice beyond 16 bits", {{"GraphOption", 70000}}, {2010, 5115, vbFalse, 0, 32767, vbFalse}},
-      {"scan rate 0 is left for start-up", {{"ScanRate", 0}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"negative scan rate", {{"ScanRate", -3}}, {2010, 5115, vbFalse, 1, 0, vbFalse}},
-      {"scan rate above 60", {{"ScanRate", 61}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
-      {"scan rate beyond 32 bits", {{"ScanRate", 5000000000LL}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
-      {"scan rate bounds", {{"ScanRate", 60}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
-      {"non-zero flags read as true", {{"OnTop", 1}, {"StartMin", 65536}}, {2010, 5115, vbTrue, 0, 0, vbTrue}},
-      {"position beyond 16 bits, off screen", {{"Top", 40000}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"right of the screen", {{"Top", 100}, {"Left", 20000}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"above the screen", {{"Top", -2000}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"title bar under the bottom edge", {{"Top", 8900}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"title bar just holdable at the bottom", {{"Top", 8800}, {"Left", 100}}, {8800, 100, vbFalse, 0, 0, vbFalse}},
-      {"too little left of the left edge", {{"Top", 100}, {"Left", -5000}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"a grip left at the left edge", {{"Top", 100}, {"Left", -4900}}, {100, -4900, vbFalse, 0, 0, vbFalse}},
-      {"a grip left at the right edge", {{"Top", 100}, {"Left", 11500}}, {100, 11500, vbFalse, 0, 0, vbFalse}},
-      {"too little at the right edge", {{"Top", 100}, {"Left", 11550}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+       settingsOf(300, 450, vbTrue, 5, 4, vbTrue)},
+      {"graph choice outside 1 to 4 is kept", {{"GraphOption", 7}}, settingsOf(2010, 5115, vbFalse, 0, 7, vbFalse)},
+      {"graph choice beyond 16 bits", {{"GraphOption", 70000}}, settingsOf(2010, 5115, vbFalse, 0, 32767, vbFalse)},
+      {"scan rate 0 is left for start-up", {{"ScanRate", 0}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"negative scan rate", {{"ScanRate", -3}}, settingsOf(2010, 5115, vbFalse, 1, 0, vbFalse)},
+      {"scan rate above 60", {{"ScanRate", 61}}, settingsOf(2010, 5115, vbFalse, 60, 0, vbFalse)},
+      {"scan rate beyond 32 bits", {{"ScanRate", 5000000000LL}}, settingsOf(2010, 5115, vbFalse, 60, 0, vbFalse)},
+      {"scan rate bounds", {{"ScanRate", 60}}, settingsOf(2010, 5115, vbFalse, 60, 0, vbFalse)},
+      {"non-zero flags read as true", {{"OnTop", 1}, {"StartMin", 65536}}, settingsOf(2010, 5115, vbTrue, 0, 0, vbTrue)},
+      {"position beyond 16 bits, off screen", {{"Top", 40000}, {"Left", 100}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"right of the screen", {{"Top", 100}, {"Left", 20000}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"above the screen", {{"Top", -2000}, {"Left", 100}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"title bar under the bottom edge", {{"Top", 8900}, {"Left", 100}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"title bar just holdable at the bottom", {{"Top", 8800}, {"Left", 100}}, settingsOf(8800, 100, vbFalse, 0, 0, vbFalse)},
+      {"too little left of the left edge", {{"Top", 100}, {"Left", -5000}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"a grip left at the left edge", {{"Top", 100}, {"Left", -4900}}, settingsOf(100, -4900, vbFalse, 0, 0, vbFalse)},
+      {"a grip left at the right edge", {{"Top", 100}, {"Left", 11500}}, settingsOf(100, 11500, vbFalse, 0, 0, vbFalse)},
+      {"too little at the right edge", {{"Top", 100}, {"Left", 11550}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     store.values.clear();
     for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
-    settings = LoadSettings(form);
-    EXPECT_EQ(settings.WindowTop, c.expected.top);
-    EXPECT_EQ(settings.WindowLeft, c.expected.left);
-    EXPECT_EQ(settings.StayOnTop, c.expected.onTop);
-    EXPECT_EQ(settings.ScanRate(), c.expected.scanRate);
-    EXPECT_EQ(settings.GraphOption, c.expected.graphOption);
-    EXPECT_EQ(settings.StartMinimized, c.expected.startMin);
+    EXPECT_EQ(LoadSettings(form), c.expected);
   }
 }
 
