@@ -37,7 +37,7 @@ class SessionTest : public AppTest {
  protected:
   // Makes Main without loading it, so that its layout position can be read first.
   Main& make() {
-    main = std::make_unique<Main>();
+    main = std::make_unique<Main>(*source);
     layoutLeft = main->Left();
     layoutTop = main->Top();
     return *main;
