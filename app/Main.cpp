@@ -1,7 +1,5 @@
 #include "Main.h"
 
-#include <algorithm>
-
 #include "Icons.h"
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
@@ -101,8 +99,10 @@ void Main::layOut() {
     array.add(index, control);
     return control;
   };
-  for (const Place& p : kMeters) element(Meter, "Meter", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
-  for (const Title& t : kTitles) element(Label1, "Label1", t.index, t.left, t.top, t.width, t.height).setCaption(t.caption);
+  for (const Place& p : kMeters)
+    element(Meter, "Meter", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
+  for (const Title& t : kTitles)
+    element(Label1, "Label1", t.index, t.left, t.top, t.width, t.height).setCaption(t.caption);
   for (const Place& p : kInfoLines)
     element(Label2, "Label2", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
   for (const Place& p : kReadouts) element(Scan, "Scan", p.index, p.left, p.top, p.width, p.height);
@@ -176,10 +176,11 @@ void Main::wireEvents() {
 
 void Main::applyScanRate() {
   // The settings hold a rate of 1 to 60 already, or 0 where none was given.
-  if (m_state.settings.ScanRate() == 0) m_state.settings.setScanRate(2);
-  Timer1.setInterval(m_state.settings.ScanRate() * 1000);
-  Text1.setText(formatNumber(m_state.settings.ScanRate()));
-  VScroll1.setValue(checkedInt16(m_state.settings.ScanRate()));
+  MonitorSettings& settings = m_state.settings;
+  if (settings.ScanRate() == 0) settings.setScanRate(2);
+  Timer1.setInterval(settings.ScanRate() * 1000);
+  Text1.setText(formatNumber(settings.ScanRate()));
+  VScroll1.setValue(checkedInt16(settings.ScanRate()));
 }
 
 void Main::applyGraphOption() {

@@ -6,7 +6,6 @@
 
 #include "MonitorState.h"
 #include "memory/MemorySample.h"
-
 #include "runtime/forms/Clock.h"
 #include "runtime/pixels/Colors.h"
 
