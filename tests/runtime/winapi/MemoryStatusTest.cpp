@@ -254,6 +254,16 @@ TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
   EXPECT_EQ(second.dwMemoryLoad, 75u);
 }
 
+// Each sample asks the machine once, whatever it is asked for; the record is one sample too.
+TEST_F(MemoryStatusOnFacts, EachSampleAsksTheMachineOnce) {
+  LocalMemorySource source;
+  source.sample(SampleScope::System);
+  source.sample(SampleScope::SystemAndProcess);
+  MEMORYSTATUS status;
+  GlobalMemoryStatus(status);
+  EXPECT_EQ(machine.facts->memoryCalls, 3);
+}
+
 // A sample of the system's figures reads meminfo alone and leaves the process's figures out; one of
 // both reads statm too, afresh.
 TEST_F(ProcFixture, ASampleOfTheSystemLeavesTheProcessOut) {
