@@ -1,9 +1,8 @@
 // The cost of the monitor's three frequent jobs, headless: one memory refresh (Timer1: seven
 // probes, four meters, nine readouts), one date and time step (Timer2) and one graph step (Timer3),
 // on a machine of fixed figures and, for the refresh and the graph, on the real machine reading /proc.
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <optional>
 
 #include "app/Main.h"
 #include "runtime/forms/Clock.h"
@@ -59,53 +58,43 @@ struct Monitor {
   ~Monitor() { qv::setSystemFacts(nullptr); }
 };
 
-void BM_MemoryRefresh(benchmark::State& state) {
-  Monitor monitor;
-  for (auto _ : state) monitor.main->Timer1.fire();
-}
-BENCHMARK(BM_MemoryRefresh)->Unit(benchmark::kMicrosecond);
+qv::Timer& refresh(qv::Main& main) { return main.Timer1; }
+qv::Timer& dateTimeStep(qv::Main& main) { return main.Timer2; }
+qv::Timer& graphStep(qv::Main& main) { return main.Timer3; }
 
-// The same refresh with the four meters' figures and the captions measured and drawn in Qt's fonts.
-void BM_MemoryRefreshQtText(benchmark::State& state) {
+enum class Figures { Fixed, RealProbes };
+enum class Text { Headless, QtFonts };
+
+// Each benchmark fires one timer again and again, on the machine of fixed figures or on the real
+// one, with text measured and drawn by the headless host or in Qt's fonts.
+struct TimerRun {
+  const char* name;
+  qv::Timer& (*timer)(qv::Main&);
+  Figures figures;
+  Text text;
+};
+constexpr TimerRun timerRuns[] = {
+    {"BM_MemoryRefresh", refresh, Figures::Fixed, Text::Headless},
+    {"BM_MemoryRefreshQtText", refresh, Figures::Fixed, Text::QtFonts},
+    {"BM_GraphStep", graphStep, Figures::Fixed, Text::Headless},
+    {"BM_DateTimeStep", dateTimeStep, Figures::Fixed, Text::Headless},
+    {"BM_MemoryRefreshRealProbes", refresh, Figures::RealProbes, Text::Headless},
+    {"BM_GraphStepRealProbe", graphStep, Figures::RealProbes, Text::Headless},
+};
+
+void fireTimer(benchmark::State& state, const TimerRun& run) {
   QtTextHost host;
-  const qv::ScopedHost installed(host);
-  Monitor monitor;
-  for (auto _ : state) monitor.main->Timer1.fire();
+  std::optional<qv::ScopedHost> installed;
+  if (run.text == Text::QtFonts) installed.emplace(host);
+  Monitor monitor(run.figures == Figures::RealProbes);
+  qv::Timer& timer = run.timer(*monitor.main);
+  for (auto _ : state) timer.fire();
 }
-BENCHMARK(BM_MemoryRefreshQtText)->Unit(benchmark::kMicrosecond);
 
-void BM_GraphStep(benchmark::State& state) {
-  Monitor monitor;
-  for (auto _ : state) monitor.main->Timer3.fire();
-}
-BENCHMARK(BM_GraphStep)->Unit(benchmark::kMicrosecond);
-
-void BM_DateTimeStep(benchmark::State& state) {
-  Monitor monitor;
-  for (auto _ : state) monitor.main->Timer2.fire();
-}
-BENCHMARK(BM_DateTimeStep)->Unit(benchmark::kMicrosecond);
-
-void BM_MemoryRefreshRealProbes(benchmark::State& state) {
-  Monitor monitor(true);
-  for (auto _ : state) monitor.main->Timer1.fire();
-}
-BENCHMARK(BM_MemoryRefreshRealProbes)->Unit(benchmark::kMicrosecond);
-
-void BM_GraphStepRealProbe(benchmark::State& state) {
-  Monitor monitor(true);
-  for (auto _ : state) monitor.main->Timer3.fire();
-}
-BENCHMARK(BM_GraphStepRealProbe)->Unit(benchmark::kMicrosecond);
+const bool registered = [] {
+  for (const TimerRun& run : timerRuns)
+    benchmark::RegisterBenchmark(run.name, fireTimer, run)->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);  // fonts for the 3D captions
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

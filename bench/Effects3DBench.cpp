@@ -2,9 +2,6 @@
 // 227 x 19 meter label with a bold 10-point figure, and one Caption of a label in the flat look.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
-
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Label.h"
@@ -57,14 +54,3 @@ void BM_Caption(benchmark::State& state) {
 BENCHMARK(BM_Caption);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Text measuring and drawing need a GUI application; no window is ever shown.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,9 +2,7 @@
 // a bold 10-point figure and draw it, transparent, on a 227 x 19 meter; and the same figure opaque.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "runtime/forms/Font.h"
@@ -45,14 +43,3 @@ void BM_DrawText(benchmark::State& state) {
 BENCHMARK(BM_DrawText)->ArgName("opaque")->Arg(0)->Arg(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Fonts need a GUI application; no window is ever shown.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QShortcut>
 
-#include "runtime/qt/BandedCopy.h"
+#include "runtime/qt/ClientPaint.h"
 #include "runtime/qt/DialogFrame.h"
 #include "runtime/qt/QtConvert.h"
 #include "runtime/qt/QtImage.h"
@@ -45,19 +45,9 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int frame = form.drawnFrameWidth();
   if (frame > 0) paintDialogFrame(painter, rect());
-  const QPoint origin(frame, frame);
   const QRect client = rect().adjusted(frame, frame, -frame, -frame);
-  const QColor back = toQColor(form.BackColor());
-  // Only the rectangles asked for: a few outlines need not refill and copy the whole window.
-  for (const QRect& area : event->region()) {
-    const QRect inside = area & client;
-    if (inside.isEmpty()) continue;
-    const QRect part = inside.translated(-origin) & image.rect();
-    // The back colour shows only where the window is larger than its surface.
-    if (part.translated(origin) != inside) painter.fillRect(inside, back);
-    if (!part.isEmpty()) drawImageInBands(painter, part.topLeft() + origin, image, part);
-  }
-  paintLines(painter, form, &form, origin);
+  paintImageInClient(painter, event->region(), client, image, toQColor(form.BackColor()));
+  paintLines(painter, form, &form, client.topLeft());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -77,7 +67,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   event->accept();
 }
 
@@ -85,8 +75,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
   // A frame the form draws itself is no part of the client area, so a click on it is no Click.
   const int frame = m_view ? m_view->form().drawnFrameWidth() : 0;
   const QRect client = rect().adjusted(frame, frame, -frame, -frame);
-  const bool click = m_pressed && event->button() == Qt::LeftButton && client.contains(event->position().toPoint());
-  m_pressed = false;
+  const bool click = m_click.release(*event, client);
   event->accept();
   if (click && m_view) m_view->windowClicked();
 }

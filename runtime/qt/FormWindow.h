@@ -4,6 +4,8 @@
 // Menu key, Shift+F10) on to its view.
 #include <QWidget>
 
+#include "runtime/qt/ClickTracker.h"
+
 namespace qv {
 
 class QtFormView;
@@ -26,7 +28,7 @@ class FormWindow : public QWidget {
 
  private:
   QtFormView* m_view;
-  bool m_pressed = false;
+  ClickTracker m_click;
 };
 
 }  // namespace qv

@@ -62,22 +62,20 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 void LabelWidget::mousePressEvent(QMouseEvent* event) {
   if (passOn(event)) return;
   event->accept();
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (passOn(event)) return;
   event->accept();
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  m_pressed = false;
-  if (!click || !m_label) return;
+  if (!m_click.release(*event, rect()) || !m_label) return;
   RuntimeCall::run([this] { m_label->raiseClick(); });
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (passOn(event)) return;
   event->accept();
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   if (!m_label || !m_label->onDblClick) return;
   RuntimeCall::run([this] { m_label->onDblClick(); });
 }

@@ -3,6 +3,8 @@
 // border, drawn without antialiasing like the text on the drawing surfaces.
 #include <QWidget>
 
+#include "runtime/qt/ClickTracker.h"
+
 namespace qv {
 
 class Label;
@@ -24,7 +26,7 @@ class LabelWidget : public QWidget {
   bool passOn(QMouseEvent* event);
 
   Label* m_label;
-  bool m_pressed = false;
+  ClickTracker m_click;
 };
 
 }  // namespace qv

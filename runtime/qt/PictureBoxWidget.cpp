@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/qt/BandedCopy.h"
+#include "runtime/qt/ClientPaint.h"
 #include "runtime/qt/QtConvert.h"
 #include "runtime/qt/QtImage.h"
 #include "runtime/qt/RuntimeCall.h"
@@ -87,15 +87,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     else if (b == 2)
       paintSunkenBorder(painter, width(), height());
   }
-  const QColor back = toQColor(m_box->BackColor());
-  for (const QRect& area : event->region()) {
-    const QRect inside = area & inner;
-    if (inside.isEmpty()) continue;
-    const QRect part = inside.translated(-b, -b) & image.rect();
-    // The back colour shows only where the box is larger than its picture: RGB32 covers what it draws.
-    if (part.translated(b, b) != inside) painter.fillRect(inside, back);
-    if (!part.isEmpty()) drawImageInBands(painter, part.topLeft() + QPoint(b, b), image, part);
-  }
+  paintImageInClient(painter, event->region(), inner, image, toQColor(m_box->BackColor()));
   if (!m_box->Parent().hasLineControls()) return;
   painter.setClipRect(inner);
   paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
@@ -131,7 +123,7 @@ QPointF PictureBoxWidget::scalePoint(const QMouseEvent& event) const {
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   if (!m_box || !m_box->onMouseDown) return;
   const QPointF p = scalePoint(*event);
   RuntimeCall::run(
@@ -140,8 +132,7 @@ void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  m_pressed = false;
+  const bool click = m_click.release(*event, rect());
   if (!m_box) return;
   RuntimeCall::run([&] {
     if (m_box->onMouseUp) {
@@ -162,7 +153,7 @@ void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
-  m_pressed = event->button() == Qt::LeftButton;
+  m_click.press(*event);
   if (!m_box || !m_box->onDblClick) return;
   RuntimeCall::run([this] { m_box->onDblClick(); });
 }

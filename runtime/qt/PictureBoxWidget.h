@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/qt/ClickTracker.h"
+
 namespace qv {
 
 class PictureBox;
@@ -36,7 +38,7 @@ class PictureBoxWidget : public QWidget {
   bool copyIntoWindowImage(const QPaintEvent& event);
 
   PictureBox* m_box;
-  bool m_pressed = false;
+  ClickTracker m_click;
   std::vector<uint32_t> m_shown;  // the pixels last asked to show (small boxes only)
   int m_shownWidth = 0;
 };

@@ -1,6 +1,7 @@
 #include "runtime/qt/QtConvert.h"
 
 #include <QPen>
+#include <initializer_list>
 
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
@@ -16,20 +17,25 @@ QColor toQColor(OLE_COLOR color) {
 
 uint32_t fromQColor(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }
 
-int16_t buttonMask(Qt::MouseButtons buttons) {
-  int16_t mask = 0;
-  if (buttons & Qt::LeftButton) mask |= 1;
-  if (buttons & Qt::RightButton) mask |= 2;
-  if (buttons & Qt::MiddleButton) mask |= 4;
+namespace {
+// The runtime's masks give bit 0 to the first flag listed, bit 1 to the second and bit 2 to the third.
+template <typename Flags, typename Flag>
+int16_t maskOf(Flags held, std::initializer_list<Flag> order) {
+  int16_t mask = 0, bit = 1;
+  for (const Flag flag : order) {
+    if (held & flag) mask |= bit;
+    bit = static_cast<int16_t>(bit << 1);
+  }
   return mask;
+}
+}  // namespace
+
+int16_t buttonMask(Qt::MouseButtons buttons) {
+  return maskOf(buttons, {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
 }
 
 int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
-  int16_t mask = 0;
-  if (modifiers & Qt::ShiftModifier) mask |= 1;
-  if (modifiers & Qt::ControlModifier) mask |= 2;
-  if (modifiers & Qt::AltModifier) mask |= 4;
-  return mask;
+  return maskOf(modifiers, {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier});
 }
 
 void paintLines(QPainter& painter, const Form& form, const Object* container, QPoint origin) {

@@ -4,6 +4,7 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QWidget>
+#include <array>
 #include <cstdlib>
 #include <optional>
 
@@ -68,37 +69,47 @@ QPalette classicPalette() {
   return p;
 }
 
+namespace {
+// Where a desktop palette keeps each system colour: a role, of the active group unless the colour
+// is that of an inactive window or of disabled text.
+struct PaletteEntry {
+  QPalette::ColorRole role;
+  QPalette::ColorGroup group = QPalette::Active;
+};
+constexpr auto systemColorEntries = std::to_array<PaletteEntry>({
+    {QPalette::Button},                         // scroll bars
+    {QPalette::Dark},                           // desktop
+    {QPalette::Highlight},                      // active title bar
+    {QPalette::Highlight, QPalette::Inactive},  // inactive title bar
+    {QPalette::Window},                         // menu bar
+    {QPalette::Base},                           // window background
+    {QPalette::Shadow},                         // window frame
+    {QPalette::WindowText},                     // menu text
+    {QPalette::Text},                           // window text
+    {QPalette::HighlightedText},                // title bar text
+    {QPalette::Button},                         // active border
+    {QPalette::Button, QPalette::Inactive},     // inactive border
+    {QPalette::Mid},                            // application workspace
+    {QPalette::Highlight},                      // highlight
+    {QPalette::HighlightedText},                // highlight text
+    {QPalette::Button},                         // button face
+    {QPalette::Dark},                           // button shadow
+    {QPalette::Text, QPalette::Disabled},       // gray text
+    {QPalette::ButtonText},                     // button text
+    {QPalette::HighlightedText, QPalette::Inactive},  // inactive caption text
+    {QPalette::Light},                          // 3D highlight
+    {QPalette::Shadow},                         // 3D dark shadow
+    {QPalette::Midlight},                       // 3D light
+    {QPalette::ToolTipText},                    // info text
+    {QPalette::ToolTipBase},                    // info background
+});
+static_assert(systemColorEntries.size() == systemColorCount);
+}  // namespace
+
 void fillSystemPalette(const QPalette& palette) {
   auto& system = systemPalette();
-  auto set = [&](OLE_COLOR which, QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-    system[which & 0xFF] = fromQColor(palette.color(group, role));
-  };
-  using namespace SystemColor;
-  set(ScrollBars, QPalette::Button);
-  set(Desktop, QPalette::Dark);
-  set(ActiveTitleBar, QPalette::Highlight);
-  set(InactiveTitleBar, QPalette::Highlight, QPalette::Inactive);
-  set(MenuBar, QPalette::Window);
-  set(WindowBackground, QPalette::Base);
-  set(WindowFrame, QPalette::Shadow);
-  set(MenuText, QPalette::WindowText);
-  set(WindowText, QPalette::Text);
-  set(TitleBarText, QPalette::HighlightedText);
-  set(ActiveBorder, QPalette::Button);
-  set(InactiveBorder, QPalette::Button, QPalette::Inactive);
-  set(ApplicationWorkspace, QPalette::Mid);
-  set(Highlight, QPalette::Highlight);
-  set(HighlightText, QPalette::HighlightedText);
-  set(ButtonFace, QPalette::Button);
-  set(ButtonShadow, QPalette::Dark);
-  set(GrayText, QPalette::Text, QPalette::Disabled);
-  set(ButtonText, QPalette::ButtonText);
-  set(InactiveCaptionText, QPalette::HighlightedText, QPalette::Inactive);
-  set(Highlight3D, QPalette::Light);
-  set(DarkShadow3D, QPalette::Shadow);
-  set(Light3D, QPalette::Midlight);
-  set(InfoText, QPalette::ToolTipText);
-  set(InfoBackground, QPalette::ToolTipBase);
+  for (size_t i = 0; i < systemColorEntries.size(); ++i)
+    system[i] = fromQColor(palette.color(systemColorEntries[i].group, systemColorEntries[i].role));
 }
 
 QPalette paletteWithRoles(QPalette base, std::string_view roles) {

@@ -5,6 +5,7 @@
 
 #include "WidgetHost.h"
 #include "runtime/forms/App.h"
+#include "runtime/qt/ClientPaint.h"
 #include "runtime/qt/QtImage.h"
 
 namespace qv::qtw {
@@ -51,14 +52,10 @@ void HiddenForm::setPixelSize(int width, int height) {
   label.place(0, 0, m_width * tx, m_height * ty);
 }
 
-void paintSurface(QWidget& widget, const Surface& surface, const QColor& fill) {
+void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill) {
   QPainter painter(&widget);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QImage image = imageOf(surface);
-  const QRect shown(0, 0, surface.width(), surface.height());
-  const QRegion rest = QRegion(widget.rect()) - QRegion(shown);
-  for (const QRect& r : rest) painter.fillRect(r, fill);
-  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
+  paintImageInClient(painter, event.region(), widget.rect(), imageOf(surface), fill);
 }
 
 void guarded(const char* what, const std::function<void()>& call) {

@@ -2,6 +2,7 @@
 // The runtime side of a Qt-native widget: a form that is never shown, sized to the widget, with the
 // picture box and label the display classes draw on, and a view that asks the widget to repaint
 // whenever their pixels change. Internal to the library.
+#include <QPaintEvent>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -29,10 +30,10 @@ class HiddenForm : public Form {
   int m_height = 0;
 };
 
-// Paints a surface at the widget's top-left, one surface pixel per device-independent pixel and
-// never smoothed, so that on a scaled screen every pixel becomes a sharp block; the rest of the
-// widget is filled with fill.
-void paintSurface(QWidget& widget, const Surface& surface, const QColor& fill);
+// Paints the part of a surface that the paint event asks for at the widget's top-left, one surface
+// pixel per device-independent pixel and never smoothed, so that on a scaled screen every pixel
+// becomes a sharp block; the rest of the widget is filled with fill.
+void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill);
 
 // Runs a call into the runtime from a Qt setter or event; a runtime error it raises is reported
 // as a warning and goes no further, so none reaches Qt's event loop.

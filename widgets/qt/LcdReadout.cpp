@@ -112,7 +112,9 @@ QSize LcdReadout::sizeHint() const { return {std::max(naturalWidth(d->text), wid
 
 QSize LcdReadout::minimumSizeHint() const { return {wideWidth + 1, 10}; }
 
-void LcdReadout::paintEvent(QPaintEvent*) { qtw::paintSurface(*this, d->form.box.image(), backgroundColor()); }
+void LcdReadout::paintEvent(QPaintEvent* event) {
+  qtw::paintSurface(*this, *event, d->form.box.image(), backgroundColor());
+}
 
 void LcdReadout::resizeEvent(QResizeEvent*) {
   qtw::guarded("LcdReadout::resizeEvent", [&] {

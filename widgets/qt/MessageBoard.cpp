@@ -109,7 +109,9 @@ QSize MessageBoard::sizeHint() const { return {60 * dotPitch, boardHeight}; }
 
 QSize MessageBoard::minimumSizeHint() const { return {dotPitch, boardHeight}; }
 
-void MessageBoard::paintEvent(QPaintEvent*) { qtw::paintSurface(*this, d->form.box.image(), backgroundColor()); }
+void MessageBoard::paintEvent(QPaintEvent* event) {
+  qtw::paintSurface(*this, *event, d->form.box.image(), backgroundColor());
+}
 
 void MessageBoard::resizeEvent(QResizeEvent*) {
   qtw::guarded("MessageBoard::resizeEvent", [&] { d->bind(width()); });

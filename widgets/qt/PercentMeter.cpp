@@ -78,8 +78,8 @@ QSize PercentMeter::sizeHint() const { return {150, 20}; }
 
 QSize PercentMeter::minimumSizeHint() const { return {20, 8}; }
 
-void PercentMeter::paintEvent(QPaintEvent*) {
-  qtw::paintSurface(*this, d->form.image(), qtw::toColor(d->form.BackColor()));
+void PercentMeter::paintEvent(QPaintEvent* event) {
+  qtw::paintSurface(*this, *event, d->form.image(), qtw::toColor(d->form.BackColor()));
 }
 
 void PercentMeter::resizeEvent(QResizeEvent*) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "runtime/pixels/Raster.h"
 
 namespace qv {
@@ -80,6 +83,33 @@ struct ClipCase {
   int x, y, w, h, sx, sy;
 };
 
+// A source whose every pixel differs: red counts the columns from 1, green the rows.
+Surface numbered(int width, int height) {
+  Surface s(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) s.setPixel(x, y, static_cast<uint32_t>(0x010000 * (x + 1) + 0x100 * (y + 1)));
+  return s;
+}
+
+constexpr uint32_t kUnwritten = 0x0000FF;
+
+// Checks every pixel of dst, all kUnwritten before one copy from src into the w x h rectangle at
+// (x0, y0), against the clipping rule: a pixel is written where it lies in that rectangle and its
+// source point, sourceOf(i, j) for the offset (i, j) into the rectangle, lies in the source.
+template <class SourceOf>
+void expectClippedCopy(const Surface& dst, const Surface& src, int x0, int y0, int w, int h, SourceOf sourceOf,
+                       const std::string& what) {
+  for (int y = 0; y < dst.height(); ++y) {
+    for (int x = 0; x < dst.width(); ++x) {
+      const int i = x - x0, j = y - y0;
+      const bool inRect = i >= 0 && j >= 0 && i < w && j < h;
+      const auto [fromX, fromY] = sourceOf(i, j);
+      const uint32_t expected = inRect && src.contains(fromX, fromY) ? src.pixel(fromX, fromY) : kUnwritten;
+      EXPECT_EQ(dst.pixel(x, y), expected) << what << " at " << x << "," << y;
+    }
+  }
+}
+
 // Copies a numbered 6 x 5 source into a 5 x 4 destination and checks every destination pixel against
 // the clipping rule: written only where the destination point lies in the destination and the source
 // point in the source.
@@ -92,21 +122,12 @@ TEST(Raster, ClipsToBothPicturesAtEveryEdge) {
       {"past src bottom", 0, 0, 2, 4, 0, 3}, {"both sides", -1, -1, 9, 9, -1, -1},
       {"nothing overlaps", 6, 0, 2, 2, 0, 0}, {"zero size", 0, 0, 0, 3, 0, 0},
   };
-  Surface src(6, 5);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x) src.setPixel(x, y, static_cast<uint32_t>(0x010000 * (x + 1) + 0x100 * (y + 1)));
+  const Surface src = numbered(6, 5);
   for (const auto& c : cases) {
-    Surface dst(5, 4, 0x0000FF);
+    Surface dst(5, 4, kUnwritten);
     bitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, RasterOp::SrcCopy);
-    for (int y = 0; y < 4; ++y) {
-      for (int x = 0; x < 5; ++x) {
-        const int i = x - c.x, j = y - c.y;
-        const bool inRect = i >= 0 && j >= 0 && i < c.w && j < c.h;
-        const bool sourceInside = src.contains(c.sx + i, c.sy + j);
-        const uint32_t expected = inRect && sourceInside ? src.pixel(c.sx + i, c.sy + j) : 0x0000FFu;
-        EXPECT_EQ(dst.pixel(x, y), expected) << c.name << " at " << x << "," << y;
-      }
-    }
+    expectClippedCopy(dst, src, c.x, c.y, c.w, c.h, [&](int i, int j) { return std::pair{c.sx + i, c.sy + j}; },
+                      c.name);
   }
 }
 
@@ -173,23 +194,17 @@ TEST(Raster, StretchClipsToBothPicturesAtEveryEdge) {
       {"past src bottom", 0, 0, 6, 6, 0, 2}, {"both sides", -1, -1, 8, 8, -1, -1},
       {"nothing overlaps", 0, 0, 6, 6, 3, 0},
   };
-  Surface src(3, 3);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) src.setPixel(x, y, static_cast<uint32_t>(0x010000 * (x + 1) + 0x100 * (y + 1)));
+  const Surface src = numbered(3, 3);
   for (const int scale : {2, 1}) {
     for (const auto& c : cases) {
       const int sw = c.w / scale, sh = c.h / scale;
-      Surface dst(5, 4, 0x0000FF);
+      Surface dst(5, 4, kUnwritten);
       stretchBlt(dst, c.x, c.y, sw * scale, sh * scale, src, c.sx, c.sy, sw, sh, RasterOp::SrcCopy);
-      for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 5; ++x) {
-          const int i = x - c.x, j = y - c.y;
-          const bool inRect = i >= 0 && j >= 0 && i < sw * scale && j < sh * scale;
-          const int fromX = c.sx + i / scale, fromY = c.sy + j / scale;  // each source point scale times
-          const uint32_t expected = inRect && src.contains(fromX, fromY) ? src.pixel(fromX, fromY) : 0x0000FFu;
-          EXPECT_EQ(dst.pixel(x, y), expected) << c.name << " at " << x << "," << y << ", scale " << scale;
-        }
-      }
+      // Each source point stands scale times over in each direction.
+      expectClippedCopy(
+          dst, src, c.x, c.y, sw * scale, sh * scale,
+          [&](int i, int j) { return std::pair{c.sx + i / scale, c.sy + j / scale}; },
+          std::string(c.name) + ", scale " + std::to_string(scale));
     }
   }
 }

@@ -129,9 +129,14 @@ TEST(ProcField, ReadsOneNamedLineInBytes) {
   EXPECT_EQ(procField("", "MemTotal"), std::nullopt);
 }
 
-// A /proc folder written by the test: meminfo and self/status.
+// A /proc folder written by the test (meminfo and self/statm), and the machine that reads it in use
+// for the whole test.
 class ProcFixture : public ::testing::Test {
  protected:
+  test::TempFolder folder;
+  const LinuxSystemFacts machine{folder.path().string()};
+  ScopedSystemFacts scope{machine};
+
   void writeMeminfo(const std::string& text) { write("meminfo", text); }
   void writeStatm(const std::string& text) {
     std::filesystem::create_directories(folder.path() / "self");
@@ -140,9 +145,7 @@ class ProcFixture : public ::testing::Test {
   void write(const std::string& name, const std::string& text) {
     std::ofstream(folder.file(name), std::ios::binary | std::ios::trunc) << text;
   }
-  MEMORYSTATUS status() {
-    const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
+  static MEMORYSTATUS status() {
     MEMORYSTATUS record;
     GlobalMemoryStatus(record);
     return record;
@@ -155,8 +158,6 @@ class ProcFixture : public ::testing::Test {
     text += "SwapTotal:      " + swapTotal + " kB\nSwapFree:       " + swapFree + " kB\n";
     return text + "HugePages_Total:       0\nHugepagesize:       2048 kB\n";
   }
-
-  test::TempFolder folder;
 };
 
 TEST_F(ProcFixture, ReadsAMachineWithSwap) {
@@ -240,14 +241,10 @@ TEST_F(ProcFixture, FiguresPastTheFirstPagesAreRead) {
 }
 
 TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
-  const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "0", "0"));
-  MEMORYSTATUS first;
-  GlobalMemoryStatus(first);
+  const MEMORYSTATUS first = status();
   writeMeminfo(meminfo("1000", "250", "0", "0"));
-  MEMORYSTATUS second;
-  GlobalMemoryStatus(second);
+  const MEMORYSTATUS second = status();
   EXPECT_EQ(first.dwAvailPhys, 500 * KiB);
   EXPECT_EQ(first.dwMemoryLoad, 50u);
   EXPECT_EQ(second.dwAvailPhys, 250 * KiB);
@@ -267,8 +264,6 @@ TEST_F(MemoryStatusOnFacts, EachSampleAsksTheMachineOnce) {
 // A sample of the system's figures reads meminfo alone and leaves the process's figures out; one of
 // both reads statm too, afresh.
 TEST_F(ProcFixture, ASampleOfTheSystemLeavesTheProcessOut) {
-  const LinuxSystemFacts machine(folder.path().string());
-  ScopedSystemFacts scope(machine);
   writeMeminfo(meminfo("1000", "500", "300", "100"));
   writeStatm("100 0 0 0 0 0 0\n");
   const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));

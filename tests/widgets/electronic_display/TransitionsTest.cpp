@@ -29,6 +29,27 @@ struct Transition : DisplayFixture {
     }
     return -1;
   }
+  // Draws steps first to last, whether the run ends among them or not.
+  void step(int first, int last) {
+    for (int p = first; p <= last; ++p) display->Animate(static_cast<int16_t>(p));
+  }
+  // The step that ends a run draws nothing: the board stays as the step before left it.
+  ::testing::AssertionResult endsWithoutDrawingAt(int p) {
+    const Surface before = board();
+    display->Animate(static_cast<int16_t>(p));
+    if (running()) return ::testing::AssertionFailure() << "still running after step " << p;
+    if (!sameImage(board(), before)) return ::testing::AssertionFailure() << "step " << p << " drew";
+    return ::testing::AssertionSuccess();
+  }
+  // Starts an exit on the still text (exits start at once, on what the board shows) and draws its
+  // first step; returns the board as it was before.
+  Surface firstStepOfExit(int16_t code) {
+    showStill();
+    const Surface shown = board();
+    display->setEffect(code);
+    display->Animate(1);
+    return shown;
+  }
   void paintBoard(uint32_t color) { form.board.image().fill(color); }
   Surface blank;
 };
@@ -99,14 +120,10 @@ TEST(ElectronicDisplayTransitions, EntryFromTheTopShowsTheStripBottomRowsFirst) 
   EXPECT_EQ(Access::mlTextRight(*t.display), 67);
   EXPECT_TRUE(sameRegion(t.board(), 0, 0, t.strip(), 0, 21, 99, 3));
   EXPECT_EQ(t.board().pixel(50, 3), green);
-  const Surface before = t.board();
-  for (int p = 2; p <= 8; ++p) t.display->Animate(static_cast<int16_t>(p));
+  t.step(2, 8);
   EXPECT_TRUE(sameRegion(t.board(), 0, 0, t.strip(), 0, 0, 99, 24));
   EXPECT_EQ(t.board().pixel(50, 24), green) << "the bottom rows are never written";
-  const Surface last = t.board();
-  t.display->Animate(9);
-  EXPECT_TRUE(sameImage(t.board(), last));
-  EXPECT_FALSE(t.running());
+  EXPECT_TRUE(t.endsWithoutDrawingAt(9));
 }
 
 TEST(ElectronicDisplayTransitions, EntryFromTheRightMovesThreePixelsPerStep) {
@@ -115,18 +132,15 @@ TEST(ElectronicDisplayTransitions, EntryFromTheRightMovesThreePixelsPerStep) {
   t.display->Animate(1);
   EXPECT_EQ(Access::mlOffset(*t.display), 2);
   EXPECT_TRUE(sameRegion(t.board(), 96, 0, t.strip(), 33, 0, 3, 27));
-  for (int p = 2; p <= 22; ++p) t.display->Animate(static_cast<int16_t>(p));
+  t.step(2, 22);
   EXPECT_TRUE(sameRegion(t.board(), 33, 0, t.strip(), 33, 0, 66, 27));
-  const Surface last = t.board();
-  t.display->Animate(23);
-  EXPECT_FALSE(t.running());
-  EXPECT_TRUE(sameImage(t.board(), last));
+  EXPECT_TRUE(t.endsWithoutDrawingAt(23));
 }
 
 TEST(ElectronicDisplayTransitions, WipeFromTheRightEndStillDrawsItsLastStep) {
   Transition t;
   t.start(19);
-  for (int p = 1; p <= 4; ++p) t.display->Animate(static_cast<int16_t>(p));
+  t.step(1, 4);
   ASSERT_TRUE(t.running());
   t.paintBoard(green);
   t.display->Animate(5);
@@ -145,19 +159,15 @@ TEST(ElectronicDisplayTransitions, WipeFromBothEndsCopiesTwoSpans) {
   EXPECT_EQ(t.board().pixel(30, 5), green);
   EXPECT_EQ(t.board().pixel(40, 5), green);
   EXPECT_EQ(t.board().pixel(57, 5), green);
-  t.display->Animate(2);
-  t.display->Animate(3);
-  const Surface last = t.board();
-  t.display->Animate(4);
-  EXPECT_FALSE(t.running());
-  EXPECT_TRUE(sameImage(t.board(), last));
+  t.step(2, 3);
+  EXPECT_TRUE(t.endsWithoutDrawingAt(4));
 }
 
 TEST(ElectronicDisplayTransitions, WipeFromTheMiddleRowsTakesFourFrames) {
   Transition t;
   t.start(24);
   t.paintBoard(green);
-  for (int p = 1; p <= 4; ++p) t.display->Animate(static_cast<int16_t>(p));
+  t.step(1, 4);
   EXPECT_TRUE(t.running());
   EXPECT_TRUE(sameRegion(t.board(), 0, 3, t.strip(), 0, 3, 99, 21));
   EXPECT_EQ(t.board().pixel(50, 2), green);
@@ -182,10 +192,7 @@ TEST(ElectronicDisplayTransitions, WipeFromTheMiddleOutwardStartsAt48) {
 
 TEST(ElectronicDisplayTransitions, ExitTowardTheUpperRightMovesAndPatchesTheLeftEdge) {
   Transition t;
-  t.showStill();
-  const Surface shown = t.board();
-  t.display->setEffect(12);
-  t.display->Animate(1);
+  const Surface shown = t.firstStepOfExit(12);
   EXPECT_TRUE(sameRegion(t.board(), 6, 0, shown, 0, 3, 93, 24));
   EXPECT_TRUE(sameRegion(t.board(), 0, 0, t.sheet(), 2, 0, 6, 27));
   EXPECT_TRUE(sameRegion(t.board(), 0, 24, shown, 0, 24, 99, 3)) << "the bottom rows keep their blank dots";
@@ -193,10 +200,7 @@ TEST(ElectronicDisplayTransitions, ExitTowardTheUpperRightMovesAndPatchesTheLeft
 
 TEST(ElectronicDisplayTransitions, ExitToTheRightShiftsNinePixels) {
   Transition t;
-  t.showStill();
-  const Surface shown = t.board();
-  t.display->setEffect(13);
-  t.display->Animate(1);
+  const Surface shown = t.firstStepOfExit(13);
   EXPECT_TRUE(sameRegion(t.board(), 9, 0, shown, 0, 0, 90, 27));
   EXPECT_TRUE(sameRegion(t.board(), 0, 0, t.sheet(), 2, 0, 9, 27));
 }
@@ -225,7 +229,7 @@ TEST(ElectronicDisplayTransitions, EraserLaysBlankCellsFromTheRight) {
 TEST(ElectronicDisplayTransitions, EntryFromUpperLeftOnA3DBoardUsesOffsetTwo) {
   Transition t(Border::ThreeD);
   t.start(2);
-  for (int p = 1; p <= 8; ++p) t.display->Animate(static_cast<int16_t>(p));
+  t.step(1, 8);
   EXPECT_EQ(Access::mlOffset(*t.display), 2);
   EXPECT_TRUE(sameRegion(t.board(), 0, 0, t.strip(), 2, 0, 95, 24));
 }

@@ -25,6 +25,15 @@ class Fit : public LcdTest {
       }
     return {first, last};
   }
+  // The box as the caption draws it with fitting off, then with fitting on (which stays on).
+  std::pair<Surface, Surface> unfittedAndFitted(const char* text) {
+    lcd.setFitToContainer(vbFalse);
+    lcd.setCaption(text);
+    const Surface unfitted = box();
+    lcd.setFitToContainer(vbTrue);
+    lcd.setCaption(text);
+    return {unfitted, box()};
+  }
 };
 
 // 11 eights take 110 pixels at the layout's widths; right-aligned text has 108 columns.
@@ -66,12 +75,8 @@ TEST_F(Fit, TextThatFitsIsDrawnAsWithoutFitting) {
   for (const char* text : {"12,345,678", "0.5", "03:45:12 PM"}) {
     for (const int16_t alignment : {0, 1, 2}) {
       lcd.setAlignment(alignment);
-      lcd.setFitToContainer(vbFalse);
-      lcd.setCaption(text);
-      const Surface unfitted = box();
-      lcd.setFitToContainer(vbTrue);
-      lcd.setCaption(text);
-      EXPECT_EQ(box(), unfitted) << text << " alignment " << alignment;
+      const auto [unfitted, fitted] = unfittedAndFitted(text);
+      EXPECT_EQ(fitted, unfitted) << text << " alignment " << alignment;
     }
   }
 }
@@ -99,12 +104,8 @@ TEST_F(Fit, ATextAsWideAsTheBoxFitsUnlessRightAligned) {
   const char* text = "8,888,888,888";
   for (const int16_t alignment : {0, 2}) {
     lcd.setAlignment(alignment);
-    lcd.setFitToContainer(vbFalse);
-    lcd.setCaption(text);
-    const Surface unfitted = box();
-    lcd.setFitToContainer(vbTrue);
-    lcd.setCaption(text);
-    EXPECT_EQ(box(), unfitted) << alignment;
+    const auto [unfitted, fitted] = unfittedAndFitted(text);
+    EXPECT_EQ(fitted, unfitted) << alignment;
   }
   lcd.setAlignment(1);
   lcd.setCaption(text);
