@@ -1,6 +1,5 @@
 // The option handlers: the scan rate, the graph's figure, "Stay On Top" and "Start Minimized".
 #include "Main.h"
-#include "runtime/forms/Host.h"
 
 #include "modTopmost.h"
 

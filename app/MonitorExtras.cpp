@@ -9,7 +9,9 @@
 #include "MemoryFigures.h"
 #include "runtime/forms/Clock.h"
 #include "modSettings.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/DesktopNotices.h"
+#include "runtime/forms/Dialogs.h"
+#include "runtime/forms/NotificationArea.h"
 #include "runtime/forms/Numbers.h"
 
 namespace qv {
@@ -103,7 +105,7 @@ void MonitorExtras::showMenu() {
       {"Alert Threshold", -1, false, false, thresholds},
       {"Alert After", -1, false, false, counts},
   };
-  const int chosen = host().popupMenu(menu);
+  const int chosen = dialogs().popupMenu(menu);
   ExtraOptions options = m_options;
   if (chosen == kLiveIconId) options.liveIcon = !options.liveIcon;
   else if (chosen == kAlertsId) options.alerts = !options.alerts;
@@ -170,7 +172,7 @@ void MonitorExtras::describeFigures() {
 }
 
 void MonitorExtras::describeDateTime() {
-  const LocalDateTime now = host().clock().localNow();
+  const LocalDateTime now = clock().localNow();
   m_main.picDate.setAccessibleValue(dateText(now));
   m_main.pictime.setAccessibleValue(timeText(now));
 }
@@ -205,7 +207,7 @@ void MonitorExtras::watchLoad() {
   // A load the machine does not give is no reason for an alert.
   if (!m_options.alerts || !m_availGiven) return;
   const int64_t load = m_state.MemStats[mem::MemoryLoad];
-  if (m_alert.feed(load)) host().notify(alertSummary(), alertBody(load));
+  if (m_alert.feed(load)) desktopNotices().notify(alertSummary(), alertBody(load));
 }
 
 void MonitorExtras::showTrayFace() {
@@ -213,9 +215,9 @@ void MonitorExtras::showTrayFace() {
   const Loads loads{stats[mem::MemoryLoad], stats[mem::PhysLoad], stats[mem::VirtualLoad], stats[mem::PageFileLoad]};
   const std::string tip = trayTipText(stats);
   if (m_icon.take(loads))
-    host().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);
+    notificationArea().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);
   else
-    host().trayUpdate(m_main.mTray.uID, {}, tip);
+    notificationArea().trayUpdate(m_main.mTray.uID, {}, tip);
 }
 
 void MonitorExtras::trayTick() {

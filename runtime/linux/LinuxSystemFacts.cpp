@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "runtime/forms/Host.h"
+#include "runtime/forms/TextRole.h"
 
 namespace qv {
 
@@ -79,7 +79,7 @@ std::optional<std::string> LinuxSystemFacts::environment(const std::string& name
 
 std::string LinuxSystemFacts::thousandsSeparator() const {
   // The host knows the user's locale (the Qt host reads it the way Qt does, from the environment).
-  return host().thousandsSeparator();
+  return textRole().thousandsSeparator();
 }
 
 }  // namespace qv
