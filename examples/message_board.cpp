@@ -16,21 +16,21 @@ int main(int argc, char** argv) {
   auto* board = new qv::MessageBoard;
   board->setForegroundColor(QColor(255, 64, 0));
   board->setNotifyWhenFinished(true);
+  board->setFlashCount(6);  // every flash run counts from it
   layout->addWidget(board);
 
   struct Run {
-    int effect;
+    qv::MessageBoard::Effect effect;
     const char* text;
   };
   static constexpr std::array<Run, 3> playlist{{{qv::MessageBoard::Marquee, "Welcome to the message board"},
-                                                {2, "Transitions"},
+                                                {qv::MessageBoard::EnterFromUpperLeft, "Transitions"},
                                                 {qv::MessageBoard::Flash, "Flash!"}}};
   int next = 0;
   auto play = [board, &next] {
     const Run& run = playlist[static_cast<size_t>(next)];
     next = (next + 1) % static_cast<int>(playlist.size());
     board->setEffect(run.effect);
-    board->setFlashCount(6);
     board->setText(QString::fromUtf8(run.text));
   };
   QObject::connect(board, &qv::MessageBoard::finished, board, play, Qt::QueuedConnection);

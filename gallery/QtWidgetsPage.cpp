@@ -41,8 +41,8 @@ QtWidgetsPage::QtWidgetsPage(QWidget* parent)
   auto* effect = new QSpinBox;
   effect->setRange(0, 34);
   connect(effect, &QSpinBox::valueChanged, m_board, [this](int code) {
-    m_board->setEffect(code);
-    m_board->setText(m_board->text());
+    m_board->setEffect(static_cast<qv::MessageBoard::Effect>(code));
+    m_board->restart();
   });
   controls->addRow(QStringLiteral("Effect (0 marquee, 1 still, 34 flash)"), effect);
   auto* grid = new QCheckBox;

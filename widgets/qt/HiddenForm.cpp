@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtGlobal>
 
+#include "WidgetAccessible.h"
 #include "WidgetHost.h"
 #include "runtime/forms/App.h"
 #include "runtime/qt/ClientPaint.h"
@@ -28,6 +29,7 @@ class RepaintView : public FormView {
 
 Form& prepared(Form& form, QWidget& widget) {
   ensureHost();
+  installWidgetAccessibility();
   form.setView(std::make_unique<RepaintView>(widget));
   return form;
 }

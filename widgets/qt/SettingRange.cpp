@@ -1,0 +1,14 @@
+#include "SettingRange.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+namespace qv::qtw {
+
+int clampedSetting(const char* setter, int value, int lowest, int highest) {
+  const int inForce = std::clamp(value, lowest, highest);
+  if (inForce != value) qWarning("%s: %d is outside %d to %d; %d is used", setter, value, lowest, highest, inForce);
+  return inForce;
+}
+
+}  // namespace qv::qtw
