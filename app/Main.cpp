@@ -7,7 +7,7 @@
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/RuntimeError.h"
 #include "runtime/winapi/User32.h"
 
@@ -245,7 +245,7 @@ void Main::Form_Unload(int16_t& cancel) {
   m_trayWatch.reset();
   saveState();
   // Other windows, the compact meter among them, go with the program and run no handlers.
-  host().quit();
+  desktop().quit();
 }
 
 void Main::RefreshForm(Form& mForm) {

@@ -7,7 +7,7 @@
 #include "MeterColors.h"
 #include "MemoryFigures.h"
 #include "MonitorExtras.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Clock.h"
 #include "runtime/qt/LookTextColor.h"
 #include "probes/modSysInfo.h"
 
@@ -58,7 +58,7 @@ void Main::drawIdentification() {
 }
 
 void Main::startDateTime() {
-  const LocalDateTime now = host().clock().localNow();
+  const LocalDateTime now = clock().localNow();
   CLCD& date = m_displays->mDateLCD;
   date.setShowUnlitSegments(vbFalse);
   date.setAlignment(2);
@@ -78,7 +78,7 @@ void Main::startDateTime() {
 }
 
 void Main::showDateTime() {
-  const LocalDateTime now = host().clock().localNow();
+  const LocalDateTime now = clock().localNow();
   m_displays->mDateLCD.setContainer(&picDate);
   m_displays->mDateLCD.setCaption(dateText(now));
   m_displays->mTimeLCD.setContainer(&pictime);

@@ -1,7 +1,6 @@
 // The option handlers: the scan rate, the graph's figure, "Stay On Top" and "Start Minimized".
 #include "Globals.h"
 #include "Main.h"
-#include "runtime/forms/Host.h"
 
 #include "modTopmost.h"
 

@@ -9,7 +9,8 @@
 #include "MonitorExtras.h"
 #include "Session.h"
 #include "modSettings.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
+#include "runtime/forms/NotificationArea.h"
 
 namespace qv {
 
@@ -27,7 +28,7 @@ Timer& trayTimer(const std::unique_ptr<Form>& form) { return static_cast<TrayWai
 }  // namespace
 
 void Main::adaptToSession() {
-  if (host().windowOrderSupported()) return;
+  if (desktop().windowOrderSupported()) return;
   Check1.setEnabled(false);
   Check1.setToolTipText(NeedsX11Tip);
   // The layout position stands in for the window's; the saved one goes back into the file at the end.
@@ -41,7 +42,7 @@ void Main::keepSavedPosition() {
 }
 
 void Main::awaitTray() {
-  if (!isTrue(StartMinimized) || !isTrue(MainShown) || host().trayAvailable()) return;
+  if (!isTrue(StartMinimized) || !isTrue(MainShown) || notificationArea().trayAvailable()) return;
   auto wait = std::make_unique<TrayWaitForm>();
   wait->timTray.onTimer = [this] { trayWait_Timer(); };
   wait->timTray.setInterval(TrayPollMs);
@@ -55,15 +56,15 @@ void Main::trayWait_Timer() {
   // Nothing to do once the window has been in the notification area (its record is filled then, and
   // the user may have brought it back since) or the user gave up on starting minimized.
   bool done = mTray.cbSize != 0 || !isTrue(MainShown) || !isTrue(StartMinimized);
-  if (!done && host().trayAvailable()) done = sendToTray();
+  if (!done && notificationArea().trayAvailable()) done = sendToTray();
   if (m_trayPolls >= TrayPolls) done = true;
   if (done) trayTimer(m_trayWait).setEnabled(false);
 }
 
 void Main::watchTray() {
   // Where the host tells of the area coming and going, nothing wakes the hidden program to ask.
-  if (host().trayChangesReported()) {
-    host().onTrayChanged([this] { checkTray(); });
+  if (notificationArea().trayChangesReported()) {
+    notificationArea().onTrayChanged([this] { checkTray(); });
     m_trayNotices = true;
     return;
   }
@@ -77,7 +78,7 @@ void Main::watchTray() {
 
 void Main::stopTrayWatch() {
   if (m_trayWatch) trayTimer(m_trayWatch).setEnabled(false);
-  if (m_trayNotices) host().onTrayChanged({});
+  if (m_trayNotices) notificationArea().onTrayChanged({});
   m_trayNotices = false;
 }
 
@@ -98,7 +99,9 @@ void Main::checkTray() {
   }
   // The notification area went with its icon, or holds it no more: the window comes back, or it
   // would be lost.
-  if (!host().trayAvailable() || host().trayPlacement(static_cast<uint32_t>(mTray.uID)) == TrayPlacement::Refused) restoreFromTray();
+  NotificationArea& area = notificationArea();
+  if (!area.trayAvailable() || area.trayPlacement(static_cast<uint32_t>(mTray.uID)) == TrayPlacement::Refused)
+    restoreFromTray();
 }
 
 void Main::Form_Minimized() {
@@ -119,7 +122,7 @@ void Main::endSession() {
   if (Loaded())
     Unload();
   else
-    host().quit();
+    desktop().quit();
 }
 
 void Main::commitSession() {

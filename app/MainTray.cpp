@@ -7,7 +7,7 @@
 #include "Main.h"
 #include "MonitorExtras.h"
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/NotificationArea.h"
 
 #include "Form1.h"
 
@@ -35,8 +35,8 @@ bool Main::sendToTray() {
   // The window is never lost: where the desktop has no notification area, or the area does not take
   // the icon, it stays on screen. A host still finding out whether there is one says so soon.
   m_trayAwaitsArea = m_trayPending = false;
-  if (!host().trayAvailable()) {
-    if (host().trayKnown()) return false;
+  if (!notificationArea().trayAvailable()) {
+    if (notificationArea().trayKnown()) return false;
     m_trayAwaitsArea = m_trayPending = true;
     watchTray();
     return true;
@@ -47,7 +47,7 @@ bool Main::sendToTray() {
 }
 
 bool Main::placeInTray() {
-  switch (host().trayPlacement(kTrayId)) {
+  switch (notificationArea().trayPlacement(kTrayId)) {
     case TrayPlacement::Shown:
       m_trayPending = false;
       Hide();
@@ -71,7 +71,7 @@ bool Main::placeInTray() {
 }
 
 void Main::trayAnswered() {
-  if (m_trayAwaitsArea && !host().trayKnown()) return;
+  if (m_trayAwaitsArea && !notificationArea().trayKnown()) return;
   if (m_trayAwaitsArea ? sendToTray() : placeInTray()) return;
   stopTrayWatch();
   // Refused, or no area after all: the window stays, or comes back from being iconified; started

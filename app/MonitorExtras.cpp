@@ -9,7 +9,9 @@
 #include "MemoryFigures.h"
 #include "runtime/forms/Clock.h"
 #include "modSettings.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/DesktopNotices.h"
+#include "runtime/forms/Dialogs.h"
+#include "runtime/forms/NotificationArea.h"
 #include "runtime/forms/Numbers.h"
 #include "probes/modSysInfo.h"
 
@@ -104,7 +106,7 @@ void MonitorExtras::showMenu() {
       {"Alert Threshold", -1, false, false, thresholds},
       {"Alert After", -1, false, false, counts},
   };
-  const int chosen = host().popupMenu(menu);
+  const int chosen = dialogs().popupMenu(menu);
   ExtraOptions options = m_options;
   if (chosen == kLiveIconId) options.liveIcon = !options.liveIcon;
   else if (chosen == kAlertsId) options.alerts = !options.alerts;
@@ -168,7 +170,7 @@ void MonitorExtras::describeFigures() {
 }
 
 void MonitorExtras::describeDateTime() {
-  const LocalDateTime now = host().clock().localNow();
+  const LocalDateTime now = clock().localNow();
   m_main.picDate.setAccessibleValue(dateText(now));
   m_main.pictime.setAccessibleValue(timeText(now));
 }
@@ -200,16 +202,17 @@ std::string MonitorExtras::alertBody(int64_t load) const {
 void MonitorExtras::watchLoad() {
   // A load the machine does not give is no reason for an alert.
   if (!m_options.alerts || !m_availGiven) return;
-  if (m_alert.feed(MemStats[mem::MemoryLoad])) host().notify(alertSummary(), alertBody(MemStats[mem::MemoryLoad]));
+  if (m_alert.feed(MemStats[mem::MemoryLoad]))
+    desktopNotices().notify(alertSummary(), alertBody(MemStats[mem::MemoryLoad]));
 }
 
 void MonitorExtras::showTrayFace() {
   const Loads loads{MemStats[mem::MemoryLoad], MemStats[mem::PhysLoad], MemStats[mem::VirtualLoad], MemStats[mem::PageFileLoad]};
   const std::string tip = trayTipText(MemStats);
   if (m_icon.take(loads))
-    host().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);
+    notificationArea().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);
   else
-    host().trayUpdate(m_main.mTray.uID, {}, tip);
+    notificationArea().trayUpdate(m_main.mTray.uID, {}, tip);
 }
 
 void MonitorExtras::trayTick() {

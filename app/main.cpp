@@ -1,4 +1,5 @@
-// The monitor's entry: the Qt application, the Qt host, and Main, whose Load runs the start-up.
+// The monitor's entry: the Qt application, the Qt host and the desktop services, and Main, whose
+// Load runs the start-up.
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLocale>
@@ -18,10 +19,12 @@
 #include "Session.h"
 #include "modSettings.h"
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/DesktopNotices.h"
 #include "runtime/forms/Look.h"
+#include "runtime/forms/NotificationArea.h"
+#include "runtime/qt/QtHost.h"
 #include "runtime/qt_desktop/DisplayCheck.h"
-#include "runtime/qt_desktop/QtHost.h"
+#include "runtime/qt_desktop/QtDesktopServices.h"
 #include "runtime/qt_desktop/SessionEnd.h"
 #include "runtime/qt_desktop/SingleInstance.h"
 
@@ -61,10 +64,13 @@ int main(int argc, char** argv) {
   // while Main is in the notification area must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   qv::QtHost host;
+  qv::QtDesktopServices desktopServices;
   // Tooltips group digits the desktop's way; the readouts keep their plain figures.
   const QLocale locale;
   qv::setFigureFormat({locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()});
   qv::setHost(&host);
+  const qv::ScopedNotificationArea notificationArea(desktopServices);
+  const qv::ScopedDesktopNotices notices(desktopServices);
   qv::App::setProductName("Quorvane 95 Pro");
 
   int result = 0;

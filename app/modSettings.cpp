@@ -12,7 +12,7 @@
 #include "Globals.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/pixels/Installed.h"
 #include "runtime/forms/Numbers.h"
 #include "SettingsFileStore.h"
@@ -48,7 +48,7 @@ constexpr double titleBarPx = 20, gripWidthPx = 32, gripHeightPx = 8;
 // Each monitor is tried at its own place on the desktop, so a window on any of them comes back there.
 bool titleBarOnScreen(double left, double top, double width) {
   const double tppX = Screen::TwipsPerPixelX(), tppY = Screen::TwipsPerPixelY();
-  for (const ScreenRect& s : host().screens()) {
+  for (const ScreenRect& s : desktop().screens()) {
     const double x0 = s.x * tppX, y0 = s.y * tppY, x1 = (s.x + s.width) * tppX, y1 = (s.y + s.height) * tppY;
     const double visibleWidth = std::min(left + width, x1) - std::max(left, x0);
     const double visibleHeight = std::min(top + titleBarPx * tppY, y1) - std::max(top, y0);
@@ -62,7 +62,7 @@ bool titleBarOnScreen(double left, double top, double width) {
 // measured in the pixels Qt places windows in, which a scale factor makes fewer (a 1280 x 1024
 // screen is 640 x 512 of them at 2).
 std::pair<int32_t, int32_t> layoutPlaceOnScreen(int32_t left, int32_t top, double width, double height) {
-  const std::vector<ScreenRect> screens = host().screens();
+  const std::vector<ScreenRect> screens = desktop().screens();
   if (screens.empty()) return {left, top};
   const ScreenRect& s = screens.front();
   const double tppX = Screen::TwipsPerPixelX(), tppY = Screen::TwipsPerPixelY();

@@ -6,8 +6,7 @@
 
 #include "app/Globals.h"
 #include "app/Main.h"
-#include "runtime/forms/Clock.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/TextRole.h"
 #include "runtime/qt/QtText.h"
 #include "support/FakeSystemFacts.h"
 
@@ -27,24 +26,6 @@ qv::test::FakeSystemFacts fixedMachine() {
   machine.userFacts = qv::UserFacts{"owner", "Owner,,,", "/home/owner"};
   return machine;
 }
-
-// The headless host, but measuring and drawing text with Qt's fonts as the program's own host does.
-class QtTextHost : public qv::DesktoplessHost {
- public:
-  int textWidth(const qv::FontSpec& font, const std::string& text, double dpiY) override {
-    return qv::qtTextWidth(font, text, dpiY);
-  }
-  int textHeight(const qv::FontSpec& font, double dpiY) override { return qv::qtTextHeight(font, dpiY); }
-  void drawText(qv::Surface& surface, const qv::FontSpec& font, double dpiY, int x, int y, const std::string& text,
-                uint32_t color, bool opaque, uint32_t back) override {
-    qv::qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
-  }
-  qv::ScreenInfo screen() override { return {}; }
-  qv::Clock& clock() override { return m_clock; }
-
- private:
-  qv::VirtualClock m_clock;
-};
 
 // Main with its start-up done; the timers are fired by name so that no clock runs.
 struct Monitor {
@@ -84,9 +65,9 @@ constexpr TimerRun timerRuns[] = {
 };
 
 void fireTimer(benchmark::State& state, const TimerRun& run) {
-  QtTextHost host;
-  std::optional<qv::ScopedHost> installed;
-  if (run.text == Text::QtFonts) installed.emplace(host);
+  qv::QtTextRole text;  // Qt's fonts, as the program's own host has them
+  std::optional<qv::ScopedTextRole> installed;
+  if (run.text == Text::QtFonts) installed.emplace(text);
   Monitor monitor(run.figures == Figures::RealProbes);
   qv::Timer& timer = run.timer(*monitor.main);
   for (auto _ : state) timer.fire();

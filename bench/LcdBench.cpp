@@ -2,36 +2,11 @@
 // 113 x 21 readout box, and a recolouring of the glyph strip.
 #include <benchmark/benchmark.h>
 
-#include "runtime/forms/Clock.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/FormView.h"
-#include "runtime/forms/Host.h"
 #include "runtime/forms/PictureBox.h"
 #include "widgets/lcd/CLCD.h"
 
 namespace {
-
-// A host without a desktop: no windows, dialogs that cancel, a clock that stands still.
-class HeadlessHost : public qv::Host {
- public:
-  int messageBox(const std::string&, int, const std::string&) override { return 1; }
-  std::optional<qv::OLE_COLOR> chooseColor(qv::OLE_COLOR, const std::string&) override { return std::nullopt; }
-  std::optional<qv::FontChoice> chooseFont(const qv::FontChoice&, const std::string&) override {
-    return std::nullopt;
-  }
-  bool trayAvailable() override { return false; }
-  void trayAdd(uint32_t, const qv::Picture&, const std::string&, std::function<void(int32_t)>) override {}
-  void trayRemove(uint32_t) override {}
-  void setTopmost(qv::Form&, bool) override {}
-  void setTaskVisible(bool) override {}
-  qv::ScreenInfo screen() override { return {}; }
-  qv::Clock& clock() override { return m_clock; }
-  std::unique_ptr<qv::FormView> createView(qv::Form&) override { return nullptr; }
-  void quit() override {}
-
- private:
-  qv::VirtualClock m_clock;
-};
 
 // A form with one readout box as the monitor has them: 113 x 21 pixels with a 3D border.
 class BenchForm : public qv::Form {
@@ -43,9 +18,10 @@ class BenchForm : public qv::Form {
   qv::PictureBox& picReadout;
 };
 
+// On the headless host roles the runtime starts with: no windows, dialogs that cancel, a clock that
+// stands still.
 struct Setup {
   Setup() {
-    qv::setHost(&host);
     lcd = std::make_unique<qv::CLCD>();
     form = std::make_unique<BenchForm>();
     lcd->setForeColor(qv::rgb(0, 255, 0));
@@ -55,9 +31,7 @@ struct Setup {
   ~Setup() {
     lcd.reset();
     form.reset();
-    qv::setHost(nullptr);
   }
-  HeadlessHost host;
   std::unique_ptr<qv::CLCD> lcd;
   std::unique_ptr<BenchForm> form;
 };

@@ -20,12 +20,14 @@ set(QUORVANE_PUBLIC_HEADERS
   runtime/forms/ControlArray.h runtime/forms/DeviceContext.h runtime/pixels/DirtyRect.h
   runtime/forms/DrawingSurface.h runtime/pixels/Export.h runtime/forms/Font.h
   runtime/forms/FontProperties.h runtime/forms/Form.h runtime/forms/FormView.h runtime/forms/Host.h
+  runtime/forms/Desktop.h runtime/forms/DesktopNotices.h runtime/forms/Dialogs.h
+  runtime/forms/NotificationArea.h runtime/forms/TextRole.h runtime/forms/Views.h
   runtime/pixels/Installed.h runtime/forms/Look.h runtime/forms/Numbers.h runtime/forms/Object.h
   runtime/pixels/PenMode.h runtime/pixels/Picture.h runtime/forms/RuntimeError.h
   runtime/pixels/Surface.h runtime/forms/Variant.h runtime/forms/WorkForm.h
   runtime/forms/CommonDialog.h runtime/forms/Frame.h runtime/forms/InputControls.h
   runtime/forms/Label.h runtime/forms/LineControl.h runtime/forms/PictureBox.h runtime/forms/Timer.h
-  runtime/qt/QtClock.h runtime/qt_desktop/QtHost.h runtime/qt/QtLook.h
+  runtime/qt/QtClock.h runtime/qt/QtHost.h runtime/qt/QtLook.h
   widgets/WidgetsLibrary.h widgets/lcd/CLCD.h widgets/effects3d/C3D.h
   widgets/electronic_display/CElectronicDisplay.h
   ${QUORVANE_QT_WIDGET_HEADERS})
@@ -57,7 +59,8 @@ set(QUORVANE_EARLIER_HEADER_NAMES
   platform/controls/LineControl.h=runtime/forms/LineControl.h
   platform/controls/PictureBox.h=runtime/forms/PictureBox.h
   platform/controls/Timer.h=runtime/forms/Timer.h platform/qt/QtClock.h=runtime/qt/QtClock.h
-  platform/qt/QtHost.h=runtime/qt_desktop/QtHost.h platform/qt/QtLook.h=runtime/qt/QtLook.h)
+  platform/qt/QtHost.h=runtime/qt/QtHost.h platform/qt/QtLook.h=runtime/qt/QtLook.h
+  runtime/qt_desktop/QtHost.h=runtime/qt/QtHost.h)
 foreach(pair ${QUORVANE_EARLIER_HEADER_NAMES})
   string(REPLACE "=" ";" pair ${pair})
   list(GET pair 0 earlier)

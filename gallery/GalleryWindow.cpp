@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "runtime/forms/Form.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/Look.h"
 #include "runtime/qt/QtFormView.h"
 
@@ -87,7 +87,7 @@ void GalleryWindow::switchLook(Look look) {
 
 void GalleryWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  host().quit();
+  desktop().quit();
 }
 
 std::unique_ptr<FormView> GalleryHost::createView(Form& form) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/forms/Look.h"
-#include "runtime/qt_desktop/QtHost.h"
+#include "runtime/qt/QtHost.h"
 
 class QStackedWidget;
 class QTabBar;

@@ -5,7 +5,6 @@
 
 #include "runtime/forms/App.h"
 #include "runtime/forms/Clock.h"
-#include "runtime/forms/Host.h"
 
 namespace {
 
@@ -146,7 +145,7 @@ void LcdPage::Form_Unload(int16_t&) {
   tmrFlash.setEnabled(false);
 }
 
-void LcdPage::tickClock() { mClockLCD.setCaption(clockText(qv::host().clock().localNow())); }
+void LcdPage::tickClock() { mClockLCD.setCaption(clockText(qv::clock().localNow())); }
 
 void LcdPage::tickCounter() {
   mCount = (mCount + 1) % 1000000;

@@ -1,6 +1,6 @@
 #include "runtime/forms/App.h"
 
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 
 namespace qv {
 
@@ -20,12 +20,12 @@ void App::setProductName(std::string name) { productName() = std::move(name); }
 bool App::TaskVisible() { return taskVisible(); }
 void App::setTaskVisible(bool visible) {
   taskVisible() = visible;
-  host().setTaskVisible(visible);
+  desktop().setTaskVisible(visible);
 }
 
-double Screen::TwipsPerPixelX() { return 1440.0 / host().screen().dpiX; }
-double Screen::TwipsPerPixelY() { return 1440.0 / host().screen().dpiY; }
-double Screen::Width() { return host().screen().widthPx * TwipsPerPixelX(); }
-double Screen::Height() { return host().screen().heightPx * TwipsPerPixelY(); }
+double Screen::TwipsPerPixelX() { return 1440.0 / desktop().screen().dpiX; }
+double Screen::TwipsPerPixelY() { return 1440.0 / desktop().screen().dpiY; }
+double Screen::Width() { return desktop().screen().widthPx * TwipsPerPixelX(); }
+double Screen::Height() { return desktop().screen().heightPx * TwipsPerPixelY(); }
 
 }  // namespace qv

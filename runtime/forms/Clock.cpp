@@ -96,4 +96,7 @@ void VirtualClock::advance(int64_t ms) {
   m_nowMs = target;
 }
 
+Clock& clock() { return seamOf<Clock, VirtualClock>().get(); }
+Clock* setClock(Clock* clock) { return seamOf<Clock, VirtualClock>().install(clock); }
+
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 #include "runtime/pixels/Export.h"
+#include "runtime/pixels/Installed.h"
 
 namespace qv {
 
@@ -67,6 +68,13 @@ class QV_EXPORT VirtualClock : public Clock {
   int64_t m_startEpochMs = 0;  // local time at m_nowMs == 0, as ms since 1970-01-01 00:00
   uint64_t m_nextOrder = 0;
 };
+
+// The clock every timer runs on: the program installs Qt's (runtime/qt/QtClock.h); until then, and
+// where nothing is installed, a virtual clock that stands still (Installed.h: nullptr puts it back;
+// returns the one installed before).
+QV_EXPORT Clock& clock();
+QV_EXPORT Clock* setClock(Clock* clock);
+using ScopedClock = Scoped<Clock, setClock>;
 
 // The wait from nowMs to the next tick of a timer whose count began at startMs: in (0, intervalMs].
 int64_t msToNextTick(int64_t startMs, int64_t nowMs, int64_t intervalMs);

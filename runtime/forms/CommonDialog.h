@@ -3,7 +3,7 @@
 // Color and the font properties as they were, unless CancelError asks for error 32755.
 #include "runtime/forms/Control.h"
 #include "runtime/forms/FontProperties.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Dialogs.h"
 #include "runtime/pixels/Export.h"
 
 namespace qv {

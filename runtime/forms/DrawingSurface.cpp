@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/Numbers.h"
 #include "runtime/pixels/Raster.h"
 #include "runtime/forms/RuntimeError.h"
@@ -202,7 +202,7 @@ void DrawingSurface::PSet(double x, double y, std::optional<OLE_COLOR> color) {
 }
 
 void DrawingSurface::Print(const std::string& text) {
-  const double dpi = host().screen().dpiY;
+  const double dpi = desktop().screen().dpiY;
   const int px = toPixelX(m_currentX), py = toPixelY(m_currentY);
   drawText(m_image, m_font, dpi, px, py, text, resolveColor(m_foreColor), !m_fontTransparent,
            resolveColor(m_backColor));
@@ -215,12 +215,12 @@ void DrawingSurface::Print(const std::string& text) {
 }
 
 double DrawingSurface::TextWidth(const std::string& text) const {
-  const int px = textWidthPx(m_font, text, host().screen().dpiY);
+  const int px = textWidthPx(m_font, text, desktop().screen().dpiY);
   return px * Screen::TwipsPerPixelX() / twipsPerUnitX();
 }
 
 double DrawingSurface::TextHeight(const std::string&) const {
-  const int px = textHeightPx(m_font, host().screen().dpiY);
+  const int px = textHeightPx(m_font, desktop().screen().dpiY);
   return px * Screen::TwipsPerPixelY() / twipsPerUnitY();
 }
 

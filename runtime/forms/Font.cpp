@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "runtime/forms/Host.h"
+#include "runtime/forms/TextRole.h"
 #include "runtime/forms/RuntimeError.h"
 
 namespace qv {
@@ -23,15 +23,15 @@ int FontSpec::spacing() const {
 }
 
 int textWidthPx(const FontSpec& font, const std::string& text, double dpiY) {
-  return host().textWidth(font, text, dpiY);
+  return textRole().textWidth(font, text, dpiY);
 }
 
-int textHeightPx(const FontSpec& font, double dpiY) { return host().textHeight(font, dpiY); }
+int textHeightPx(const FontSpec& font, double dpiY) { return textRole().textHeight(font, dpiY); }
 
 void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
               uint32_t color, bool opaque, uint32_t back) {
   if (surface.width() == 0 || surface.height() == 0) return;
-  host().drawText(surface, font, dpiY, x, y, text, color, opaque, back);
+  textRole().drawText(surface, font, dpiY, x, y, text, color, opaque, back);
 }
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Views.h"
 #include "runtime/forms/Numbers.h"
 #include "runtime/forms/RuntimeError.h"
 
@@ -121,7 +121,7 @@ void Form::Show() {
   if (!m_loaded) return;  // the Load event unloaded the form again
   const bool wasVisible = m_visible;
   m_visible = true;
-  if (!m_view) m_view = host().createView(*this);
+  if (!m_view) m_view = views().createView(*this);
   if (m_view) {
     m_view->show();
     // The view reports activation when the window system activates the window.

@@ -1,7 +1,7 @@
 #include "runtime/forms/Label.h"
 
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/RuntimeError.h"
 
 namespace qv {
@@ -53,7 +53,7 @@ void Label::fontChanged(bool extentMayChange) {
 
 void Label::fitCaption() {
   if (!m_autoSize) return;
-  const double dpi = host().screen().dpiY;
+  const double dpi = desktop().screen().dpiY;
   const int border = m_borderStyle == 1 ? 2 : 0;
   const int w = textWidthPx(m_font, m_caption, dpi) + border;
   const int h = textHeightPx(m_font, dpi) + border;

@@ -2,30 +2,29 @@
 
 #include "runtime/forms/Clock.h"
 #include "runtime/forms/Dispatch.h"
-#include "runtime/forms/Host.h"
 #include "runtime/forms/RuntimeError.h"
 
 namespace qv {
 
 Timer::Timer(Form& form, std::string name, int16_t index) : Control(form, std::move(name), index) {}
 
-Timer::~Timer() { host().clock().timerDestroyed(*this); }
+Timer::~Timer() { clock().timerDestroyed(*this); }
 
 void Timer::setInterval(int32_t ms) {
   if (ms < 0) raiseInvalidPropertyValue();
   m_interval = ms;
-  host().clock().timerChanged(*this);
+  clock().timerChanged(*this);
 }
 
 void Timer::setEnabled(bool value) {
   m_enabled = value;
-  host().clock().timerChanged(*this);
+  clock().timerChanged(*this);
 }
 
 void Timer::setAsleep(bool value) {
   if (value == m_asleep) return;
   m_asleep = value;
-  host().clock().timerAsleepChanged(*this);
+  clock().timerAsleepChanged(*this);
 }
 
 void Timer::fire() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Dialogs.h"
 #include "runtime/forms/Numbers.h"
 #include "runtime/forms/RuntimeError.h"
 
@@ -29,7 +29,7 @@ void show(int32_t number, const std::string& description) {
   struct Reset {
     ~Reset() { s_showing = false; }
   } reset;
-  host().messageBox(heading + "\n\n" + description, styleCritical, App::ProductName());
+  dialogs().messageBox(heading + "\n\n" + description, styleCritical, App::ProductName());
 }
 }  // namespace
 

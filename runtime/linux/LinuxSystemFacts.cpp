@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "runtime/forms/Dispatch.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/TextRole.h"
 
 namespace qv {
 
@@ -98,7 +98,7 @@ std::optional<std::string> LinuxSystemFacts::environment(const std::string& name
 
 std::string LinuxSystemFacts::thousandsSeparator() const {
   // The host knows the user's locale (the Qt host reads it the way Qt does, from the environment).
-  return host().thousandsSeparator();
+  return textRole().thousandsSeparator();
 }
 
 }  // namespace qv

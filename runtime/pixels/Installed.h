@@ -1,7 +1,10 @@
 #pragma once
 // The one idiom for the swappable pieces of the world (the host, the Windows stand-ins, the machine's
-// facts, the settings store): each is the program's own object unless a test installed another,
-// installed through a setter that returns the one before, and for a scope through Scoped.
+// facts, the settings store, each role of the host): each is the program's own object unless a test
+// installed another, installed through a setter that returns the one before, and for a scope
+// through Scoped.
+#include <type_traits>
+
 namespace qv {
 
 template <class T>
@@ -35,5 +38,31 @@ class Scoped {
  private:
   T* m_previous;
 };
+
+// The seam of T, its fallback a Fallback of its own made at first use. Call it from one source file
+// (the one that defines T's setter), so that there is one seam of T in the program.
+template <class T, class Fallback = T>
+Installed<T>& seamOf() {
+  static Fallback fallback;
+  static Installed<T> installed(fallback);
+  return installed;
+}
+
+// Whether anything is installed through this setter (rather than its fallback), asked of the setter
+// alone: it installs nothing and puts back what it finds.
+template <class T>
+bool anyInstalled(T* (*install)(T*)) {
+  T* current = install(nullptr);
+  install(current);
+  return current != nullptr;
+}
+
+// Puts the fallback back if object is what is installed through this setter, for an object that
+// goes away before the code that uses it; anything else installed stays.
+template <class T>
+void uninstall(T* (*install)(T*), std::type_identity_t<T>& object) {
+  T* current = install(nullptr);
+  if (current != &object) install(current);
+}
 
 }  // namespace qv

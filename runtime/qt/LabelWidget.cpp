@@ -8,7 +8,7 @@
 #include "runtime/qt/QtText.h"
 #include "runtime/qt/RuntimeCall.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/RuntimeError.h"
 #include "runtime/forms/Label.h"
 
@@ -53,7 +53,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     case 2: flags |= Qt::AlignHCenter; break;
     default: flags |= Qt::AlignLeft; break;
   }
-  painter.setFont(toQFont(m_label->font(), host().screen().dpiY));
+  painter.setFont(toQFont(m_label->font(), desktop().screen().dpiY));
   painter.setPen(toQColor(lookTextColor(m_label->ForeColor(), faceUnder(*m_label))));
   painter.setClipRect(text);
   painter.drawText(text, flags, QString::fromStdString(m_label->Caption()));

@@ -29,7 +29,7 @@
 #include "runtime/pixels/DirtyRect.h"
 #include "runtime/forms/Dispatch.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/Numbers.h"
 #include "runtime/forms/CommonDialog.h"
 #include "runtime/forms/Frame.h"
@@ -101,7 +101,7 @@ QtFormView::QtFormView(Form& form)
     : m_form(form), m_window(new FormWindow(*this)), m_alive(std::make_shared<bool>(true)) {
   m_window->setObjectName(QString::fromStdString(form.Name()));
   // Controls without a font of their own take the form's, as they do at design time.
-  m_window->setFont(toQFont(form.font(), host().screen().dpiY));
+  m_window->setFont(toQFont(form.font(), desktop().screen().dpiY));
   applyWindowFlags();
   for (int i = 0; i < form.ControlsCount(); ++i) ensureWidget(form.Controls(i));
   formChanged();

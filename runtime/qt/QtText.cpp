@@ -1,6 +1,7 @@
 #include "runtime/qt/QtText.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,11 @@ void qtDrawText(Surface& surface, const FontSpec& font, double dpiY, int x, int 
   }
   if (opaque) surface.fillRect(x, y, cache.width(resolved, text), resolved.height, back);
   blitMask(surface, mask, x, y, Surface::toRaw(color));
+}
+
+std::string QtTextRole::thousandsSeparator() {
+  // Qt reads the user's locale from the environment without touching the process's C locale.
+  return QLocale::system().groupSeparator().toStdString();
 }
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 
 #include "runtime/forms/App.h"
 #include "runtime/forms/Control.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/NotificationArea.h"
 #include "runtime/pixels/Picture.h"
 
 namespace qv {
@@ -32,17 +32,17 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const NOTIFYICONDATA& lpData) {
   switch (dwMessage) {
     case NIM_ADD:
     case NIM_MODIFY: {
-      if (!host().trayAvailable()) return 0;
+      if (!notificationArea().trayAvailable()) return 0;
       PicturePtr icon = pictureFromHandle(lpData.hIcon);
       if (!icon) return 0;
       const int32_t hWnd = lpData.hWnd;
       const int32_t callback = (lpData.uFlags & NIF_MESSAGE) ? lpData.uCallbackMessage : 0;
-      host().trayAdd(id, *icon, (lpData.uFlags & NIF_TIP) ? tipText(lpData) : std::string{},
+      notificationArea().trayAdd(id, *icon, (lpData.uFlags & NIF_TIP) ? tipText(lpData) : std::string{},
                      [hWnd, callback](int32_t message) { deliver(hWnd, callback, message); });
       return 1;
     }
     case NIM_DELETE:
-      host().trayRemove(id);
+      notificationArea().trayRemove(id);
       return 1;
     default:
       return 0;

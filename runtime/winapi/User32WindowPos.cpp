@@ -2,7 +2,7 @@
 
 #include "runtime/forms/Control.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Desktop.h"
 
 namespace qv {
 
@@ -14,8 +14,8 @@ int32_t SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int32_t x, int32_t y, int3
   (void)wFlags;
   auto* form = dynamic_cast<Form*>(objectFromWindowHandle(hWnd));
   if (!form) return 0;
-  if (hWndInsertAfter == HWND_TOPMOST) host().setTopmost(*form, true);
-  else if (hWndInsertAfter == HWND_NOTOPMOST) host().setTopmost(*form, false);
+  if (hWndInsertAfter == HWND_TOPMOST) desktop().setTopmost(*form, true);
+  else if (hWndInsertAfter == HWND_NOTOPMOST) desktop().setTopmost(*form, false);
   return 1;
 }
 

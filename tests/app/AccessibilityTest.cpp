@@ -81,8 +81,8 @@ TEST_F(Accessibility, EveryFigureTravelsByNameRoleAndValue) {
     EXPECT_FALSE(iface->state().invisible) << e.name;
   }
   // The date and the time as their clocks show them.
-  EXPECT_EQ(valueOf(of(form.picDate)), dateText(host().clock().localNow()));
-  EXPECT_EQ(valueOf(of(form.pictime)), timeText(host().clock().localNow()));
+  EXPECT_EQ(valueOf(of(form.picDate)), dateText(host().virtualClock.localNow()));
+  EXPECT_EQ(valueOf(of(form.pictime)), timeText(host().virtualClock.localNow()));
   EXPECT_EQ(of(form.Meter[1])->text(QAccessible::Description).toStdString(), "75 % in use: 24.0 of 32.0 MiB");
   EXPECT_EQ(of(form.Scan[0])->text(QAccessible::Description).toStdString(), "8,388,608 bytes = 8.0 MiB");
   EXPECT_EQ(valueOf(of(form.Text1)), "2");

@@ -16,7 +16,7 @@
 #include "runtime/forms/RuntimeError.h"
 #include "runtime/forms/Label.h"
 #include "runtime/forms/PictureBox.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedFormsHost.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ class Run {
   }
 
   FuzzedDataProvider& m_in;
-  qv::test::HostFixtureGuard m_guard;
+  qv::test::FormsHostGuard m_guard;
   BoardForm m_form;
   std::shared_ptr<CElectronicDisplay> m_display;
   bool m_hasRoutine = false;

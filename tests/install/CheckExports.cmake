@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 set(public_classes
   # the forms runtime
   App Screen Clock VirtualClock LocalDateTime Control PixelRect DeviceContext DrawingSurface LinePoint
-  FontSpec Form FormView FrameMargins Host DesktoplessHost Object Picture RuntimeError Surface Variant
+  FontSpec Form FormView FrameMargins Object Picture RuntimeError Surface Variant
+  TextRole Dialogs NotificationArea DesktopNotices Desktop Views
   CommonDialog Frame TextBox VScrollBar CheckBox OptionButton Label LineControl PictureBox Timer
   # its Qt backend's host
   QtHost QtClock
@@ -18,7 +19,9 @@ set(public_functions
   roundHalfEven parseNumberStrict formatNumber daysFromCivil localFromEpochMs epochMsFromLocal
   resolveColor systemPalette classicSystemPalette resetSystemPalette fillSystemPalette classicPalette
   paletteWithRoles prepareScreenScaling preferImagesOverTheConnection setLook currentLook parseLook lookName
-  lookForRun standardErrorDescription makePicture pictureFromHandle host setHost hostInstalled textWidthPx textHeightPx drawText checkedFontSize
+  lookForRun standardErrorDescription makePicture pictureFromHandle setHost textRole setTextRole dialogs setDialogs
+  notificationArea setNotificationArea desktopNotices setDesktopNotices desktop setDesktop clock setClock
+  views setViews textWidthPx textHeightPx drawText checkedFontSize
   widgetsVersion)
 
 execute_process(COMMAND nm -D --defined-only --demangle ${LIBRARY}

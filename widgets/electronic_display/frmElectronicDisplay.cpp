@@ -3,7 +3,6 @@
 
 #include "CElectronicDisplay.h"
 #include "runtime/forms/App.h"
-#include "runtime/forms/Host.h"
 #include "runtime/forms/RuntimeError.h"
 #include "runtime/forms/Untrapped.h"
 

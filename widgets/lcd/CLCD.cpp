@@ -9,7 +9,7 @@
 #include "runtime/forms/AnsiText.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Dialogs.h"
 #include "runtime/pixels/Recolor.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/winapi/Gdi32.h"
@@ -102,7 +102,7 @@ void CLCD::Redisplay() {
 void CLCD::setContainer(Object* roContainer) {
   PictureBox* box = asPictureBox(roContainer);
   if (!box) {
-    host().messageBox("LCD container is not a PictureBox!", styleCritical, App::ProductName());
+    dialogs().messageBox("LCD container is not a PictureBox!", styleCritical, App::ProductName());
     return;
   }
   moContainer = box;
@@ -187,7 +187,7 @@ const Surface& CLCD::recoloredStrip() const { return moDigits->picSource.image()
 
 void CLCD::captionSet(const std::string& text) {
   if (!containerAlive()) {
-    host().messageBox("The Container property has not been set!", styleExclamation, App::ProductName());
+    dialogs().messageBox("The Container property has not been set!", styleExclamation, App::ProductName());
     return;
   }
   const double height = moContainer->Height();

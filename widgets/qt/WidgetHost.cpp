@@ -1,10 +1,13 @@
 #include "WidgetHost.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
-#include "runtime/forms/FormView.h"
-#include "runtime/forms/Host.h"
+#include "runtime/forms/Clock.h"
+#include "runtime/forms/Desktop.h"
+#include "runtime/forms/TextRole.h"
+#include "runtime/pixels/Installed.h"
 #include "runtime/qt/QtClock.h"
 #include "runtime/qt/QtText.h"
 
@@ -12,25 +15,10 @@ namespace qv::qtw {
 
 namespace {
 
-class WidgetHost : public QObject, public DesktoplessHost {
+// The widgets lay out one surface pixel per device-independent pixel, so the screen is always 96
+// dots per inch to them; Qt scales the pixels to the display.
+class WidgetScreen : public Desktop {
  public:
-  // A child of the application, so it goes (and uninstalls itself) before Qt does.
-  explicit WidgetHost(QObject* app) : QObject(app) {}
-  ~WidgetHost() override {
-    if (&host() == this) setHost(nullptr);
-  }
-
-  int textWidth(const FontSpec& font, const std::string& text, double dpiY) override {
-    return qtTextWidth(font, text, dpiY);
-  }
-  int textHeight(const FontSpec& font, double dpiY) override { return qtTextHeight(font, dpiY); }
-  void drawText(Surface& surface, const FontSpec& font, double dpiY, int x, int y, const std::string& text,
-                uint32_t color, bool opaque, uint32_t back) override {
-    qtDrawText(surface, font, dpiY, x, y, text, color, opaque, back);
-  }
-
-  // The widgets lay out one surface pixel per device-independent pixel, so the screen is always
-  // 96 dots per inch to them; Qt scales the pixels to the display.
   ScreenInfo screen() override {
     ScreenInfo info;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
@@ -39,17 +27,38 @@ class WidgetHost : public QObject, public DesktoplessHost {
     }
     return info;
   }
-  Clock& clock() override { return m_clock; }
+};
+
+// A child of the application, so it goes (and uninstalls what it installed) before Qt does.
+class WidgetHost : public QObject {
+ public:
+  explicit WidgetHost(QObject* app) : QObject(app) {}
+  ~WidgetHost() override {
+    uninstall(setTextRole, m_text);
+    uninstall(setDesktop, m_screen);
+    uninstall(setClock, m_clock);
+  }
+
+  // Serves each of its roles that nothing else serves.
+  void fillIn() {
+    if (!anyInstalled(setTextRole)) setTextRole(&m_text);
+    if (!anyInstalled(setDesktop)) setDesktop(&m_screen);
+    if (!anyInstalled(setClock)) setClock(&m_clock);
+  }
 
  private:
+  QtTextRole m_text;
+  WidgetScreen m_screen;
   QtClock m_clock;
 };
 
 }  // namespace
 
 void ensureHost() {
-  if (hostInstalled() || !QCoreApplication::instance()) return;
-  setHost(new WidgetHost(QCoreApplication::instance()));
+  static QPointer<WidgetHost> host;  // goes with the application it was made for
+  if (!QCoreApplication::instance()) return;
+  if (!host) host = new WidgetHost(QCoreApplication::instance());
+  host->fillIn();
 }
 
 }  // namespace qv::qtw

@@ -25,7 +25,7 @@ class Clockwork : public Form {
       if (slowChangesFast) fast->setInterval(50);
     };
   }
-  static VirtualClock& clock() { return static_cast<VirtualClock&>(host().clock()); }
+  static VirtualClock& clock() { return static_cast<VirtualClock&>(qv::clock()); }
   Timer* fast;
   Timer* slow;
   bool slowChangesFast = false;

@@ -8,18 +8,16 @@
 #include "runtime/forms/App.h"
 #include "runtime/forms/RuntimeError.h"
 #include "runtime/forms/Untrapped.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedDialogs.h"
 
 namespace qv::test {
 namespace {
 
-// A host whose box, while it is up, lets one more event run, as a modal loop does.
-class ModalLoopHost : public ScriptedHost {
+// Dialogs whose box, while it is up, lets one more event run, as a modal loop does.
+class ModalLoopDialogs : public ScriptedDialogs {
  public:
-  ModalLoopHost() { setHost(this); }
-  ~ModalLoopHost() override { setHost(nullptr); }
   int messageBox(const std::string& text, int style, const std::string& title) override {
-    ScriptedHost::messageBox(text, style, title);
+    ScriptedDialogs::messageBox(text, style, title);
     if (duringBox) std::exchange(duringBox, nullptr)();
     return 1;
   }
@@ -27,7 +25,8 @@ class ModalLoopHost : public ScriptedHost {
 };
 
 TEST(Untrapped, ShowsEachErrorOnceAndNoBoxOverABox) {
-  ModalLoopHost host;
+  ModalLoopDialogs host;
+  const ScopedDialogs installed(host);
   EXPECT_FALSE(runUntrapped([] { raiseError(errOverflow); }));
   EXPECT_TRUE(runUntrapped([] {}));
   host.duringBox = [] { runUntrapped([] { throw std::out_of_range("index"); }); };

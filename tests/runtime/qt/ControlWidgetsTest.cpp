@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "support/ScriptedDialogs.h"
 #include "support/ViewFixture.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/RuntimeError.h"
@@ -313,17 +314,13 @@ TEST_F(ControlWidgets, AnythingAHandlerThrowsIsShownAndTheNextEventStillArrives)
   EXPECT_EQ(bar.value(), form.scroll.Value()) << "the bar shows the value the runtime kept";
 }
 
-// The scripted host with Qt's real clock, so that timers fire from Qt's event loop.
-class RealClockHost : public ScriptedHost {
- public:
-  RealClockHost() { setHost(this); }
-  ~RealClockHost() override { setHost(nullptr); }
-  Clock& clock() override { return realClock; }
-  QtClock realClock;
-};
 
 TEST(ControlWidgetsTimers, ATimerWhoseHandlerThrowsIsShownAndKeepsTicking) {
-  RealClockHost host;
+  // Qt's real clock, so that timers fire from Qt's event loop.
+  ScriptedDialogs host;
+  const ScopedDialogs dialogs(host);
+  QtClock realClock;
+  const ScopedClock clock(realClock);
   HandlerForm form;
   int ticks = 0;
   form.timer.onTimer = [&] {

@@ -14,7 +14,7 @@
 #include "runtime/forms/Label.h"
 #include "runtime/forms/LineControl.h"
 #include "runtime/forms/PictureBox.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedFormsHost.h"
 
 namespace qv::test {
 
@@ -106,7 +106,7 @@ inline SurfaceState stateOf(const DrawingSurface& s) {
 
 class Effects3DTest : public ::testing::Test {
  protected:
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   TestForm form{120, 60};
   C3D fx;
 };

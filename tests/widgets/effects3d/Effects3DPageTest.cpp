@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "gallery/Effects3DPage.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedFormsHost.h"
 
 namespace qv::test {
 namespace {
 
 class Effects3DPageTest : public ::testing::Test {
  protected:
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   Effects3DPage page;
 };
 

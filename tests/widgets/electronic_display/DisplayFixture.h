@@ -12,7 +12,7 @@
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Label.h"
 #include "runtime/forms/PictureBox.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedFormsHost.h"
 
 namespace qv {
 
@@ -103,7 +103,7 @@ struct DisplayFixture {
   const Surface& strip() const { return display->workForm().picDisplay.image(); }
   bool running() const { return display->workForm().hasOwner(); }
 
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   BoardForm form;
   std::shared_ptr<CElectronicDisplay> display;
 };

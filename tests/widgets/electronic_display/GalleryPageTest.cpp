@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "gallery/ElectronicDisplayPage.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedFormsHost.h"
 
 namespace qv::test {
 namespace {
 
 struct Page {
   Page() { page.Load(); }
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   ElectronicDisplayPage page;
 };
 

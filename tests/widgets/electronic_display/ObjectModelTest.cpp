@@ -29,7 +29,7 @@ void expectError(F&& call, int32_t number, const std::string& description) {
 }
 
 TEST(ElectronicDisplayObject, NewObjectHasItsDefaults) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   auto d = CElectronicDisplay::create();
   EXPECT_EQ(d->TypeName(), "CElectronicDisplay");
   EXPECT_EQ(d->ForeColor(), 16777215u);
@@ -53,7 +53,7 @@ TEST(ElectronicDisplayObject, NewObjectHasItsDefaults) {
 }
 
 TEST(ElectronicDisplayObject, UnboundDisplayRefusesCaptionAndDrawsNothing) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   auto d = CElectronicDisplay::create();
   expectError([&] { d->setCaption("AB"); }, static_cast<int32_t>(0x80040001u),
               "The Container property has not been set!");
@@ -87,7 +87,7 @@ TEST(ElectronicDisplayObject, BindingTrimsWidthAndSetsHeightByBorder) {
 }
 
 TEST(ElectronicDisplayObject, ABoxInsideAFrameIsMeasuredInPixelsToo) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   struct FramedForm : Form {
     FramedForm() : Form("frmFramed"), fraBoard(add<Frame>("fraBoard")), board(add<PictureBox>("picBoard")) {
       setClientSize(6000, 3000);
@@ -285,7 +285,7 @@ TEST(ElectronicDisplayDrawing, CaptionsPast1820CharactersOverflow) {
 }
 
 TEST(ElectronicDisplayLifetime, DestroyingAnIdleDisplayClearsItsBoard) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   BoardForm form;
   {
     auto d = CElectronicDisplay::create();

@@ -424,7 +424,7 @@ TEST(ElectronicDisplayNotice, OtherRoutineErrorsComeBackWithTheProductName) {
 // --- Lifetime ---------------------------------------------------------------------------------------------
 
 TEST(ElectronicDisplayLifetime, ARunningDisplayLivesUntilItsRunEnds) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   BoardForm form;
   std::weak_ptr<CElectronicDisplay> watch;
   {
@@ -441,7 +441,7 @@ TEST(ElectronicDisplayLifetime, ARunningDisplayLivesUntilItsRunEnds) {
 }
 
 TEST(ElectronicDisplayLifetime, APendingNoticeKeepsTheDisplayUntilDelivered) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   BoardForm form;
   int notices = 0;
   form.registerRoutine(finishedRoutineName, [&](std::vector<Variant>& args) {
@@ -465,7 +465,7 @@ TEST(ElectronicDisplayLifetime, APendingNoticeKeepsTheDisplayUntilDelivered) {
 }
 
 TEST(ElectronicDisplayLifetime, ShutdownLetsADroppedDisplayGo) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   BoardForm form;
   auto d = CElectronicDisplay::create();
   std::weak_ptr<CElectronicDisplay> watch = d;
@@ -477,7 +477,7 @@ TEST(ElectronicDisplayLifetime, ShutdownLetsADroppedDisplayGo) {
 }
 
 TEST(ElectronicDisplayLifetime, ARunWhoseBoardWentStopsInsteadOfDrawing) {
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   auto form = std::make_unique<BoardForm>();
   auto d = CElectronicDisplay::create();
   std::weak_ptr<CElectronicDisplay> watch = d;

@@ -11,7 +11,7 @@
 #include "runtime/forms/Frame.h"
 #include "runtime/forms/Label.h"
 #include "runtime/forms/PictureBox.h"
-#include "support/ScriptedHost.h"
+#include "support/ScriptedFormsHost.h"
 #include "widgets/lcd/CLCD.h"
 #include "widgets/lcd/GlyphStrip.h"
 
@@ -95,12 +95,12 @@ inline ::testing::AssertionResult showsNarrow(const Surface& box, int x, const C
 // A fresh host, a test form and a CLCD, in that order so the CLCD goes first.
 class LcdTest : public ::testing::Test {
  protected:
-  HostFixtureGuard guard;
+  FormsHostGuard guard;
   LcdTestForm form;
   CLCD lcd;
 
   const Surface& box() const { return form.picBox.image(); }
-  ScriptedHost& host() { return guard.host(); }
+  ScriptedFormsHost& host() { return guard.host(); }
 };
 
 }  // namespace qv::test

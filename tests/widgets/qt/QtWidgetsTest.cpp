@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include "runtime/qt/QtText.h"
 #include "support/ScriptedHost.h"
 #include "widgets/qt/LcdReadout.h"
 #include "widgets/qt/MessageBoard.h"
@@ -85,6 +86,19 @@ TEST_F(QtWidgetsTest, MeterBarTakesItsShareOfTheInnerWidth) {
     EXPECT_EQ(filled, percent + 1) << percent;
     EXPECT_NE(QColor(shot.pixel(0, 0)), QColor(shot.pixel(50, 10))) << "a ring at the edge, " << percent;
   }
+}
+
+// A widget fills in the roles a program left empty, Qt's text and timers among them, and leaves the
+// ones it installed alone.
+TEST(QtWidgetsHost, FillsInOnlyTheRolesNobodyInstalled) {
+  VirtualClock virtualClock;
+  const ScopedClock installed(virtualClock);
+  {
+    const LcdReadout readout;
+  }
+  EXPECT_EQ(&clock(), &virtualClock);
+  EXPECT_NE(dynamic_cast<QtTextRole*>(&textRole()), nullptr);
+  EXPECT_FALSE(anyInstalled(setDialogs)) << "dialogs stay headless";
 }
 
 }  // namespace

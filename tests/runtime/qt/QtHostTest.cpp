@@ -1,43 +1,37 @@
-// The Qt host's own services: the real-time clock, the tray's activation messages and the system
-// colours it takes from the application palette.
+// The Qt host's own services: the real-time clock, message boxes, the colour and font dialogs, popup
+// menus, the system colours it takes from the application palette, the screen and the views of forms.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QMessageBox>
 #include <QEventLoop>
-#include <QPalette>
-#include <QPointer>
-#include <QScreen>
-#include <QSystemTrayIcon>
+#include <QFontDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
 #include <QTimer>
 
-#include "support/PaintLog.h"
 #include "runtime/forms/Dispatch.h"
 #include "runtime/forms/Form.h"
-#include "runtime/pixels/Picture.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/forms/Timer.h"
 #include "runtime/qt/QtClock.h"
 #include "runtime/qt/QtConvert.h"
+#include "runtime/qt/QtDialogs.h"
 #include "runtime/qt/QtFormView.h"
-#include "runtime/qt_desktop/QtHost.h"
-#include "runtime/qt/QtImage.h"
-#include "support/ScriptedHost.h"
+#include "runtime/qt/QtHost.h"
+#include "runtime/qt/QtLook.h"
+#include "support/PaintLog.h"
 
 namespace qv::test {
 namespace {
 
-// The scripted host with Qt's real clock in place of the virtual one.
-class RealTimeHost : public ScriptedHost {
- public:
-  RealTimeHost() { setHost(this); }
-  ~RealTimeHost() override { setHost(nullptr); }
-  Clock& clock() override { return realClock; }
+// Qt's real clock in place of the virtual one.
+struct RealTime {
   QtClock realClock;
+  ScopedClock installed{realClock};
 };
 
 class TimedForm : public Form {
@@ -62,7 +56,7 @@ void runUntil(Done done) {
 }
 
 TEST(QtClockTest, FiresAnArmedTimerUntilItIsDisabled) {
-  RealTimeHost host;
+  RealTime host;
   TimedForm form;
   int ticks = 0;
   form.timer.onTimer = [&] {
@@ -84,7 +78,7 @@ TEST(QtClockTest, FiresAnArmedTimerUntilItIsDisabled) {
 }
 
 TEST(QtClockTest, ATimerWhoseFormGoesInsideItsOwnTickIsForgotten) {
-  RealTimeHost host;
+  RealTime host;
   auto form = std::make_unique<TimedForm>();
   auto other = std::make_unique<TimedForm>();
   int ticks = 0, otherTicks = 0;
@@ -122,17 +116,18 @@ void whenModal(std::function<void(D&)> answer) {
   poll->start(10);
 }
 
-class QtHostServices : public ::testing::Test {
+class QtHostDialogs : public ::testing::Test {
  protected:
-  ~QtHostServices() override {
+  ~QtHostDialogs() override {
     setHost(nullptr);
     resetSystemPalette();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QtHost host;
+  QtDialogs dialogs;
 };
 
-TEST_F(QtHostServices, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
+TEST_F(QtHostDialogs, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
   struct Case {
     int style;
     QMessageBox::Icon icon;
@@ -154,7 +149,7 @@ TEST_F(QtHostServices, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
       buttons = static_cast<int>(box.buttons().size());
       box.button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(host.messageBox("Something went wrong", c.style, "Quorvane 95 Pro"), 1);
+    EXPECT_EQ(dialogs.messageBox("Something went wrong", c.style, "Quorvane 95 Pro"), 1);
     EXPECT_EQ(title, "Quorvane 95 Pro");
     EXPECT_EQ(text, "Something went wrong");
     EXPECT_EQ(icon, c.icon);
@@ -163,7 +158,7 @@ TEST_F(QtHostServices, MessageBoxShowsTextAndTitleWithTheIconOfItsStyle) {
 }
 
 // A handler that draws and then asks something: what it drew shows behind the box, not only after it.
-TEST_F(QtHostServices, AMessageBoxInATimerHandlerShowsWhatTheHandlerDrewBehindIt) {
+TEST_F(QtHostDialogs, AMessageBoxInATimerHandlerShowsWhatTheHandlerDrewBehindIt) {
   struct Drawn : Form {
     Drawn() : Form("frmDrawn") {
       setClientSize(1500, 900);
@@ -191,14 +186,14 @@ TEST_F(QtHostServices, AMessageBoxInATimerHandlerShowsWhatTheHandlerDrewBehindIt
       paintsWhileAsked = log.paints();
       box.button(QMessageBox::Ok)->click();
     });
-    host.messageBox("Go on?", 0, "Quorvane 95 Pro");
+    dialogs.messageBox("Go on?", 0, "Quorvane 95 Pro");
   }
   EXPECT_GT(paintsWhileAsked, 0);
   widget->removeEventFilter(&log);
   form.Unload();
 }
 
-TEST_F(QtHostServices, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
+TEST_F(QtHostDialogs, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) {
   QColor opened;
   QString title;
   whenModal<QColorDialog>([&](QColorDialog& dialog) {
@@ -207,7 +202,7 @@ TEST_F(QtHostServices, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) 
     dialog.setCurrentColor(QColor(1, 2, 3));
     dialog.accept();
   });
-  EXPECT_EQ(host.chooseColor(rgb(200, 100, 50), "Select Color"), std::optional<OLE_COLOR>(rgb(1, 2, 3)));
+  EXPECT_EQ(dialogs.chooseColor(rgb(200, 100, 50), "Select Color"), std::optional<OLE_COLOR>(rgb(1, 2, 3)));
   EXPECT_EQ(opened, QColor(200, 100, 50));
   EXPECT_EQ(title, "Select Color");
 
@@ -216,11 +211,11 @@ TEST_F(QtHostServices, ColorDialogOpensOnTheGivenColourAndGivesNothingOnCancel) 
     opened = dialog.currentColor();
     dialog.reject();
   });
-  EXPECT_EQ(host.chooseColor(SystemColor::ButtonFace, "Select Color"), std::nullopt);
+  EXPECT_EQ(dialogs.chooseColor(SystemColor::ButtonFace, "Select Color"), std::nullopt);
   EXPECT_EQ(fromQColor(opened), resolveColor(SystemColor::ButtonFace));
 }
 
-TEST_F(QtHostServices, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
+TEST_F(QtHostDialogs, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
   FontChoice initial{"DejaVu Sans", 12, true, false, false, false, rgb(9, 8, 7)};
   QFont opened;
   whenModal<QFontDialog>([&](QFontDialog& dialog) {
@@ -230,7 +225,7 @@ TEST_F(QtHostServices, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
     dialog.setCurrentFont(chosen);
     dialog.accept();
   });
-  const std::optional<FontChoice> chosen = host.chooseFont(initial, "Font");
+  const std::optional<FontChoice> chosen = dialogs.chooseFont(initial, "Font");
   EXPECT_EQ(opened.family(), "DejaVu Sans");
   EXPECT_DOUBLE_EQ(opened.pointSizeF(), 12);
   EXPECT_TRUE(opened.bold());
@@ -242,74 +237,10 @@ TEST_F(QtHostServices, FontDialogOpensOnTheGivenFontAndKeepsTheColour) {
   EXPECT_EQ(chosen->color, rgb(9, 8, 7));
 
   whenModal<QFontDialog>([](QFontDialog& dialog) { dialog.reject(); });
-  EXPECT_EQ(host.chooseFont(initial, "Font"), std::nullopt);
+  EXPECT_EQ(dialogs.chooseFont(initial, "Font"), std::nullopt);
 }
 
-TEST_F(QtHostServices, TrayIconPassesActivationsOnAndMayBeRemovedByItsOwnHandler) {
-  std::vector<int32_t> messages;
-  const Picture picture(Surface(16, 16, rgb(255, 0, 0)));
-  host.trayAdd(1, picture, "Quorvane 95 Pro", [&](int32_t message) {
-    messages.push_back(message);
-    if (message == WM_LBUTTONUP) host.trayRemove(1);
-  });
-  QPointer<QSystemTrayIcon> icon = host.trayIcon(1);
-  ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon->toolTip(), "Quorvane 95 Pro");
-  EXPECT_FALSE(icon->icon().isNull());
-  emit icon->activated(QSystemTrayIcon::Context);
-  emit icon->activated(QSystemTrayIcon::Trigger);
-  EXPECT_EQ(messages, (std::vector<int32_t>{WM_RBUTTONUP, WM_LBUTTONUP}));
-  EXPECT_EQ(host.trayIcon(1), nullptr);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(icon.isNull());
-}
-
-// The static icon at each size the notification area asks: a size drawn for itself as it is, any
-// other the 32-pixel image in whole pixels, never smoothed.
-TEST_F(QtHostServices, TrayIconShowsEachSizeOfItsPictureAsDrawn) {
-  Surface art(32, 32, rgb(255, 0, 0));
-  art.fillRect(0, 0, 16, 16, rgb(0, 0, 255));
-  std::vector<Surface> small;
-  for (int size : {16, 22, 24}) small.emplace_back(size, size, rgb(size, 0, 0));
-  const Picture picture(art, small);
-  host.trayAdd(1, picture, "Quorvane 95 Pro", {});
-  QSystemTrayIcon* icon = host.trayIcon(1);
-  ASSERT_NE(icon, nullptr);
-  for (int size : {16, 22, 24, 32, 64}) {
-    SCOPED_TRACE(size);
-    const QImage image = icon->icon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(image.size(), QSize(size, size));
-    EXPECT_EQ(image, imageOf(picture.imageAt(size)));
-  }
-  host.trayRemove(1);
-}
-
-TEST_F(QtHostServices, TrayUpdateGivesTheIconANewFaceAtEverySizeAndANewTip) {
-  const Picture picture(Surface(16, 16, rgb(255, 0, 0)));
-  host.trayAdd(1, picture, "Quorvane 95 Pro", {});
-  std::vector<int> drawn;
-  host.trayUpdate(1, [&drawn](int size) {
-    drawn.push_back(size);
-    return Surface(size, size, static_cast<uint32_t>(size));  // a colour per size tells them apart
-  }, "Quorvane 95 Pro\nTotal load: 37 %");
-  QSystemTrayIcon* icon = host.trayIcon(1);
-  ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->toolTip(), "Quorvane 95 Pro\nTotal load: 37 %");
-  for (int size : {16, 22, 32}) {
-    const QImage image = icon->icon().pixmap(QSize(size, size)).toImage();
-    ASSERT_EQ(image.size(), QSize(size, size));
-    EXPECT_EQ(Surface::fromRaw(image.pixel(size / 2, size / 2)), static_cast<uint32_t>(size)) << size;
-  }
-  EXPECT_EQ(drawn, (std::vector<int>{16, 22, 32}));
-  // Without a face only the tip changes; an id without an icon is passed over.
-  host.trayUpdate(1, {}, "tip");
-  EXPECT_EQ(icon->toolTip(), "tip");
-  EXPECT_EQ(icon->icon().pixmap(QSize(22, 22)).toImage().pixel(11, 11) & 0xFFFFFF, 22u << 16);
-  host.trayUpdate(7, {}, "none");
-  EXPECT_EQ(host.trayIcon(7), nullptr);
-}
-
-TEST_F(QtHostServices, PopupMenuOffersItsItemsAndAnswersTheChosenId) {
+TEST_F(QtHostDialogs, PopupMenuOffersItsItemsAndAnswersTheChosenId) {
   const std::vector<MenuItem> items{
       {"Live Icon", 1, true, true, {}},
       {"", -1, false, false, {}},
@@ -330,27 +261,14 @@ TEST_F(QtHostServices, PopupMenuOffersItsItemsAndAnswersTheChosenId) {
     }
     menu->close();
   });
-  EXPECT_EQ(host.popupMenu(items), 1085);
+  EXPECT_EQ(dialogs.popupMenu(items), 1085);
   EXPECT_EQ(seen, (QStringList{"Live Icon", "", "Threshold"}));
   EXPECT_TRUE(liveChecked);
   // Dismissed, it answers -1.
   QTimer::singleShot(0, [] {
     if (auto* menu = QApplication::activePopupWidget()) menu->close();
   });
-  EXPECT_EQ(host.popupMenu(items), -1);
-}
-
-TEST(QtHostTest, TrayActivationsArriveAsMouseMessages) {
-  struct Case {
-    QSystemTrayIcon::ActivationReason reason;
-    int32_t message;
-  };
-  const Case cases[] = {
-      {QSystemTrayIcon::Trigger, WM_LBUTTONUP},       {QSystemTrayIcon::Context, WM_RBUTTONUP},
-      {QSystemTrayIcon::MiddleClick, WM_RBUTTONUP},   {QSystemTrayIcon::DoubleClick, WM_LBUTTONDBLCLK},
-      {QSystemTrayIcon::Unknown, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(QtHost::trayMessage(c.reason), c.message) << c.reason;
+  EXPECT_EQ(dialogs.popupMenu(items), -1);
 }
 
 TEST(QtHostTest, SystemColoursComeFromTheApplicationPalette) {

@@ -1,6 +1,6 @@
-// The Qt host on a notification area served over D-Bus: a StatusNotifier watcher of the test's own on
-// a private bus, made the session bus of this test process before the host reaches it. The host
-// learns of the area from the bus without waiting, the icon is the program's own item, not Qt's, it
+// The desktop services on a notification area served over D-Bus: a StatusNotifier watcher of the
+// test's own on a private bus, made the session bus of this test process before the services reach
+// it. They learn of the area from the bus without waiting, the icon is the program's own item, not Qt's, it
 // counts as placed only once the watcher has taken it, and the area's clicks arrive as the mouse
 // messages of the notification-area record.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 #include "support/PrivateBus.h"
 #include "runtime/pixels/Picture.h"
-#include "runtime/qt_desktop/QtHost.h"
+#include "runtime/qt_desktop/QtDesktopServices.h"
 #include "runtime/qt_desktop/StatusNotifierItem.h"
 
 namespace qv {
@@ -50,7 +50,7 @@ bool runUntil(Done done) {
   return done();
 }
 
-TEST(QtHostStatusNotifier, TheIconIsTheProgramsOwnItemAndIsPlacedOnceTaken) {
+TEST(QtDesktopServicesStatusNotifier, TheIconIsTheProgramsOwnItemAndIsPlacedOnceTaken) {
   PrivateBus bus;
   ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
   // Before anything in this process has reached the session bus.
@@ -60,7 +60,7 @@ TEST(QtHostStatusNotifier, TheIconIsTheProgramsOwnItemAndIsPlacedOnceTaken) {
   ASSERT_TRUE(area.registerVirtualObject(QStringLiteral("/StatusNotifierWatcher"), &watcher));
   ASSERT_TRUE(area.registerService(kWatcher));
   {
-    QtHost host;
+    QtDesktopServices host;
     int notices = 0;
     host.onTrayChanged([&] { ++notices; });
     EXPECT_FALSE(host.trayKnown()) << "nothing has been heard of the bus before the event loop ran";
@@ -111,7 +111,6 @@ TEST(QtHostStatusNotifier, TheIconIsTheProgramsOwnItemAndIsPlacedOnceTaken) {
     EXPECT_TRUE(runUntil([&] { return host.trayPlacement(1) == TrayPlacement::Shown && host.trayAvailable(); }));
     host.trayRemove(1);
     EXPECT_EQ(host.trayPlacement(1), TrayPlacement::Refused) << "no such icon";
-    setHost(nullptr);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QDBusConnection::disconnectFromBus(QStringLiteral("host-area"));
