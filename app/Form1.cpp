@@ -1,15 +1,17 @@
 #include "Form1.h"
 
-#include "Globals.h"
+#include "MonitorState.h"
+#include "MemoryFigures.h"
 #include "MeterColors.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Numbers.h"
-#include "probes/modSysInfo.h"
+#include "memory/MemorySource.h"
 #include "widgets/effects3d/C3D.h"
 
 namespace qv {
 
-Form1::Form1() : Form("Form1"), Label1(add<Label>("Label1")), Meter(add<Label>("Meter")) {
+Form1::Form1(MonitorState& state, MemorySource& source)
+    : Form("Form1"), Label1(add<Label>("Label1")), Meter(add<Label>("Meter")), m_state(state), m_source(source) {
   setBorderStyle(vbFixedDialog);
   setCaption("");
   setControlBox(false);
@@ -48,15 +50,15 @@ void Form1::Form_Load() {
   fx.setFontItalic(toVBool(Label1.FontItalic()));
   fx.Caption(Label1);
 
-  MemStats[mem::MemoryLoad] = CLng(Val(modSysInfo::GetMemoryLoad()));
+  m_state.MemStats[mem::MemoryLoad] = memStatsOf(m_source.sample(SampleScope::System))[mem::MemoryLoad];
 
   fx.setSolidMeter(vbFalse);
   fx.setForeColor(0);
   fx.setFontBold(vbTrue);
   fx.setFontSize(10);
-  const OLE_COLOR fill = meterFillColor(MemStats[mem::MemoryLoad]);
+  const OLE_COLOR fill = meterFillColor(m_state.MemStats[mem::MemoryLoad]);
   if (fill != fx.FillColor()) fx.setFillColor(fill);
-  int16_t percent = CInt(static_cast<double>(MemStats[mem::MemoryLoad]));
+  int16_t percent = CInt(static_cast<double>(m_state.MemStats[mem::MemoryLoad]));
   fx.PercentMeter(Meter, percent);
 }
 
@@ -64,7 +66,7 @@ void Form1::Form_Click() { closeMeter(); }
 
 void Form1::closeMeter() {
   if (!Loaded()) return;  // a click that arrives after the window closed: the owner has let it go
-  MeterShown = vbFalse;
+  m_state.MeterShown = vbFalse;
   Unload();
   // The owner may destroy this window from the callback, so it is the last thing done here.
   if (auto closed = onClosed) closed();

@@ -10,10 +10,14 @@
 namespace qv {
 
 class C3D;
+class MemorySource;
+struct MonitorState;
 
 class Form1 : public Form {
  public:
-  Form1();
+  // The window takes its load from source into the monitor's memory table, and marks itself shown
+  // in the monitor's state.
+  Form1(MonitorState& state, MemorySource& source);
   ~Form1() override;
 
   Label& Label1;  // title, redrawn as 3D text
@@ -31,6 +35,8 @@ class Form1 : public Form {
   void closeMeter();
   C3D& effects();
 
+  MonitorState& m_state;
+  MemorySource& m_source;
   std::unique_ptr<C3D> m3D;  // the title's and the meter's 3D effects, made at load
 };
 

@@ -1,11 +1,9 @@
 #include "Main.h"
 
-#include <algorithm>
-
-#include "Globals.h"
 #include "Icons.h"
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
+#include "runtime/linux/LocalMemorySource.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Desktop.h"
 #include "runtime/forms/RuntimeError.h"
@@ -65,10 +63,12 @@ constexpr Place kReadouts[] = {
 };
 }  // namespace
 
-Main::Main() : Form("Main") {
+Main::Main() : Main(localMemorySource()) {}
+
+Main::Main(MemorySource& source) : Form("Main"), m_source(source) {
   layOut();
   wireEvents();
-  m_extras = std::make_unique<MonitorExtras>(*this);
+  m_extras = std::make_unique<MonitorExtras>(*this, m_state);
   registerRoutine("RefreshForm", [this](std::vector<Variant>& args) {
     // Any error, a missing or wrong argument included, is ignored like those of the controls.
     try {
@@ -91,29 +91,21 @@ void Main::layOut() {
   setClientSize(5460, 6105);
   Move(5115, 2010);
 
-  for (const Place& p : kMeters) {
-    Label& meter = add<Label>("Meter", static_cast<int16_t>(p.index));
-    meter.place(p.left, p.top, p.width, p.height);
-    meter.setBorderStyle(1);
-    Meter.add(p.index, meter);
-  }
-  for (const Title& t : kTitles) {
-    Label& title = add<Label>("Label1", static_cast<int16_t>(t.index));
-    title.place(t.left, t.top, t.width, t.height);
-    title.setCaption(t.caption);
-    Label1.add(t.index, title);
-  }
-  for (const Place& p : kInfoLines) {
-    Label& line = add<Label>("Label2", static_cast<int16_t>(p.index));
-    line.place(p.left, p.top, p.width, p.height);
-    line.setBorderStyle(1);
-    Label2.add(p.index, line);
-  }
-  for (const Place& p : kReadouts) {
-    PictureBox& box = add<PictureBox>("Scan", static_cast<int16_t>(p.index));
-    box.place(p.left, p.top, p.width, p.height);
-    Scan.add(p.index, box);
-  }
+  // One element of a control array, made at its place.
+  auto element = [this]<typename T>(ControlArray<T>& array, const char* name, int index, double left, double top,
+                                    double width, double height) -> T& {
+    T& control = add<T>(name, static_cast<int16_t>(index));
+    control.place(left, top, width, height);
+    array.add(index, control);
+    return control;
+  };
+  for (const Place& p : kMeters)
+    element(Meter, "Meter", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
+  for (const Title& t : kTitles)
+    element(Label1, "Label1", t.index, t.left, t.top, t.width, t.height).setCaption(t.caption);
+  for (const Place& p : kInfoLines)
+    element(Label2, "Label2", p.index, p.left, p.top, p.width, p.height).setBorderStyle(1);
+  for (const Place& p : kReadouts) element(Scan, "Scan", p.index, p.left, p.top, p.width, p.height);
 
   Text1.place(3600, 240, 585, 285);
   Text1.setAlignment(1);
@@ -183,19 +175,19 @@ void Main::wireEvents() {
 }
 
 void Main::applyScanRate() {
-  if (ScanRate == 0) ScanRate = 2;
-  // The scroll bar cannot take a rate outside 1 to 60; such a value is brought to the nearer end.
-  ScanRate = std::clamp(ScanRate, 1, 60);
-  Timer1.setInterval(ScanRate * 1000);
-  Text1.setText(formatNumber(ScanRate));
-  VScroll1.setValue(checkedInt16(ScanRate));
+  // The settings hold a rate of 1 to 60 already, or 0 where none was given.
+  MonitorSettings& settings = m_state.settings;
+  if (settings.ScanRate() == 0) settings.setScanRate(2);
+  Timer1.setInterval(settings.ScanRate() * 1000);
+  Text1.setText(formatNumber(settings.ScanRate()));
+  VScroll1.setValue(checkedInt16(settings.ScanRate()));
 }
 
 void Main::applyGraphOption() {
-  if (GraphOption == 0) GraphOption = 1;
+  if (m_state.settings.GraphOption == 0) m_state.settings.GraphOption = 1;
   OptionButton* options[] = {&Option1, &Option2, &Option3, &Option4};
-  if (GraphOption < 1 || GraphOption > 4) return;
-  for (int i = 0; i < 4; ++i) options[i]->setValue(i + 1 == GraphOption);
+  if (m_state.settings.GraphOption < 1 || m_state.settings.GraphOption > 4) return;
+  for (int i = 0; i < 4; ++i) options[i]->setValue(i + 1 == m_state.settings.GraphOption);
 }
 
 void Main::Form_Load() {
@@ -203,21 +195,21 @@ void Main::Form_Load() {
   {
     // Both sections from one read of the file.
     const StoreBatch batch(settingsStore());
-    LoadSettings(*this);
+    m_state.settings = LoadSettings(*this);
     m_extras->load();
   }
   adaptToSession();
   // The window takes its place also when it starts in the notification area: a save from there
   // keeps the place read, not the layout's.
-  Move(WindowLeft, WindowTop);
+  Move(m_state.settings.WindowLeft, m_state.settings.WindowTop);
   // Where the desktop has no notification area the window stays on screen, or it would be lost.
-  if (!(isTrue(StartMinimized) && sendToTray())) MainShown = vbTrue;
+  if (!(isTrue(m_state.settings.StartMinimized) && sendToTray())) m_state.MainShown = vbTrue;
   awaitTray();
   picGraph1.setScaleMode(vbPixels);
   applyScanRate();
   applyGraphOption();
-  const auto place = m_savedPosition.value_or(std::pair{WindowLeft, WindowTop});
-  SettingsInForce(*this, place.first, place.second);
+  const auto place = m_savedPosition.value_or(std::pair{m_state.settings.WindowLeft, m_state.settings.WindowTop});
+  SettingsInForce(*this, m_state.settings, place.first, place.second);
   SendMessageA(Text1.hWnd(), EM_SETREADONLY, -1, 0);
   drawTitles();
   drawIdentification();
@@ -231,10 +223,10 @@ void Main::Form_Load() {
 }
 
 void Main::Form_Activate() {
-  Move(WindowLeft, WindowTop);
-  SetTopmost(*this, StayOnTop);
-  Check1.setValue(isTrue(StayOnTop) ? 1 : 0);
-  Check2.setValue(isTrue(StartMinimized) ? 1 : 0);
+  Move(m_state.settings.WindowLeft, m_state.settings.WindowTop);
+  SetTopmost(*this, m_state.settings.StayOnTop);
+  Check1.setValue(isTrue(m_state.settings.StayOnTop) ? 1 : 0);
+  Check2.setValue(isTrue(m_state.settings.StartMinimized) ? 1 : 0);
   applyScanRate();
   applyGraphOption();
 }

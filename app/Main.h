@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "MonitorState.h"
 #include "runtime/forms/ControlArray.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Frame.h"
@@ -21,11 +22,14 @@
 
 namespace qv {
 
+class MemorySource;
 class MonitorExtras;
 
 class Main : public Form {
  public:
+  // The figures come from the local machine, or from the source given.
   Main();
+  explicit Main(MemorySource& source);
   ~Main() override;
 
   // Calls Refresh on every control of mForm, passing over those without one.
@@ -66,6 +70,10 @@ class Main : public Form {
   // Another start of the program asks for the window: it comes back from the notification area the
   // way the icon brings it, or, already on screen, to the front.
   void bringBack();
+
+  // The monitor's state: the settings in use, the windows' whereabouts, the memory table, the graph.
+  MonitorState& state() { return m_state; }
+  const MonitorState& state() const { return m_state; }
 
   // The compact meter window while it is open, else null.
   Form* meterWindow() const { return m_form1.get(); }
@@ -147,6 +155,8 @@ class Main : public Form {
   bool m_trayPending = false;          // the window waits for an answer: the area's, or the host's
   bool m_trayAwaitsArea = false;       // ... the host's, whether there is an area at all
 
+  MemorySource& m_source;  // where every memory sample comes from
+  MonitorState m_state;
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;
   std::unique_ptr<Form> m_form1;        // the compact meter window, while open

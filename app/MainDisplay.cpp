@@ -2,7 +2,6 @@
 // mLCD draws the nine memory readouts in turn; mDateLCD and mTimeLCD the date and the time.
 #include <array>
 
-#include "Globals.h"
 #include "MainDisplays.h"
 #include "MeterColors.h"
 #include "MemoryFigures.h"
@@ -99,7 +98,7 @@ void Main::drawReadouts() {
   CLCD& lcd = m_displays->mLCD;
   for (int i = 0; i < 9; ++i) {
     lcd.setContainer(&Scan[i]);
-    lcd.setCaption(formatNumber(MemStats[kReadoutSlots[static_cast<size_t>(i)]]));
+    lcd.setCaption(formatNumber(m_state.MemStats[kReadoutSlots[static_cast<size_t>(i)]]));
   }
 }
 
@@ -114,7 +113,7 @@ void Main::setUpMeters() {
 void Main::drawMeters() {
   C3D& m3D = m_displays->m3D;
   for (int i = 0; i < 4; ++i) {
-    const int64_t load = MemStats[kMeterSlots[static_cast<size_t>(i)]];
+    const int64_t load = m_state.MemStats[kMeterSlots[static_cast<size_t>(i)]];
     const OLE_COLOR color = meterFillColor(load);
     if (color != m3D.FillColor()) m3D.setFillColor(color);
     int16_t percent = checkedInt16(load);

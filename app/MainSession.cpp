@@ -4,7 +4,6 @@
 // before the desktop's notification area exists (an autostart entry that runs early), the window
 // stays on screen and goes to the notification area once one appears. Hidden there, it comes back
 // should the area go: the host tells it where it can, else it looks once a second.
-#include "Globals.h"
 #include "Main.h"
 #include "MonitorExtras.h"
 #include "Session.h"
@@ -32,9 +31,9 @@ void Main::adaptToSession() {
   Check1.setEnabled(false);
   Check1.setToolTipText(NeedsX11Tip);
   // The layout position stands in for the window's; the saved one goes back into the file at the end.
-  m_savedPosition = {WindowLeft, WindowTop};
-  WindowLeft = CLng(Left());
-  WindowTop = CLng(Top());
+  m_savedPosition = {m_state.settings.WindowLeft, m_state.settings.WindowTop};
+  m_state.settings.WindowLeft = CLng(Left());
+  m_state.settings.WindowTop = CLng(Top());
 }
 
 void Main::keepSavedPosition() {
@@ -42,7 +41,7 @@ void Main::keepSavedPosition() {
 }
 
 void Main::awaitTray() {
-  if (!isTrue(StartMinimized) || !isTrue(MainShown) || notificationArea().trayAvailable()) return;
+  if (!isTrue(m_state.settings.StartMinimized) || !isTrue(m_state.MainShown) || notificationArea().trayAvailable()) return;
   auto wait = std::make_unique<TrayWaitForm>();
   wait->timTray.onTimer = [this] { trayWait_Timer(); };
   wait->timTray.setInterval(TrayPollMs);
@@ -55,7 +54,7 @@ void Main::trayWait_Timer() {
   ++m_trayPolls;
   // Nothing to do once the window has been in the notification area (its record is filled then, and
   // the user may have brought it back since) or the user gave up on starting minimized.
-  bool done = mTray.cbSize != 0 || !isTrue(MainShown) || !isTrue(StartMinimized);
+  bool done = mTray.cbSize != 0 || !isTrue(m_state.MainShown) || !isTrue(m_state.settings.StartMinimized);
   if (!done && notificationArea().trayAvailable()) done = sendToTray();
   if (m_trayPolls >= TrayPolls) done = true;
   if (done) trayTimer(m_trayWait).setEnabled(false);
@@ -93,7 +92,7 @@ void Main::checkTray() {
     return;
   }
   // Back on screen: nothing to watch until the window goes there again.
-  if (isTrue(MainShown)) {
+  if (isTrue(m_state.MainShown)) {
     stopTrayWatch();
     return;
   }
@@ -114,7 +113,7 @@ void Main::saveState() {
   keepSavedPosition();
   // Both sections in one replace of the file: a kill in between can leave neither half behind.
   const StoreBatch batch(settingsStore());
-  SaveSettings(*this);
+  SaveSettings(*this, m_state.settings);
   m_extras->save();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Globals.h"
 #include "Main.h"
 #include "MonitorExtras.h"
 #include "runtime/forms/App.h"
@@ -52,7 +51,7 @@ bool Main::placeInTray() {
       m_trayPending = false;
       Hide();
       App::setTaskVisible(false);
-      MainShown = vbFalse;
+      m_state.MainShown = vbFalse;
       sleepTimers(true);
       watchTray();
       m_extras->traySent();
@@ -76,12 +75,12 @@ void Main::trayAnswered() {
   stopTrayWatch();
   // Refused, or no area after all: the window stays, or comes back from being iconified; started
   // minimized, it shows now, and waits for an area to appear as it would have from the start.
-  if (isTrue(MainShown)) {
+  if (isTrue(m_state.MainShown)) {
     Show();
     return;
   }
-  Move(WindowLeft, WindowTop);
-  MainShown = vbTrue;
+  Move(m_state.settings.WindowLeft, m_state.settings.WindowTop);
+  m_state.MainShown = vbTrue;
   Show();
   awaitTray();
 }
@@ -98,11 +97,11 @@ void Main::sleepTimers(bool asleep) {
 }
 
 void Main::restoreFromTray() {
-  MainShown = vbTrue;
+  m_state.MainShown = vbTrue;
   sleepTimers(false);
   removeTrayIcon();
   m_extras->trayLeft();
-  Move(WindowLeft, WindowTop);
+  Move(m_state.settings.WindowLeft, m_state.settings.WindowTop);
   Show();
 }
 
@@ -111,7 +110,7 @@ void Main::ScanView_Click() { sendToTray(); }
 void Main::bringBack() {
   // Not while the window is on its way out, nor inside a tray message that is bringing it back.
   if (!Loaded() || m_handling) return;
-  if (isTrue(MainShown))
+  if (isTrue(m_state.MainShown))
     Show();
   else
     restoreFromTray();
@@ -134,9 +133,9 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
       restoreFromTray();
       break;
     case WM_RBUTTONUP:
-      if (!isTrue(MeterShown)) {
+      if (!isTrue(m_state.MeterShown)) {
         // A fresh window at every opening, so its Load shows the load of this moment.
-        auto meter = std::make_unique<Form1>();
+        auto meter = std::make_unique<Form1>(m_state, m_source);
         // A click closes it; the program lets go of it then, and the next opening makes a new one.
         // The closed window is kept until that next opening, as it is still running its handler.
         meter->onClosed = [this] { m_closedForm1 = std::move(m_form1); };
@@ -144,7 +143,7 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
         m_form1 = std::move(meter);
         m_form1->Load();
         m_form1->Show();
-        MeterShown = vbTrue;
+        m_state.MeterShown = vbTrue;
       }
       break;
     default:

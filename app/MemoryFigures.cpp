@@ -3,34 +3,39 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "runtime/forms/Numbers.h"
 
 namespace qv {
 
-int64_t readFigure(const std::string& text) {
-  // A whole number is read exactly, up to the largest figure there is: a double holds neither
-  // every figure above 2^53 nor 2^63 - 1, which the probes give for anything larger.
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  const size_t digits = i;
-  uint64_t magnitude = 0;
-  constexpr uint64_t limit = uint64_t{std::numeric_limits<int64_t>::max()};
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    const auto digit = static_cast<uint64_t>(text[i] - '0');
-    magnitude = magnitude > (limit + 1 - digit) / 10 ? limit + 1 : magnitude * 10 + digit;
-  }
-  const bool whole = i > digits && (i == text.size() || (text[i] != '.' && text[i] != 'e' && text[i] != 'E'));
-  if (!whole) {
-    const double value = Val(text);
-    if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-    if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-    return CLngLng(value);
-  }
-  if (negative) return magnitude > limit ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
-  return static_cast<int64_t>(std::min(magnitude, limit));
+namespace {
+int64_t tableFigure(const std::optional<uint64_t>& bytes) {
+  constexpr uint64_t largest = uint64_t{std::numeric_limits<int64_t>::max()};
+  return static_cast<int64_t>(std::min(bytes.value_or(0), largest));
+}
+}  // namespace
+
+MemTable memStatsOf(const MemorySample& sample) {
+  MemTable stats{};
+  stats[mem::TotalPhys] = tableFigure(sample.totalPhys);
+  stats[mem::AvailPhys] = tableFigure(sample.availPhys);
+  stats[mem::TotalVirtual] = tableFigure(sample.totalVirtual);
+  stats[mem::AvailVirtual] = tableFigure(sample.availVirtual);
+  stats[mem::TotalPageFile] = tableFigure(sample.totalPageFile);
+  stats[mem::AvailPageFile] = tableFigure(sample.availPageFile);
+  // The total load is worked out from the figures as the machine gave them, before they are
+  // brought into the table's range.
+  const uint64_t total = sample.totalPhys.value_or(0);
+  stats[mem::MemoryLoad] = static_cast<int64_t>(
+      sample.memoryLoad.value_or(percentHalfEven(total - std::min(sample.availPhys.value_or(0), total), total)));
+  stats[mem::PhysLoad] = loadPercent(stats[mem::TotalPhys], stats[mem::AvailPhys]);
+  stats[mem::VirtualLoad] = loadPercent(stats[mem::TotalVirtual], stats[mem::AvailVirtual]);
+  stats[mem::PageFileLoad] = loadPercent(stats[mem::TotalPageFile], stats[mem::AvailPageFile]);
+  stats[mem::UsedPhys] = stats[mem::TotalPhys] - stats[mem::AvailPhys];
+  stats[mem::UsedVirtual] = stats[mem::TotalVirtual] - stats[mem::AvailVirtual];
+  stats[mem::UsedPageFile] = stats[mem::TotalPageFile] - stats[mem::AvailPageFile];
+  return stats;
 }
 
 int32_t loadPercent(int64_t total, int64_t free) {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "FigureText.h"
-#include "Globals.h"
+#include "MonitorState.h"
 #include "Main.h"
 #include "MemoryFigures.h"
 #include "runtime/forms/Clock.h"
@@ -13,7 +13,6 @@
 #include "runtime/forms/Dialogs.h"
 #include "runtime/forms/NotificationArea.h"
 #include "runtime/forms/Numbers.h"
-#include "probes/modSysInfo.h"
 
 namespace qv {
 
@@ -54,7 +53,7 @@ void setTip(Control& control, const std::string& tip) {
 }
 }  // namespace
 
-MonitorExtras::MonitorExtras(Main& main) : m_main(main) {
+MonitorExtras::MonitorExtras(Main& main, const MonitorState& state) : m_main(main), m_state(state) {
   auto work = std::make_unique<TrayRefreshForm>();
   work->timRefresh.onTimer = [this] { trayTick(); };
   work->timRefresh.setEnabled(false);
@@ -118,7 +117,7 @@ void MonitorExtras::showMenu() {
 
 void MonitorExtras::describeAll() {
   // What the kernel's memory file holds does not change while it runs: one look at start-up.
-  m_availGiven = modSysInfo::IsAvailPhysGiven();
+  m_availGiven = m_state.sample.availPhys.has_value();
   for (size_t i = 0; i < 9; ++i) m_main.Scan[static_cast<int>(i)].setAccessibleName(kReadoutNames[i]);
   for (size_t i = 0; i < 4; ++i) m_main.Meter[static_cast<int>(i)].setAccessibleName(kMeterNames[i]);
   for (size_t i = 0; i < 6; ++i) {
@@ -146,13 +145,13 @@ void MonitorExtras::describeFigures() {
   };
   for (size_t i = 0; i < 9; ++i) {
     const std::string text =
-        builtOnAvail(kReadoutSlots[i]) ? std::string(kNotGiven) : byteFigureText(MemStats[kReadoutSlots[i]]);
+        builtOnAvail(kReadoutSlots[i]) ? std::string(kNotGiven) : byteFigureText(m_state.MemStats[kReadoutSlots[i]]);
     PictureBox& box = m_main.Scan[static_cast<int>(i)];
     setTip(box, text);
     box.setAccessibleValue(text);
   }
   for (size_t i = 0; i < 4; ++i) {
-    const int64_t load = MemStats[kMeterSlots[i]];
+    const int64_t load = m_state.MemStats[kMeterSlots[i]];
     Label& meter = m_main.Meter[static_cast<int>(i)];
     // A progress bar carries a number alone: the one the meter draws.
     meter.setAccessiblePercent(static_cast<double>(load));
@@ -163,7 +162,10 @@ void MonitorExtras::describeFigures() {
     }
     std::string tip = percentText(load) + " in use";
     // The physical, virtual and paging meters: how much of how much.
-    if (i > 0) tip += ": " + amountOfTotal(MemStats[mem::UsedPhys + (i - 1)], MemStats[mem::TotalPhys + 2 * (i - 1)]);
+    if (i > 0) {
+      const MemTable& stats = m_state.MemStats;
+      tip += ": " + amountOfTotal(stats[mem::UsedPhys + (i - 1)], stats[mem::TotalPhys + 2 * (i - 1)]);
+    }
     setTip(meter, tip);
     meter.setAccessibleValue(percentText(load));
   }
@@ -176,10 +178,11 @@ void MonitorExtras::describeDateTime() {
 }
 
 void MonitorExtras::describeGraph(double load) {
-  const auto described = std::make_pair(GraphOption, static_cast<int64_t>(roundHalfEven(load)));
+  const int16_t option = m_state.settings.GraphOption;
+  const auto described = std::make_pair(option, static_cast<int64_t>(roundHalfEven(load)));
   if (m_graphDescribed == described) return;
   m_graphDescribed = described;
-  const std::string figure = GraphOption >= 1 && GraphOption <= 4 ? kMeterNames[GraphOption - 1] : "Memory Load";
+  const std::string figure = option >= 1 && option <= 4 ? kMeterNames[option - 1] : "Memory Load";
   m_main.picGraph1.setAccessibleValue(figure + ": " + percentText(described.second));
 }
 
@@ -192,23 +195,25 @@ std::string MonitorExtras::alertSummary() { return "Memory load is high"; }
 
 std::string MonitorExtras::alertBody(int64_t load) const {
   const int count = m_options.alertCount;
-  const int64_t seconds = int64_t{count} * std::max(1, ScanRate);
+  const int64_t seconds = int64_t{count} * std::max(1, m_state.settings.ScanRate());
   const std::string refreshes = formatNumber(count) + (count == 1 ? " refresh (" : " refreshes (") +
                                 groupedNumber(seconds) + (seconds == 1 ? " second)" : " seconds)");
   return "The total memory load is " + percentText(load) + ", at or above " + percentText(m_options.alertThreshold) +
-         " for " + refreshes + ".\nPhysical memory: " + amountOfTotal(MemStats[mem::AvailPhys], MemStats[mem::TotalPhys]) + " free.";
+         " for " + refreshes + ".\nPhysical memory: " +
+         amountOfTotal(m_state.MemStats[mem::AvailPhys], m_state.MemStats[mem::TotalPhys]) + " free.";
 }
 
 void MonitorExtras::watchLoad() {
   // A load the machine does not give is no reason for an alert.
   if (!m_options.alerts || !m_availGiven) return;
-  if (m_alert.feed(MemStats[mem::MemoryLoad]))
-    desktopNotices().notify(alertSummary(), alertBody(MemStats[mem::MemoryLoad]));
+  const int64_t load = m_state.MemStats[mem::MemoryLoad];
+  if (m_alert.feed(load)) desktopNotices().notify(alertSummary(), alertBody(load));
 }
 
 void MonitorExtras::showTrayFace() {
-  const Loads loads{MemStats[mem::MemoryLoad], MemStats[mem::PhysLoad], MemStats[mem::VirtualLoad], MemStats[mem::PageFileLoad]};
-  const std::string tip = trayTipText(MemStats);
+  const MemTable& stats = m_state.MemStats;
+  const Loads loads{stats[mem::MemoryLoad], stats[mem::PhysLoad], stats[mem::VirtualLoad], stats[mem::PageFileLoad]};
+  const std::string tip = trayTipText(stats);
   if (m_icon.take(loads))
     notificationArea().trayUpdate(m_main.mTray.uID, [loads](int size) { return drawTrayMeter(loads, size); }, tip);
   else
@@ -226,7 +231,7 @@ void MonitorExtras::applyTrayRefresh() {
   Timer& timer = refreshForm(m_work).timRefresh;
   // Nothing runs while hidden unless an option needs the figures.
   const bool needed = m_inTray && (m_options.liveIcon || m_options.alerts);
-  if (needed) timer.setInterval(std::max(1, ScanRate) * 1000);
+  if (needed) timer.setInterval(std::max(1, m_state.settings.ScanRate()) * 1000);
   if (timer.Enabled() != needed) timer.setEnabled(needed);
 }
 

@@ -18,10 +18,12 @@ namespace qv {
 
 class Form;
 class Main;
+struct MonitorState;
 
 class MonitorExtras {
  public:
-  explicit MonitorExtras(Main& main);
+  // state is the monitor's own, read for the figures, the scan rate and the graph's choice.
+  MonitorExtras(Main& main, const MonitorState& state);
   ~MonitorExtras();
   MonitorExtras(const MonitorExtras&) = delete;
   MonitorExtras& operator=(const MonitorExtras&) = delete;
@@ -58,6 +60,7 @@ class MonitorExtras {
   void applyTrayRefresh();
 
   Main& m_main;
+  const MonitorState& m_state;
   ExtraOptions m_options;
   LoadAlert m_alert;
   TrayMeterIcon m_icon;

@@ -12,7 +12,6 @@
 
 #include "CommandLine.h"
 #include "FigureText.h"
-#include "Globals.h"
 #include "LookSetting.h"
 #include "Main.h"
 #include "RunningCopy.h"
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
     qv::SessionEnd sessionEnd([&main] { main.endSession(); }, [&main] { main.commitSession(); });
     main.Load();
     // Started minimized, the window waits in the notification area.
-    if (qv::isTrue(qv::MainShown)) main.Show();
+    if (qv::isTrue(main.state().MainShown)) main.Show();
     instance.onActivate([&main] { main.bringBack(); });
     result = app.exec();
     instance.onActivate({});

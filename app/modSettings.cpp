@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "Globals.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Desktop.h"
@@ -29,16 +28,6 @@ int32_t clampToInt32(int64_t value) {
 int16_t clampToInt16(int64_t value) {
   return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
                                                   std::numeric_limits<int16_t>::max()));
-}
-
-// The file holds -1 for true, but any non-zero value reads as true; keeping -1 means the flag
-// compares equal to true wherever the program tests it against -1.
-VBool toFlag(int64_t value) { return value != 0 ? vbTrue : vbFalse; }
-
-// 0 is left for start-up to turn into its default of 2 seconds.
-int32_t scanRateInRange(int64_t value) {
-  if (value == 0) return 0;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, 1, 60));
 }
 
 // The title bar must stay where the user can take hold of it: at least a grip of it (32 by 8
@@ -98,29 +87,32 @@ ProfileStore* setSettingsStore(ProfileStore* store) {
   return seam().install(store);
 }
 
-void LoadSettings(Form& frm) {
+MonitorSettings LoadSettings(Form& frm) {
   ProfileStore& store = settingsStore();
   const StoreBatch batch(store);
   const int32_t layoutTop = clampToInt32(static_cast<int64_t>(roundHalfEven(frm.Top())));
   const int32_t layoutLeft = clampToInt32(static_cast<int64_t>(roundHalfEven(frm.Left())));
+  const MonitorSettings fresh;
 
+  MonitorSettings s;
   // Whole 32-bit twips: a place on a wide desktop or a far monitor is kept as it is.
-  WindowTop = clampToInt32(store.getInt(frm.Tag(), "Top", layoutTop));
-  WindowLeft = clampToInt32(store.getInt(frm.Tag(), "Left", layoutLeft));
-  StayOnTop = toFlag(store.getInt(frm.Tag(), "OnTop", StayOnTop));
-  ScanRate = scanRateInRange(store.getInt(frm.Tag(), "ScanRate", ScanRate));
+  s.WindowTop = clampToInt32(store.getInt(frm.Tag(), "Top", layoutTop));
+  s.WindowLeft = clampToInt32(store.getInt(frm.Tag(), "Left", layoutLeft));
+  s.StayOnTop = settingsFlag(store.getInt(frm.Tag(), "OnTop", fresh.StayOnTop));
+  s.setScanRate(store.getInt(frm.Tag(), "ScanRate", fresh.ScanRate()));
   // A graph choice outside 1 to 4 is kept: it selects no option button and the graph holds its line.
-  GraphOption = clampToInt16(store.getInt(frm.Tag(), "GraphOption", GraphOption));
-  StartMinimized = toFlag(store.getInt(frm.Tag(), "StartMin", StartMinimized));
+  s.GraphOption = clampToInt16(store.getInt(frm.Tag(), "GraphOption", fresh.GraphOption));
+  s.StartMinimized = settingsFlag(store.getInt(frm.Tag(), "StartMin", fresh.StartMinimized));
 
-  if (!titleBarOnScreen(WindowLeft, WindowTop, frm.Width())) {
-    WindowTop = layoutTop;
-    WindowLeft = layoutLeft;
+  if (!titleBarOnScreen(s.WindowLeft, s.WindowTop, frm.Width())) {
+    s.WindowTop = layoutTop;
+    s.WindowLeft = layoutLeft;
   }
   // A place of the user's stays where it is; the layout's is brought onto a screen too small for it
   // (also when a start there saved it as it was).
-  if (WindowTop == layoutTop && WindowLeft == layoutLeft)
-    std::tie(WindowLeft, WindowTop) = layoutPlaceOnScreen(layoutLeft, layoutTop, frm.Width(), frm.Height());
+  if (s.WindowTop == layoutTop && s.WindowLeft == layoutLeft)
+    std::tie(s.WindowLeft, s.WindowTop) = layoutPlaceOnScreen(layoutLeft, layoutTop, frm.Width(), frm.Height());
+  return s;
 }
 
 namespace {
@@ -134,24 +126,24 @@ struct KeyText {
 };
 
 // The four options as the file holds them.
-std::array<KeyText, 4> optionTexts() {
-  return {{{"OnTop", formatNumber(StayOnTop)},
-           {"ScanRate", formatNumber(ScanRate)},
-           {"GraphOption", formatNumber(GraphOption)},
-           {"StartMin", formatNumber(StartMinimized)}}};
+std::array<KeyText, 4> optionTexts(const MonitorSettings& s) {
+  return {{{"OnTop", formatNumber(s.StayOnTop)},
+           {"ScanRate", formatNumber(s.ScanRate())},
+           {"GraphOption", formatNumber(s.GraphOption)},
+           {"StartMin", formatNumber(s.StartMinimized)}}};
 }
 
 }  // namespace
 
-void SettingsInForce(Form& frm, int32_t left, int32_t top) {
+void SettingsInForce(Form& frm, const MonitorSettings& settings, int32_t left, int32_t top) {
   ProfileStore& store = settingsStore();
   store.markInForce(frm.Tag(), "Top", formatNumber(top));
   store.markInForce(frm.Tag(), "Left", formatNumber(left));
   // Height and Width are the window's own outer size, never read back: every save writes them.
-  for (const KeyText& option : optionTexts()) store.markInForce(frm.Tag(), option.key, option.text);
+  for (const KeyText& option : optionTexts(settings)) store.markInForce(frm.Tag(), option.key, option.text);
 }
 
-void SaveSettings(Form& frm) {
+void SaveSettings(Form& frm, const MonitorSettings& settings) {
   ProfileStore& store = settingsStore();
   // One replace of the file for all eight keys (and whatever an enclosing batch holds).
   const StoreBatch batch(store);
@@ -159,7 +151,7 @@ void SaveSettings(Form& frm) {
   store.writeString(frm.Tag(), "Left", placeText(frm.Left()));
   store.writeString(frm.Tag(), "Height", formatNumber(frm.Height()));
   store.writeString(frm.Tag(), "Width", formatNumber(frm.Width()));
-  for (const KeyText& option : optionTexts()) store.writeString(frm.Tag(), option.key, option.text);
+  for (const KeyText& option : optionTexts(settings)) store.writeString(frm.Tag(), option.key, option.text);
 }
 
 }  // namespace qv

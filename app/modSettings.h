@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "MonitorSettings.h"
 #include "runtime/pixels/Installed.h"
 
 namespace qv {
@@ -57,16 +58,17 @@ ProfileStore* setSettingsStore(ProfileStore* store);
 using ScopedSettingsStore = Scoped<ProfileStore, setSettingsStore>;
 
 // Reads WindowTop, WindowLeft, StayOnTop, ScanRate, GraphOption and StartMinimized. A missing key
-// leaves what the program has (the form's layout position, 0 for the options). Values the window
+// leaves what a fresh program has (the form's layout position, 0 for the options). Values the window
 // and its controls cannot take are brought into range: positions into 16 bits, and back to the
 // layout position when the window's title bar would be off the screen; a scan rate other than 0
 // into 1 to 60; any non-zero flag to -1. The layout position itself is moved onto the primary
 // screen where that screen is too small for it (a large scale factor).
-void LoadSettings(Form& frm);
+MonitorSettings LoadSettings(Form& frm);
 // Tells the store the values start-up put in force, the place being left and top in twips: a save
 // writes a key this program did not change from them only where no other writer changed it meanwhile.
-void SettingsInForce(Form& frm, int32_t left, int32_t top);
-// Writes Top, Left, Height, Width, OnTop, ScanRate, GraphOption and StartMin, in that order.
-void SaveSettings(Form& frm);
+void SettingsInForce(Form& frm, const MonitorSettings& settings, int32_t left, int32_t top);
+// Writes Top, Left, Height, Width (the form's own) and OnTop, ScanRate, GraphOption, StartMin (the
+// options), in that order.
+void SaveSettings(Form& frm, const MonitorSettings& settings);
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <optional>
 
-#include "app/Globals.h"
 #include "app/Main.h"
 #include "runtime/forms/TextRole.h"
 #include "runtime/qt/QtText.h"
@@ -35,7 +34,7 @@ struct Monitor {
     if (!realProbes) qv::setSystemFacts(&machine);
     main = std::make_unique<qv::Main>();
     main->Load();
-    qv::MainShown = qv::vbTrue;
+    main->state().MainShown = qv::vbTrue;
   }
   ~Monitor() { qv::setSystemFacts(nullptr); }
 };

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lists its control fields and files, unpacks it into a
 # scratch root, checks its manual pages and AppStream entry, runs lintian over it, and starts the
-# unpacked monitor under Xvfb until its window appears. The Designer plugin finds the unpacked widget
-# library through its RPATH, so no LD_LIBRARY_PATH is set: that is part of the check. Exits 77
-# (skipped) where dpkg-deb, Xvfb or xwininfo is missing, 1 then under CI=true.
+# unpacked monitor under Xvfb until its window shows (window_shows.sh, as the end-to-end tests start
+# it). The Designer plugin finds the unpacked widget library through its RPATH, so no
+# LD_LIBRARY_PATH is set: that is part of the check. Exits 77
+# (skipped) where dpkg-deb, Xvfb or another tool it uses is missing, 1 then under CI=true.
 # Usage: packaging/check-deb.sh [BUILD_DIR]
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 
-for tool in dpkg-deb dpkg-shlibdeps xvfb-run xwininfo timeout lintian appstreamcli; do
+for tool in dpkg-deb dpkg-shlibdeps Xvfb xwininfo timeout lintian appstreamcli; do
   command -v "$tool" >/dev/null && continue
   # scripts/deps.sh installs them all; under CI=true a skip is a failure.
   echo "SKIP: $tool is missing (scripts/deps.sh installs it)"
@@ -25,12 +26,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 dpkg-deb -I "$deb" | grep -E '^ (Package|Version|Section|Maintainer|Depends|Recommends|Installed-Size):'
 
 work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 trap "exit 1" TERM INT
 
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
@@ -71,24 +67,6 @@ grep -q "libquorvane_widgets.*$work/root" <<<"$libraries" ||
   fail "the unpacked Designer plugin does not find the unpacked widget library: $(grep quorvane <<<"$libraries")"
 
 # The unpacked monitor on a fresh X server with an empty settings folder.
-mkdir -p "$work/config"
-cat >"$work/run.sh" <<'INNER'
-#!/usr/bin/env bash
-"$1" >"$2/out.txt" 2>&1 &
-pid=$!
-for _ in $(seq 1 100); do
-  if xwininfo -name "Quorvane 95 Pro" >/dev/null 2>&1; then
-    echo "window: $(xwininfo -name "Quorvane 95 Pro" | awk -F: '/Width|Height/ {gsub(/ /, "", $2); printf "%s ", $2}')"
-    kill "$pid"; wait "$pid" 2>/dev/null; exit 0
-  fi
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-cat "$2/out.txt"; exit 1
-INNER
-chmod +x "$work/run.sh"
-env -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH HOME="$work" XDG_CONFIG_HOME="$work/config" \
-  timeout -k 2 40 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
-  "$work/run.sh" "$work/root/usr/bin/quorvane" "$work" || fail "the unpacked monitor showed no window titled Quorvane 95 Pro"
+env -u LD_LIBRARY_PATH "$top/packaging/window_shows.sh" "$work/root/usr/bin/quorvane" ||
+  fail "the unpacked monitor showed no window titled Quorvane 95 Pro"
 echo "PASS: the package unpacks and its monitor starts"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "modApi.h"
-#include "runtime/linux/SystemFacts.h"
 #include "runtime/winapi/Win32Api.h"
 
 namespace qv::modSysInfo {
@@ -95,8 +94,6 @@ std::string GetAvailPageFile(const VBool& rbKilobytes) {
   return sizeProbe(&MEMORYSTATUS::dwAvailPageFile, rbKilobytes);
 }
 std::string GetMemoryLoad() { return formatNumber(asFigure(systemMemoryStatus().dwMemoryLoad)); }
-
-bool IsAvailPhysGiven() { return systemFacts().systemMemory().memAvailable.has_value(); }
 
 std::string GetRegisteredOwner() { return registryProbe("RegisteredOwner", "Not on network..."); }
 std::string GetRegisteredOrganization() { return registryProbe("RegisteredOrganization", "Not listed..."); }

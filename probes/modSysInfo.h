@@ -18,9 +18,6 @@ std::string GetTotalPageFile(const VBool& rbKilobytes);
 std::string GetAvailPageFile(const VBool& rbKilobytes);
 // The share of memory in use in percent, as a plain decimal number ("0" at none).
 std::string GetMemoryLoad();
-// Whether the machine tells how much physical memory is available. Where it does not, the free
-// figure is 0, as every missing figure is, and both loads of physical memory follow from that.
-bool IsAvailPhysGiven();
 
 // Identification lines.
 std::string GetRegisteredOwner();         // or "Not on network..."

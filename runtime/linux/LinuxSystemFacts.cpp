@@ -11,7 +11,6 @@
 #include <limits>
 #include <vector>
 
-#include "runtime/forms/Dispatch.h"
 #include "runtime/forms/TextRole.h"
 
 namespace qv {
@@ -33,32 +32,14 @@ uint64_t userAddressSpace(std::optional<uint64_t> addressSpaceLimit) {
   return addressSpaceLimit ? std::min(*addressSpaceLimit, architecture) : architecture;
 }
 
-// Within one timer dispatch every probe sees the figures of the first read of each file.
-void LinuxSystemFacts::readSystem() const {
-  const uint64_t dispatch = currentDispatch();
-  if (dispatch != 0 && dispatch == m_systemReadIn) return;
-  m_proc.readSystem(m_lastRead);
-  m_systemReadIn = dispatch;
-}
-
-void LinuxSystemFacts::readMapped() const {
-  const uint64_t dispatch = currentDispatch();
-  if (dispatch != 0 && dispatch == m_mappedReadIn) return;
-  m_proc.readMapped(m_lastRead);
-  m_mappedReadIn = dispatch;
-}
-
 MemoryFacts LinuxSystemFacts::systemMemory() const {
-  readSystem();
-  MemoryFacts facts = m_lastRead;
-  facts.mappedSize.reset();
+  MemoryFacts facts;
+  m_proc.readSystem(facts);
   return facts;
 }
 
 MemoryFacts LinuxSystemFacts::memory() const {
-  readSystem();
-  readMapped();
-  MemoryFacts facts = m_lastRead;
+  MemoryFacts facts = m_proc.read();
   std::optional<uint64_t> limit;
   rlimit rl{};
   if (::getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) limit = static_cast<uint64_t>(rl.rlim_cur);

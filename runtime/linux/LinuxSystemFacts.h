@@ -1,7 +1,7 @@
 #pragma once
 // The facts of the machine we run on, read from /proc, uname, sysconf, the password database and
-// the environment on every call; the memory figures once per timer dispatch (Dispatch.h), since a
-// refresh asks for them seven times.
+// the environment on every call. The monitor takes one memory sample for all it shows at once
+// (LocalMemorySource.h), so the memory files are read once per sample.
 #include <optional>
 #include <string>
 
@@ -31,14 +31,7 @@ class LinuxSystemFacts : public SystemFacts {
   std::string thousandsSeparator() const override;
 
  private:
-  // The figures of this dispatch, each file read at most once in it.
-  void readSystem() const;
-  void readMapped() const;
-
   ProcMemoryReader m_proc;
-  mutable MemoryFacts m_lastRead;
-  mutable uint64_t m_systemReadIn = 0;
-  mutable uint64_t m_mappedReadIn = 0;
 };
 
 }  // namespace qv

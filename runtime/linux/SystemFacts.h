@@ -1,8 +1,7 @@
 #pragma once
 // The Linux facts behind the Windows stand-ins, behind one interface so that tests can replace the
 // machine: memory figures, the kernel's name and release, the processors, the user and the
-// environment. Every call asks afresh, except that the machine's memory figures are read once per timer
-// dispatch (LinuxSystemFacts.h).
+// environment. Every call asks afresh.
 #include <cstdint>
 #include <optional>
 #include <string>

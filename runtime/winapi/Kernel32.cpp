@@ -6,39 +6,34 @@
 #include <string>
 
 #include "runtime/linux/LinuxSystemFacts.h"
+#include "runtime/linux/LocalMemorySource.h"
 #include "runtime/forms/Numbers.h"
 #include "runtime/linux/SystemFacts.h"
 
 namespace qv {
 
-namespace {
-void fillMemoryStatus(MEMORYSTATUS& status, const MemoryFacts& facts) {
-  status = MEMORYSTATUS{};
+MEMORYSTATUS memoryStatusOf(const MemorySample& sample) {
+  MEMORYSTATUS status;
   status.dwLength = sizeof(MEMORYSTATUS);
-  status.dwTotalPhys = facts.memTotal.value_or(0);
-  // A host that reports more free than there is (some container views do) is taken at its total,
-  // so that no load comes out below 0 percent.
-  status.dwAvailPhys = std::min(facts.memAvailable.value_or(0), status.dwTotalPhys);
-  // The load follows from the record's figures, as every load the window shows does: without any
-  // free figure the free memory is 0 like every missing figure, and the load is that of the
-  // physical meter. The window says in words that the figure is not given.
-  status.dwMemoryLoad = percentHalfEven(status.dwTotalPhys - status.dwAvailPhys, status.dwTotalPhys);
-  status.dwTotalPageFile = facts.swapTotal.value_or(0);
-  status.dwAvailPageFile = std::min(facts.swapFree.value_or(0), status.dwTotalPageFile);
-  status.dwTotalVirtual = facts.addressSpace;
-  if (facts.mappedSize) {
-    status.dwAvailVirtual = facts.addressSpace > *facts.mappedSize ? facts.addressSpace - *facts.mappedSize : 0;
-  }
+  status.dwTotalPhys = sample.totalPhys.value_or(0);
+  status.dwAvailPhys = sample.availPhys.value_or(0);
+  // Without a free figure the free memory is 0 like every figure the record lacks, and the load is
+  // that of the physical meter. The window says in words that the figure is not given.
+  status.dwMemoryLoad =
+      sample.memoryLoad.value_or(percentHalfEven(status.dwTotalPhys - status.dwAvailPhys, status.dwTotalPhys));
+  status.dwTotalPageFile = sample.totalPageFile.value_or(0);
+  status.dwAvailPageFile = sample.availPageFile.value_or(0);
+  status.dwTotalVirtual = sample.totalVirtual.value_or(0);
+  status.dwAvailVirtual = sample.availVirtual.value_or(0);
+  return status;
 }
-}  // namespace
 
-void GlobalMemoryStatus(MEMORYSTATUS& status) { fillMemoryStatus(status, systemFacts().memory()); }
+void GlobalMemoryStatus(MEMORYSTATUS& status) {
+  status = memoryStatusOf(localMemorySource().sample(SampleScope::SystemAndProcess));
+}
 
 void GlobalMemoryStatusSystemOnly(MEMORYSTATUS& status) {
-  MemoryFacts facts = systemFacts().systemMemory();
-  facts.mappedSize.reset();
-  facts.addressSpace = 0;
-  fillMemoryStatus(status, facts);
+  status = memoryStatusOf(localMemorySource().sample(SampleScope::System));
 }
 
 std::optional<KernelVersion> parseKernelRelease(std::string_view release) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "memory/MemorySample.h"
+
 namespace qv {
 
 struct MEMORYSTATUS {
@@ -19,7 +21,9 @@ struct MEMORYSTATUS {
   uint64_t dwAvailVirtual = 0;   // that space less what the process has mapped, bytes
 };
 
-// Fills every figure from a fresh read of the host; a figure whose source is missing is 0.
+// The record of one memory sample; a figure the sample lacks is 0.
+MEMORYSTATUS memoryStatusOf(const MemorySample& sample);
+// Fills every figure from a fresh sample of the local machine.
 void GlobalMemoryStatus(MEMORYSTATUS& status);
 // The same with the virtual figures left 0, for callers that need only the system-wide ones: the
 // host is not asked for the process's own size.

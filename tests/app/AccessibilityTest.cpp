@@ -117,12 +117,12 @@ TEST_F(Accessibility, EveryFigureTravelsByNameRoleAndValue) {
 
 TEST_F(Accessibility, ValuesFollowTheFigures) {
   Main& form = start();
-  machine.memoryFacts.memAvailable = 4194304;
+  memory.setAvailable(4194304);
   advance(2000);
   EXPECT_EQ(valueOf(of(form.Scan[0])), "4,194,304 bytes = 4.0 MiB");
   EXPECT_EQ(valueOf(of(form.Meter[1])), "88 of 0 to 100");
   EXPECT_EQ(valueOf(of(form.picGraph1)), "Total Memory Load: 88 %");
-  machine.setLoad(64);
+  memory.setLoad(64);
   advance(100);  // a graph step, no refresh: the meter keeps its figure
   EXPECT_EQ(valueOf(of(form.picGraph1)), "Total Memory Load: 64 %");
   EXPECT_EQ(valueOf(of(form.Meter[1])), "88 of 0 to 100");

@@ -1,17 +1,12 @@
 #include "AppTestSupport.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 
 namespace qv::test {
 
 AppMachine::AppMachine() {
-  memoryFacts.memTotal = kPhysTotal;
-  memoryFacts.memAvailable = 8388608;
-  memoryFacts.swapTotal = 0;
-  memoryFacts.swapFree = 0;
-  memoryFacts.addressSpace = 2147352576;
-  memoryFacts.mappedSize = 147352576;
   kernelFacts = KernelFacts{"Linux", "6.1.5", "x86_64"};
   processors = 2;
   userFacts = UserFacts{"ada", "Ada Owner,,,", "/home/ada"};
@@ -22,6 +17,35 @@ std::optional<std::string> AppMachine::environment(const std::string& name) cons
     if (const char* folder = std::getenv(name.c_str())) return std::string(folder);
   }
   return FakeSystemFacts::environment(name);
+}
+
+FixtureMemory::FixtureMemory() {
+  figures.totalPhys = kPhysTotal;
+  setAvailable(8388608);
+  figures.totalPageFile = 0;
+  figures.availPageFile = 0;
+  figures.totalVirtual = 2147352576;
+  figures.availVirtual = 2000000000;
+}
+
+MemorySample FixtureMemory::sample(SampleScope scope) {
+  ++samples;
+  if (onSample) onSample();
+  MemorySample given = figures;
+  if (scope == SampleScope::System) given.totalVirtual = given.availVirtual = std::nullopt;
+  return given;
+}
+
+void FixtureMemory::setAvailable(std::optional<uint64_t> bytes) {
+  figures.availPhys = bytes;
+  const uint64_t total = figures.totalPhys.value_or(0);
+  figures.memoryLoad = bytes ? std::optional<uint64_t>(percentHalfEven(total - std::min(*bytes, total), total))
+                             : std::nullopt;
+}
+
+void FixtureMemory::setLoad(int percent) {
+  const uint64_t total = figures.totalPhys.value_or(0);
+  setAvailable(total - total * static_cast<uint64_t>(percent) / 100);
 }
 
 void AppTest::writeSettings(const std::string& text) {

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Globals.h"
+#include "app/MonitorState.h"
 #include "app/Main.h"
+#include "memory/MemorySource.h"
 #include "app/modGraph.h"
 #include "support/FakeSystemFacts.h"
 #include "support/ScriptedHost.h"
@@ -17,46 +18,60 @@
 
 namespace qv::test {
 
-// The machine behind the real probes in the monitor's tests: 32 MiB of physical memory with 8 MiB free
-// (a load of 75), no paging file, 2,147,352,576 bytes of address space with 2,000,000,000 free; two
-// x86_64 processors, release 6.1.5, owner "Ada Owner", no organisation. The settings folder comes from
-// the process's environment, where the tests put it.
+// The machine behind the identification lines in the monitor's tests: two x86_64 processors,
+// release 6.1.5, owner "Ada Owner", no organisation. The settings folder comes from the process's
+// environment, where the tests put it.
 class AppMachine : public FakeSystemFacts {
  public:
-  static constexpr uint64_t kPhysTotal = 33554432;
   AppMachine();
   std::optional<std::string> environment(const std::string& name) const override;
-  // Physical memory in use, in percent of the 32 MiB, which is also the total memory load.
-  void setLoad(int percent) {
-    memoryFacts.memAvailable = kPhysTotal - kPhysTotal * static_cast<uint64_t>(percent) / 100;
-  }
+};
+
+// The memory the monitor shows in its tests: every sample gives the figures set here (the virtual
+// ones only when asked for), and counts. At first 32 MiB of physical memory with 8 MiB free (a load of
+// 75), no paging file, 2,147,352,576 bytes of address space with 2,000,000,000 free.
+class FixtureMemory : public MemorySource {
+ public:
+  static constexpr uint64_t kPhysTotal = 33554432;
+  FixtureMemory();
+  MemorySample sample(SampleScope scope) override;
+  // The free physical memory, and the total load with it, as a machine works it out; empty: not given.
+  void setAvailable(std::optional<uint64_t> bytes);
+  // Physical memory in use, in percent of the total, which is also the total memory load.
+  void setLoad(int percent);
+
+  MemorySample figures;
+  int samples = 0;                 // samples taken
+  std::function<void()> onSample;  // runs as each sample is taken
 };
 
 class AppTest : public ::testing::Test {
  protected:
   AppTest() {
     setenv("XDG_CONFIG_HOME", m_config.path().toUtf8().constData(), 1);
-    resetGlobals();
     resetGraph();
   }
   ~AppTest() override {
     main.reset();
-    resetGlobals();
   }
   ScriptedHost& host() { return guard.host(); }
+  // The running window's state.
+  MonitorState& state() { return main->state(); }
   void setDpi(double dpi) { host().screenInfo.dpiX = host().screenInfo.dpiY = dpi; }
   // Writes the settings file the program reads at start-up.
   void writeSettings(const std::string& text);
   Main& start() {
-    main = std::make_unique<Main>();
+    main = std::make_unique<Main>(*source);
     main->Load();
-    if (isTrue(MainShown)) main->Show();
+    if (isTrue(state().MainShown)) main->Show();
     return *main;
   }
   void advance(int64_t ms) { host().virtualClock.advance(ms); }
 
   HostFixtureGuard guard;
   AppMachine machine;
+  FixtureMemory memory;
+  MemorySource* source = &memory;  // where the window's figures come from
   std::unique_ptr<Main> main;
 
  private:

@@ -27,7 +27,7 @@ class DesktopEndTest : public AppTest {
   // Back on screen where it was, its icon gone.
   void expectBack(Main& form, double left, double top) {
     EXPECT_TRUE(form.Visible());
-    EXPECT_TRUE(isTrue(MainShown));
+    EXPECT_TRUE(isTrue(state().MainShown));
     EXPECT_EQ(host().tray(1), nullptr);
     EXPECT_EQ(form.Left(), left);
     EXPECT_EQ(form.Top(), top);
@@ -43,7 +43,6 @@ TEST_F(DesktopEndTest, TheSessionsEndSavesAsTheCloseBoxDoes) {
   for (bool inTray : {false, true}) {
     SCOPED_TRACE(inTray ? "hidden in the notification area" : "on screen");
     writeSettings("");
-    resetGlobals();
     host().quitCalls = 0;
     Main& form = start();
     changeOptions(form);
@@ -134,11 +133,10 @@ TEST_F(DesktopEndTest, AnIconifiedWindowGoesToTheNotificationAreaOrComesBack) {
     SCOPED_TRACE(tray ? "with a notification area" : "without one");
     host().trayIsAvailable = tray;
     host().trayIcons.clear();
-    resetGlobals();
     Main& form = start();
     form.windowMinimized();
     EXPECT_EQ(form.Visible(), !tray);
-    EXPECT_EQ(isTrue(MainShown), !tray);
+    EXPECT_EQ(isTrue(state().MainShown), !tray);
     EXPECT_EQ(host().trayIcons.size(), tray ? 1u : 0u);
     main.reset();
   }

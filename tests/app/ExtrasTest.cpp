@@ -40,9 +40,9 @@ TEST_F(ExtrasTest, OptionsAreOffByDefaultAndTheSpecifiedIconStays) {
   EXPECT_EQ(icon->updates, 0);
   EXPECT_EQ(icon->tip, "Quorvane 95 Pro");
   // Hidden with the options off, nothing samples the memory at all.
-  const int calls = machine.memoryCalls;
+  const int calls = memory.samples;
   advance(60000);
-  EXPECT_EQ(machine.memoryCalls, calls);
+  EXPECT_EQ(memory.samples, calls);
 }
 
 TEST_F(ExtrasTest, ContextMenuSetsTheOptionsAndTheyKeepToTheirOwnSection) {
@@ -75,7 +75,6 @@ TEST_F(ExtrasTest, ContextMenuSetsTheOptionsAndTheyKeepToTheirOwnSection) {
   EXPECT_NE(extrasPart.find("AlertThreshold=85"), std::string::npos) << text;
   EXPECT_NE(extrasPart.find("AlertRefreshes=5"), std::string::npos) << text;
 
-  resetGlobals();
   start();  // the next run reads them back
   EXPECT_EQ(main->extras().options(), (ExtraOptions{true, true, 85, 5}));
 }
@@ -123,7 +122,6 @@ TEST_F(ExtrasTest, UnreadableValuesKeepTheirDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    resetGlobals();
     const std::string v = c.text;
     writeSettings("[Quorvane Extras]\nLiveIcon=" + v + "\nAlerts=" + v + "\nAlertThreshold=" + v +
                   "\nAlertRefreshes=" + v + "\n");
@@ -146,15 +144,15 @@ TEST_F(ExtrasTest, LiveIconRefreshesAtTheScanRateAndRedrawsOnlyOnChange) {
   // Its face is the four loads as bars.
   EXPECT_EQ(icon->draw(22), drawTrayMeter({75, 75, 7, 0}, 22));
 
-  // One memory sample (seven probes) per scan period of 2 s; the same figures draw no new face.
-  const int calls = machine.memoryCalls;
+  // One memory sample per scan period of 2 s; the same figures draw no new face.
+  const int calls = memory.samples;
   advance(1999);
-  EXPECT_EQ(machine.memoryCalls, calls);
+  EXPECT_EQ(memory.samples, calls);
   advance(1);
-  EXPECT_EQ(machine.memoryCalls, calls + 7);
+  EXPECT_EQ(memory.samples, calls + 1);
   EXPECT_EQ(icon->updates, 1);
 
-  machine.memoryFacts.memAvailable = 4194304;  // load 88: taller bars
+  memory.setAvailable(4194304);  // load 88: taller bars
   advance(2000);
   EXPECT_EQ(icon->updates, 2);
   EXPECT_EQ(icon->draw(16), drawTrayMeter({88, 88, 7, 0}, 16));
@@ -178,16 +176,16 @@ TEST_F(ExtrasTest, TurningTheLiveIconOffInTheTrayBringsBackTheProgramsIcon) {
   EXPECT_EQ(icon->updates, 0);
   EXPECT_EQ(icon->pictureHandle, form.Icon()->Handle());
   EXPECT_EQ(icon->tip, "Quorvane 95 Pro");
-  const int calls = machine.memoryCalls;
+  const int calls = memory.samples;
   advance(60000);
-  EXPECT_EQ(machine.memoryCalls, calls);
+  EXPECT_EQ(memory.samples, calls);
 }
 
 TEST_F(ExtrasTest, AlertOncePerCrossingWithHysteresis) {
   start();
   choose(kAlerts);
   choose(countId(2));
-  machine.setLoad(95);
+  memory.setLoad(95);
   advance(2000);
   EXPECT_TRUE(host().notices.empty());
   advance(2000);
@@ -198,14 +196,14 @@ TEST_F(ExtrasTest, AlertOncePerCrossingWithHysteresis) {
             "Physical memory: 1.6 of 32.0 MiB free.");
   advance(20000);
   EXPECT_EQ(host().notices.size(), 1u);
-  machine.setLoad(85);  // not below 85: still the same crossing
+  memory.setLoad(85);  // not below 85: still the same crossing
   advance(2000);
-  machine.setLoad(91);
+  memory.setLoad(91);
   advance(4000);
   EXPECT_EQ(host().notices.size(), 1u);
-  machine.setLoad(84);
+  memory.setLoad(84);
   advance(2000);
-  machine.setLoad(91);
+  memory.setLoad(91);
   advance(4000);
   EXPECT_EQ(host().notices.size(), 2u);
 }
@@ -216,16 +214,16 @@ TEST_F(ExtrasTest, AlertsWatchWhileHiddenAndNeedNoService) {
   choose(kAlerts);
   choose(countId(1));
   form.ScanView.raiseClick();
-  machine.setLoad(99);
-  const int calls = machine.memoryCalls;
+  memory.setLoad(99);
+  const int calls = memory.samples;
   advance(2000);  // the hidden refresh feeds the alert, though the icon stays the program's own
-  EXPECT_EQ(machine.memoryCalls, calls + 7);
+  EXPECT_EQ(memory.samples, calls + 1);
   EXPECT_EQ(host().tray(1)->updates, 0);
   EXPECT_TRUE(host().notices.empty());  // no service: nothing is shown, nothing breaks
   host().notificationServiceAvailable = true;
-  machine.setLoad(50);
+  memory.setLoad(50);
   advance(2000);
-  machine.setLoad(99);
+  memory.setLoad(99);
   advance(2000);
   EXPECT_EQ(host().notices.size(), 1u);
 }
@@ -247,7 +245,7 @@ TEST_F(ExtrasTest, ReadoutsMetersAndLinesDescribeTheirFigures) {
   EXPECT_EQ(form.picDate.AccessibleName(), "Date");
   EXPECT_EQ(form.picDate.AccessibleValue().size(), 8u);  // mm-dd-yy
   // The readouts themselves keep their plain figures; the descriptions follow each refresh.
-  machine.memoryFacts.memAvailable = 4194304;
+  memory.setAvailable(4194304);
   advance(2000);
   EXPECT_EQ(form.Scan[0].ToolTipText(), "4,194,304 bytes = 4.0 MiB");
   EXPECT_EQ(form.Meter[1].AccessibleValue(), "88 %");

@@ -29,12 +29,11 @@ TEST_F(FiguresAgree, TheTotalAndPhysicalMetersAndTheirTipsShowOnePercent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.totalKiB) + " KiB, " + std::to_string(c.availableKiB) + " available");
-    resetGlobals();
-    machine.memoryFacts.memTotal = c.totalKiB * KiB;
-    machine.memoryFacts.memAvailable = c.availableKiB * KiB;
+    memory.figures.totalPhys = c.totalKiB * KiB;
+    memory.setAvailable(c.availableKiB * KiB);
     Main& form = start();
-    EXPECT_EQ(MemStats[mem::MemoryLoad], c.load);
-    EXPECT_EQ(MemStats[mem::PhysLoad], c.load);
+    EXPECT_EQ(state().MemStats[mem::MemoryLoad], c.load);
+    EXPECT_EQ(state().MemStats[mem::PhysLoad], c.load);
     const std::string percent = std::to_string(c.load) + " %";
     EXPECT_EQ(form.Meter[0].ToolTipText(), percent + " in use");
     EXPECT_EQ(form.Meter[1].ToolTipText().substr(0, percent.size() + 7), percent + " in use");
@@ -48,14 +47,14 @@ TEST_F(FiguresAgree, TheTotalAndPhysicalMetersAndTheirTipsShowOnePercent) {
 // give, both loads follow from it, and the words say that the machine does not give it. The alert
 // does not take it for a high load.
 TEST_F(FiguresAgree, WithoutAFreeFigureBothLoadsFollowOneRuleAndTheTipsSaySo) {
-  machine.memoryFacts.memAvailable = std::nullopt;
-  machine.memoryFacts.swapTotal = 1000 * KiB;
-  machine.memoryFacts.swapFree = 750 * KiB;
+  memory.setAvailable(std::nullopt);
+  memory.figures.totalPageFile = 1000 * KiB;
+  memory.figures.availPageFile = 750 * KiB;
   writeSettings("[Quorvane Extras]\nAlerts=-1\nAlertRefreshes=1\nAlertThreshold=70\n");
   Main& form = start();
-  EXPECT_EQ(MemStats[mem::AvailPhys], 0);
-  EXPECT_EQ(MemStats[mem::MemoryLoad], 100);
-  EXPECT_EQ(MemStats[mem::PhysLoad], 100);
+  EXPECT_EQ(state().MemStats[mem::AvailPhys], 0);
+  EXPECT_EQ(state().MemStats[mem::MemoryLoad], 100);
+  EXPECT_EQ(state().MemStats[mem::PhysLoad], 100);
   for (int i : {0, 1}) {
     SCOPED_TRACE("meter " + std::to_string(i));
     EXPECT_EQ(form.Meter[i].ToolTipText(), "Not given by this machine");

@@ -23,13 +23,12 @@ int countInside(const Form& form, const Control& control, uint32_t color) {
 }
 
 TEST_F(AppTest, MetersFollowTheColourRule) {
-  MemoryFacts& figures = machine.memoryFacts;
-  figures.memTotal = 100;
-  figures.memAvailable = 30;  // total and physical 70: green
-  figures.addressSpace = 100;
-  figures.mappedSize = 90;    // virtual 90: red
-  figures.swapTotal = 100;
-  figures.swapFree = 29;      // paging 71: yellow
+  memory.figures.totalPhys = 100;
+  memory.setAvailable(30);  // total and physical 70: green
+  memory.figures.totalVirtual = 100;
+  memory.figures.availVirtual = 10;    // virtual 90: red
+  memory.figures.totalPageFile = 100;
+  memory.figures.availPageFile = 29;   // paging 71: yellow
   Main& form = start();
   const struct {
     int meter;
@@ -44,7 +43,7 @@ TEST_F(AppTest, MetersFollowTheColourRule) {
     }
   }
   // The next refresh recolours: at 89 the total and physical loads turn yellow.
-  figures.memAvailable = 11;
+  memory.setAvailable(11);
   advance(2000);
   for (int meter : {0, 1}) {
     EXPECT_GT(countInside(form, form.Meter[meter], kYellow), 0) << meter;
@@ -79,10 +78,10 @@ TEST_F(AppTest, TimeReadoutFiveMinutesAfterMidnight) {
 TEST_F(AppTest, DateAndTimeWaitWhileARefreshRuns) {
   Main& form = start();
   const Surface before = form.pictime.image();
-  ScanBusy = vbTrue;  // as inside a refresh that waits in a message box
+  state().ScanBusy = vbTrue;  // as inside a refresh that waits in a message box
   advance(1000);
   EXPECT_EQ(form.pictime.image(), before);
-  ScanBusy = vbFalse;
+  state().ScanBusy = vbFalse;
   advance(1000);
   EXPECT_NE(form.pictime.image(), before);
 }

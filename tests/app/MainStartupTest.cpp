@@ -10,12 +10,12 @@ TEST_F(AppTest, StartsWithLayoutDefaultsWithoutSettings) {
   EXPECT_EQ(form.Left(), 5115);
   EXPECT_EQ(form.Top(), 2010);
   EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
-  EXPECT_EQ(ScanRate, 2);
+  EXPECT_TRUE(isTrue(state().MainShown));
+  EXPECT_EQ(state().settings.ScanRate(), 2);
   EXPECT_EQ(form.Text1.Text(), "2");
   EXPECT_EQ(form.VScroll1.Value(), 2);
   EXPECT_EQ(form.Timer1.Interval(), 2000);
-  EXPECT_EQ(GraphOption, 1);
+  EXPECT_EQ(state().settings.GraphOption, 1);
   EXPECT_TRUE(form.Option1.Value());
   EXPECT_FALSE(form.Option2.Value() || form.Option3.Value() || form.Option4.Value());
   EXPECT_EQ(form.Check1.Value(), 0);
@@ -38,7 +38,7 @@ TEST_F(AppTest, Text1RefusesTyping) {
   EXPECT_TRUE(form.Text1.ReadOnly());
   EXPECT_FALSE(form.Text1.userEdit("9"));
   EXPECT_EQ(form.Text1.Text(), "2");
-  EXPECT_EQ(ScanRate, 2);
+  EXPECT_EQ(state().settings.ScanRate(), 2);
 }
 
 TEST_F(AppTest, ClosingTheWindowEndsTheProgram) {
@@ -75,20 +75,16 @@ namespace {
 
 TEST_F(AppTest, GraphChoiceOutsideTheRangeSelectsNoButton) {
   writeSettings("[Quorvane]\nGraphOption=7\n");
-  GraphOption = 7;  // as the settings give it
   Main& form = start();
   EXPECT_FALSE(form.Option1.Value() || form.Option2.Value() || form.Option3.Value() || form.Option4.Value());
-  GraphY = 33;
+  state().GraphY = 33;
   advance(300);
-  EXPECT_EQ(GraphY, 33);  // no figure to graph: the trace runs on at the same height
-  EXPECT_EQ(GraphPos, 3);
+  EXPECT_EQ(state().GraphY, 33);  // no figure to graph: the trace runs on at the same height
+  EXPECT_EQ(state().GraphPos, 3);
 }
 
 TEST_F(AppTest, ActivationAppliesTheOptions) {
   writeSettings("[Quorvane]\nOnTop=-1\nStartMin=0\nScanRate=5\nGraphOption=4\n");
-  StayOnTop = vbTrue;
-  ScanRate = 5;
-  GraphOption = 4;
   Main& form = start();
   EXPECT_EQ(form.Check1.Value(), 1);
   EXPECT_EQ(form.Check2.Value(), 0);

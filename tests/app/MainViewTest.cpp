@@ -59,7 +59,7 @@ TEST_F(MainView, TabVisitsTheScanRateBarInTheLayoutsOrder) {
 // the last to the first, and the graph follows through the buttons' Click.
 TEST_F(MainView, ArrowKeysChooseTheGraphsFigure) {
   Main& form = start();
-  ASSERT_EQ(GraphOption, 1);
+  ASSERT_EQ(state().settings.GraphOption, 1);
   widgetOf(form.Option1).setFocus(Qt::TabFocusReason);
   struct Step {
     Qt::Key key;
@@ -70,7 +70,7 @@ TEST_F(MainView, ArrowKeysChooseTheGraphsFigure) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.chosen->Name());
     QTest::keyClick(view().window()->focusWidget(), s.key);
-    EXPECT_EQ(GraphOption, s.graph);
+    EXPECT_EQ(state().settings.GraphOption, s.graph);
     EXPECT_EQ(view().window()->focusWidget(), &widgetOf(*s.chosen));
     for (OptionButton* o : {&form.Option1, &form.Option2, &form.Option3, &form.Option4})
       EXPECT_EQ(o->Value(), o == s.chosen) << o->Name();

@@ -139,11 +139,11 @@ TEST_F(OptionsRun, TwoHundredChangesAreSavedAsShownAndComeBackAtTheNextStart) {
     ASSERT_TRUE(form.Visible());
     // What the window shows is what the program holds.
     const Shown now = shown();
-    ASSERT_EQ(now.onTop, isTrue(StayOnTop));
+    ASSERT_EQ(now.onTop, isTrue(state().settings.StayOnTop));
     ASSERT_EQ(windowOnTop(), now.onTop);
-    ASSERT_EQ(now.startMin, isTrue(StartMinimized));
-    ASSERT_EQ(now.graph, GraphOption);
-    ASSERT_EQ(now.scanRate, ScanRate);
+    ASSERT_EQ(now.startMin, isTrue(state().settings.StartMinimized));
+    ASSERT_EQ(now.graph, state().settings.GraphOption);
+    ASSERT_EQ(now.scanRate, state().settings.ScanRate());
   }
   const Shown last = shown();
   view().window()->close();  // the close box
@@ -152,7 +152,6 @@ TEST_F(OptionsRun, TwoHundredChangesAreSavedAsShownAndComeBackAtTheNextStart) {
   EXPECT_EQ(fromFile(), last);
 
   main.reset();
-  resetGlobals();
   Main& again = start();
   settle();
   if (last.startMin) {
@@ -170,7 +169,6 @@ TEST_F(OptionsRun, TwoHundredChangesAreSavedAsShownAndComeBackAtTheNextStart) {
 TEST_F(OptionsRun, HeightAndWidthAreTheOuterSizeLastShown) {
   for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden ? "closed from the notification area" : "closed on screen");
-    resetGlobals();
     Main& form = start();
     settle();
     const QRect outer = view().window()->frameGeometry();

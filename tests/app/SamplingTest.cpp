@@ -29,27 +29,7 @@ TEST(MemoryFigures, LoadsRoundHalvesToEven) {
     SCOPED_TRACE(std::to_string(c.total) + " " + std::to_string(c.free));
     EXPECT_EQ(loadPercent(c.total, c.free), c.load);
   }
-  EXPECT_EQ(readFigure(""), 0);
-  EXPECT_EQ(readFigure("25769803776"), int64_t{25769803776});
-  EXPECT_EQ(readFigure("12.5"), 12);
-  EXPECT_EQ(readFigure("13.5"), 14);
-}
-
-TEST(MemoryFigures, FiguresReadExactlyAndSaturate) {
-  constexpr int64_t max = std::numeric_limits<int64_t>::max(), min = std::numeric_limits<int64_t>::min();
-  struct Case {
-    const char* text;
-    int64_t figure;
-  } cases[] = {
-      {"9223372036854775807", max},   // the probes' largest figure
-      {"9223372036854775808", max},   {"99999999999999999999999", max},
-      {"9007199254740993", 9007199254740993},  // 2^53 + 1, which a double does not hold
-      {"9223372036854775000", 9223372036854775000},
-      {"-9223372036854775808", min},  {"-99999999999999999999", min},
-      {"1e300", max},                 {"-1e300", min},
-      {" 42", 42},                    {"42abc", 42},   {"+7", 7},  {"-0", 0}, {"abc", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(readFigure(c.text), c.figure) << c.text;
+  constexpr int64_t max = std::numeric_limits<int64_t>::max();
   EXPECT_EQ(loadPercent(max, max), 0);
   EXPECT_EQ(loadPercent(max, 0), 100);
 }
@@ -65,89 +45,89 @@ TEST(MemoryFigures, DateAndTimeTexts) {
   for (const Case& c : cases) EXPECT_EQ(timeText({2026, 1, 1, c.hour, c.minute, c.second}), c.text);
 }
 
-TEST_F(AppTest, RefreshFillsMemStatsFromTheProbes) {
+TEST_F(AppTest, RefreshFillsMemStatsFromTheSample) {
   start();
-  machine.memoryFacts.addressSpace = 400;
-  machine.memoryFacts.mappedSize = 290;
+  memory.figures.totalVirtual = 400;
+  memory.figures.availVirtual = 110;
   advance(2000);  // one scan period
-  EXPECT_EQ(MemStats[0], 33554432);
-  EXPECT_EQ(MemStats[1], 8388608);
-  EXPECT_EQ(MemStats[6], 75);
-  EXPECT_EQ(MemStats[7], 75);
-  EXPECT_EQ(MemStats[8], 72);
-  EXPECT_EQ(MemStats[9], 0);  // no paging file
-  EXPECT_EQ(MemStats[10], 25165824);
-  EXPECT_EQ(MemStats[11], 290);
-  EXPECT_EQ(MemStats[12], 0);
+  EXPECT_EQ(state().MemStats[0], 33554432);
+  EXPECT_EQ(state().MemStats[1], 8388608);
+  EXPECT_EQ(state().MemStats[6], 75);
+  EXPECT_EQ(state().MemStats[7], 75);
+  EXPECT_EQ(state().MemStats[8], 72);
+  EXPECT_EQ(state().MemStats[9], 0);  // no paging file
+  EXPECT_EQ(state().MemStats[10], 25165824);
+  EXPECT_EQ(state().MemStats[11], 290);
+  EXPECT_EQ(state().MemStats[12], 0);
 }
 
 TEST_F(AppTest, BusyImageOnlyDuringTheRefresh) {
   Main& form = start();
   int busySeen = 0, idleSeen = 0;
-  machine.onMemory = [&] {
+  memory.onSample = [&] {
     (form.ScanView.Picture() == form.Picture1.Picture() ? busySeen : idleSeen)++;
-    EXPECT_TRUE(isTrue(ScanBusy) || form.ScanView.Picture() == form.Picture2.Picture());
+    EXPECT_TRUE(isTrue(state().ScanBusy) || form.ScanView.Picture() == form.Picture2.Picture());
   };
   advance(2000);
-  machine.onMemory = nullptr;
-  EXPECT_EQ(busySeen, 7);  // Timer1's seven probes
-  EXPECT_GT(idleSeen, 0);  // the graph's probes run between refreshes
+  memory.onSample = nullptr;
+  EXPECT_EQ(busySeen, 1);  // Timer1's one sample
+  EXPECT_GT(idleSeen, 0);  // the graph's samples are taken between refreshes
   EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
-  EXPECT_FALSE(isTrue(ScanBusy));
+  EXPECT_FALSE(isTrue(state().ScanBusy));
 }
 
-TEST_F(AppTest, HiddenWindowProbesNothingAndKeepsTheIdleImage) {
+TEST_F(AppTest, HiddenWindowSamplesNothingAndKeepsTheIdleImage) {
   Main& form = start();
   form.ScanView.raiseClick();
-  ASSERT_FALSE(isTrue(MainShown));
-  const auto before = MemStats;
-  const int32_t pos = GraphPos;
-  machine.memoryCalls = 0;
+  ASSERT_FALSE(isTrue(state().MainShown));
+  const auto before = state().MemStats;
+  const int32_t pos = state().GraphPos;
+  memory.samples = 0;
   advance(10000);
-  EXPECT_EQ(machine.memoryCalls, 0);
-  EXPECT_EQ(MemStats, before);
-  EXPECT_EQ(GraphPos, pos);
+  EXPECT_EQ(memory.samples, 0);
+  EXPECT_EQ(state().MemStats, before);
+  EXPECT_EQ(state().GraphPos, pos);
   EXPECT_EQ(form.ScanView.Picture(), form.Picture2.Picture());
 }
 
 TEST_F(AppTest, GraphPositionCyclesThrough118) {
   start();
   advance(1100);
-  EXPECT_EQ(GraphPos, 11);
+  EXPECT_EQ(state().GraphPos, 11);
   advance(10700);
-  EXPECT_EQ(GraphPos, 0);
+  EXPECT_EQ(state().GraphPos, 0);
   advance(100);
-  EXPECT_EQ(GraphPos, 1);
+  EXPECT_EQ(state().GraphPos, 1);
 }
 
 TEST_F(AppTest, GraphYFromTheLoadAndScaleHeight) {
   Main& form = start();
   ASSERT_EQ(form.picGraph1.ScaleHeight(), 76);
-  machine.setLoad(37);
+  memory.setLoad(37);
   advance(100);
-  EXPECT_EQ(GraphY, 48);  // 63 * 0.76 = 47.88
-  machine.setLoad(100);
+  EXPECT_EQ(state().GraphY, 48);  // 63 * 0.76 = 47.88
+  memory.setLoad(100);
   advance(100);
-  EXPECT_EQ(GraphY, 0);
+  EXPECT_EQ(state().GraphY, 0);
 }
 
 TEST_F(AppTest, GraphLeavesMemStatsAlone) {
   Main& form = start();
-  const auto before = MemStats;
+  const auto before = state().MemStats;
   form.Option2.userSelect();
-  machine.memoryFacts.memAvailable = 0;
+  memory.setAvailable(0);
   advance(100);
-  EXPECT_EQ(GraphY, 0);  // physical load 100
-  EXPECT_EQ(MemStats, before);
+  EXPECT_EQ(state().GraphY, 0);  // physical load 100
+  EXPECT_EQ(state().MemStats, before);
 }
 
 TEST_F(AppTest, NoPagingFileKeepsTheProgramRunning) {
   Main& form = start();
   form.Option4.userSelect();
   advance(2000);
-  EXPECT_EQ(MemStats[9], 0);
-  EXPECT_EQ(MemStats[12], 0);
-  EXPECT_EQ(GraphY, 76);  // a load of 0 plots at the bottom
+  EXPECT_EQ(state().MemStats[9], 0);
+  EXPECT_EQ(state().MemStats[12], 0);
+  EXPECT_EQ(state().GraphY, 76);  // a load of 0 plots at the bottom
 }
 
 // The pixels of a readout box showing text, drawn by a fresh readout with the monitor's settings.
@@ -185,13 +165,13 @@ namespace qv::test {
 namespace {
 
 TEST_F(AppTest, FiguresBeyond32BitsComeBackWhole) {
-  // A 128 TiB address space with 1 GiB mapped: modSysInfo's byte texts read back into MemStats.
-  machine.memoryFacts.addressSpace = uint64_t{1} << 47;
-  machine.memoryFacts.mappedSize = uint64_t{1} << 30;
+  // A 128 TiB address space with 1 GiB mapped: the figures go into MemStats whole.
+  memory.figures.totalVirtual = uint64_t{1} << 47;
+  memory.figures.availVirtual = (uint64_t{1} << 47) - (uint64_t{1} << 30);
   Main& form = start();
-  EXPECT_EQ(MemStats[2], int64_t{1} << 47);
-  EXPECT_EQ(MemStats[3], (int64_t{1} << 47) - (int64_t{1} << 30));
-  EXPECT_EQ(MemStats[11], int64_t{1} << 30);
+  EXPECT_EQ(state().MemStats[2], int64_t{1} << 47);
+  EXPECT_EQ(state().MemStats[3], (int64_t{1} << 47) - (int64_t{1} << 30));
+  EXPECT_EQ(state().MemStats[11], int64_t{1} << 30);
   EXPECT_EQ(form.Scan[4].image(), expectedReadout(form.Scan[4], "140737488355328"));
 }
 

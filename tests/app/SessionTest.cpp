@@ -37,14 +37,14 @@ class SessionTest : public AppTest {
  protected:
   // Makes Main without loading it, so that its layout position can be read first.
   Main& make() {
-    main = std::make_unique<Main>();
+    main = std::make_unique<Main>(*source);
     layoutLeft = main->Left();
     layoutTop = main->Top();
     return *main;
   }
   Main& load() {
     main->Load();
-    if (isTrue(MainShown)) main->Show();
+    if (isTrue(state().MainShown)) main->Show();
     return *main;
   }
   std::string settingsText() {
@@ -59,7 +59,6 @@ TEST_F(SessionTest, WithoutX11StayOnTopIsDisabledAndSaysWhyAndNoPositionIsRestor
     SCOPED_TRACE(x11 ? "X11" : "Wayland without X11");
     host().windowOrderIsSupported = x11;
     writeSettings("[Quorvane]\nTop=2400\nLeft=1200\nOnTop=-1\n");
-    resetGlobals();
     Main& form = make();
     ASSERT_NE(layoutLeft, 1200);
     load();
@@ -121,10 +120,9 @@ TEST_F(SessionTest, StartedMinimizedWaitsOnScreenForTheNotificationArea) {
     host().trayIsAvailable = false;
     host().trayIcons.clear();
     writeSettings("[Quorvane]\nStartMin=-1\n");
-    resetGlobals();
     Main& form = start();
     EXPECT_TRUE(form.Visible()) << "the window must not vanish";
-    EXPECT_TRUE(isTrue(MainShown));
+    EXPECT_TRUE(isTrue(state().MainShown));
     EXPECT_TRUE(host().trayIcons.empty());
     if (c.userUnchecks) form.Check2.setValue(0);
 
@@ -136,7 +134,7 @@ TEST_F(SessionTest, StartedMinimizedWaitsOnScreenForTheNotificationArea) {
     advance(10000);
 
     EXPECT_EQ(form.Visible(), !c.endsInTray);
-    EXPECT_EQ(isTrue(MainShown), !c.endsInTray);
+    EXPECT_EQ(isTrue(state().MainShown), !c.endsInTray);
     EXPECT_EQ(host().trayIcons.size(), c.endsInTray ? 1u : 0u);
     // Back from the area it is an ordinary window that the watch no longer touches.
     if (c.endsInTray) {

@@ -101,7 +101,6 @@ TEST_F(AppTest, ASaveWritesOnlyWhatThisProgramChangedOverAnotherWritersValues) {
   };
   for (const MergeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    resetGlobals();
     writeSettings(c.atStart);
     Main& form = start();
     if (c.meanwhile) writeSettings(c.meanwhile);

@@ -13,7 +13,7 @@ TEST_F(AppTest, ScanViewClickSendsTheWindowToTheTray) {
   EXPECT_EQ(icon->tip, "Quorvane 95 Pro");
   EXPECT_EQ(icon->pictureHandle, form.Icon()->Handle());
   EXPECT_FALSE(form.Visible());
-  EXPECT_FALSE(isTrue(MainShown));
+  EXPECT_FALSE(isTrue(state().MainShown));
   ASSERT_FALSE(host().taskVisibleCalls.empty());
   EXPECT_FALSE(host().taskVisibleCalls.back());
   EXPECT_EQ(form.mTray.cbSize, 88);
@@ -34,7 +34,7 @@ TEST_P(TrayRestoreTest, LeftReleaseRestoresAtTheStartUpPlace) {
   ASSERT_FALSE(form.Visible());
   form.pichook.raiseMouseMove(0, 0, GetParam() == 96.0 ? 7710 : 6168, 0);
   EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(isTrue(state().MainShown));
   EXPECT_EQ(host().tray(1), nullptr);
   EXPECT_EQ(form.Left(), left);
   EXPECT_EQ(form.Top(), top);
@@ -62,7 +62,7 @@ TEST_F(AppTest, DoubleClickRestoresOnTheFirstRelease) {
   host().clickTray(1, WM_LBUTTONUP);
   EXPECT_EQ(form.Left(), 600);
   EXPECT_EQ(form.Top(), 900);
-  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(isTrue(state().MainShown));
 }
 
 TEST_F(AppTest, PressingWithoutReleasingChangesNothing) {
@@ -71,7 +71,7 @@ TEST_F(AppTest, PressingWithoutReleasingChangesNothing) {
   for (int32_t message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK})
     host().clickTray(1, message);
   EXPECT_FALSE(form.Visible());
-  EXPECT_FALSE(isTrue(MainShown));
+  EXPECT_FALSE(isTrue(state().MainShown));
   EXPECT_NE(host().tray(1), nullptr);
   EXPECT_EQ(form.meterWindow(), nullptr);
 }
@@ -81,11 +81,11 @@ TEST_F(AppTest, WithoutATrayTheWindowStaysShown) {
   Main& form = start();
   form.ScanView.raiseClick();
   EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(isTrue(state().MainShown));
   EXPECT_TRUE(host().trayIcons.empty());
-  const int calls = machine.memoryCalls;
+  const int calls = memory.samples;
   advance(2000);
-  EXPECT_GT(machine.memoryCalls, calls);  // the timers go on
+  EXPECT_GT(memory.samples, calls);  // the timers go on
 }
 
 // Hidden, no timer wakes the program; back on screen the date and graph timers tick in their old
@@ -98,11 +98,11 @@ TEST_F(AppTest, TimersSleepWhileHiddenAndComeBackInPhase) {
   const int64_t started = clock.elapsedMs();
   advance(1250);
   form.ScanView.raiseClick();
-  ASSERT_FALSE(isTrue(MainShown));
+  ASSERT_FALSE(isTrue(state().MainShown));
   for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) EXPECT_FALSE(clock.armed(*timer)) << timer->Name();
-  machine.memoryCalls = 0;
+  memory.samples = 0;
   advance(4321);  // 5571 ms after start-up
-  EXPECT_EQ(machine.memoryCalls, 0);
+  EXPECT_EQ(memory.samples, 0);
 
   std::vector<std::pair<std::string, int64_t>> ticks;
   for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) {
@@ -113,7 +113,7 @@ TEST_F(AppTest, TimersSleepWhileHiddenAndComeBackInPhase) {
     };
   }
   host().clickTray(1, WM_LBUTTONUP);
-  ASSERT_TRUE(isTrue(MainShown));
+  ASSERT_TRUE(isTrue(state().MainShown));
   for (Timer* timer : {&form.Timer1, &form.Timer2, &form.Timer3}) EXPECT_TRUE(clock.armed(*timer)) << timer->Name();
   advance(1000);
   const std::vector<std::pair<std::string, int64_t>> expected{
@@ -121,34 +121,32 @@ TEST_F(AppTest, TimersSleepWhileHiddenAndComeBackInPhase) {
       {"Timer3", 6000}, {"Timer3", 6100}, {"Timer3", 6200}, {"Timer3", 6300}, {"Timer3", 6400},
       {"Timer3", 6500}, {"Timer1", 6571}};
   EXPECT_EQ(ticks, expected);
-  EXPECT_GT(machine.memoryCalls, 0);
+  EXPECT_GT(memory.samples, 0);
 }
 
 TEST_F(AppTest, StartMinimizedStartsInTheTray) {
   writeSettings("[Quorvane]\nStartMin=-1\n");
-  StartMinimized = vbTrue;  // as the settings give it
   Main& form = start();
   EXPECT_FALSE(form.Visible());
-  EXPECT_FALSE(isTrue(MainShown));
+  EXPECT_FALSE(isTrue(state().MainShown));
   ASSERT_NE(host().tray(1), nullptr);
   EXPECT_EQ(host().tray(1)->tip, "Quorvane 95 Pro");
-  machine.memoryCalls = 0;
+  memory.samples = 0;
   advance(3000);
-  EXPECT_EQ(machine.memoryCalls, 0);
+  EXPECT_EQ(memory.samples, 0);
   host().clickTray(1, WM_LBUTTONUP);
   EXPECT_TRUE(form.Visible());
   EXPECT_EQ(form.Left(), 5115);
   advance(2000);
-  EXPECT_GT(machine.memoryCalls, 0);
+  EXPECT_GT(memory.samples, 0);
 }
 
 TEST_F(AppTest, StartMinimizedWithoutATrayStaysOnScreen) {
   host().trayIsAvailable = false;
   writeSettings("[Quorvane]\nStartMin=-1\n");
-  StartMinimized = vbTrue;
   Main& form = start();
   EXPECT_TRUE(form.Visible());
-  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(isTrue(state().MainShown));
 }
 
 // An area that answers the icon's registration later: until it does, the window stays as it is (on
@@ -160,12 +158,10 @@ TEST_F(AppTest, TheWindowGoesOnlyOnceTheAreaHasTakenTheIcon) {
     for (TrayPlacement answer : {TrayPlacement::Shown, TrayPlacement::Refused}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(send)) + (answer == TrayPlacement::Shown ? " taken" : " refused"));
       main.reset();
-      resetGlobals();
       host().trayIcons.clear();
       host().trayChangesAreReported = true;
       host().trayPlacementAnswer = TrayPlacement::Pending;
       writeSettings(send == Send::StartMinimized ? "[Quorvane]\nStartMin=-1\n" : "[Quorvane]\n");
-      StartMinimized = send == Send::StartMinimized ? vbTrue : vbFalse;
       Main& form = start();
       if (send == Send::Click) form.ScanView.raiseClick();
       if (send == Send::Iconify) form.windowMinimized();
@@ -178,13 +174,13 @@ TEST_F(AppTest, TheWindowGoesOnlyOnceTheAreaHasTakenTheIcon) {
       host().trayChanged();
       const bool taken = answer == TrayPlacement::Shown;
       EXPECT_EQ(form.Visible(), !taken);
-      EXPECT_EQ(isTrue(MainShown), !taken);
+      EXPECT_EQ(isTrue(state().MainShown), !taken);
       EXPECT_EQ(host().tray(1) != nullptr, taken);
       if (!taken) {
         EXPECT_EQ(form.Left(), 5115) << "at its place";
-        const int calls = machine.memoryCalls;
+        const int calls = memory.samples;
         advance(2000);
-        EXPECT_GT(machine.memoryCalls, calls) << "the timers go on";
+        EXPECT_GT(memory.samples, calls) << "the timers go on";
         continue;
       }
       // Hidden there, an icon the area holds no more (a new area refused it) brings the window back.
@@ -203,13 +199,11 @@ TEST_F(AppTest, TheWindowWaitsForTheHostToKnowWhetherThereIsAnArea) {
     for (bool area : {true, false}) {
       SCOPED_TRACE(std::string(startMinimized ? "started minimized" : "clicked") + (area ? ", an area" : ", none"));
       main.reset();
-      resetGlobals();
       host().trayIcons.clear();
       host().trayChangesAreReported = true;
       host().trayIsKnown = false;
       host().trayIsAvailable = false;
       writeSettings(startMinimized ? "[Quorvane]\nStartMin=-1\n" : "[Quorvane]\n");
-      StartMinimized = startMinimized ? vbTrue : vbFalse;
       Main& form = start();
       if (!startMinimized) form.ScanView.raiseClick();
       EXPECT_EQ(form.Visible(), !startMinimized);
@@ -231,7 +225,7 @@ TEST_F(AppTest, TwoRightReleasesOpenOneMeterWindow) {
   Form* meter = form.meterWindow();
   ASSERT_NE(meter, nullptr);
   EXPECT_TRUE(meter->Visible());
-  EXPECT_TRUE(isTrue(MeterShown));
+  EXPECT_TRUE(isTrue(state().MeterShown));
   host().clickTray(1, WM_RBUTTONUP);
   EXPECT_EQ(form.meterWindow(), meter);
   EXPECT_FALSE(form.Visible());  // the main window stays in the tray
@@ -241,18 +235,18 @@ TEST_F(AppTest, AClosedMeterWindowGivesWayToAFreshOne) {
   Main& form = start();
   form.ScanView.raiseClick();
   // Each meter window takes the load of the moment it opens: 20 % of the machine in use, then 95 %.
-  machine.setLoad(20);
+  memory.setLoad(20);
   host().clickTray(1, WM_RBUTTONUP);
-  EXPECT_EQ(MemStats[6], 20);
+  EXPECT_EQ(state().MemStats[6], 20);
   ASSERT_NE(form.meterWindow(), nullptr);
   form.meterWindow()->raiseClick();
-  EXPECT_FALSE(isTrue(MeterShown));
+  EXPECT_FALSE(isTrue(state().MeterShown));
   EXPECT_EQ(form.meterWindow(), nullptr);
-  machine.setLoad(95);
+  memory.setLoad(95);
   host().clickTray(1, WM_RBUTTONUP);
   ASSERT_NE(form.meterWindow(), nullptr);
   EXPECT_TRUE(form.meterWindow()->Visible());
-  EXPECT_EQ(MemStats[6], 95);  // the new window's Load took the load of this moment
+  EXPECT_EQ(state().MemStats[6], 95);  // the new window's Load took the load of this moment
 }
 
 }  // namespace

@@ -16,10 +16,8 @@ watcher=${2:?usage: bus_hang.sh quorvane status-watcher notice-service window-an
 notices=${3:?usage: bus_hang.sh quorvane status-watcher notice-service window-answers}
 answers=${4:?usage: bus_hang.sh quorvane status-watcher notice-service window-answers}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool dbus-daemon unshare mount trayer timeout
-  run_in_xvfb 1024x768x24 160 "$program" "$watcher" "$notices" "$answers"
-fi
+need Xvfb xwininfo xdotool dbus-daemon unshare mount trayer timeout
+run_in_xvfb 1024x768x24 160 "$program" "$watcher" "$notices" "$answers"
 
 # A mount namespace of the program's own, which keeps the root's propagation (a chroot's root may be
 # no mount point, which unshare's default needs); /proc is made private in it before the fixture goes
@@ -50,7 +48,6 @@ start_helper() {
   cat "$out"
   fail "$1 did not start"
 }
-stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; forget_pid "$1"; }
 
 meminfo() { printf 'MemTotal: 8000000 kB\nMemFree: %s kB\nMemAvailable: %s kB\nBuffers: 0 kB\nCached: 0 kB\nSwapTotal: 1000000 kB\nSwapFree: 1000000 kB\n' "$1" "$1"; }
 fixture=$work/meminfo
@@ -84,7 +81,6 @@ hang_and_time() {
   [ "$status" = 0 ] || { shoot "$name"; fail "$name: the window did not keep answering while the bus hung"; }
   kill -0 "$program_pid" 2>/dev/null || fail "$name: the program ended"
 }
-click_indicator() { click_twips $((4860 + 270)) $((30 + 270)); }
 
 # --- alerts firing
 start_helper "$work/notices.txt" "$notices"
@@ -111,9 +107,9 @@ done
 after=$(grep -c '^notice ' "$work/notices.txt")
 [ "$after" -ge $((before + 3)) ] || fail "alerts: only $((after - before)) notices came from the 10 s of the stop"
 echo "alerts: the window kept answering; $((after - before)) notices sent meanwhile arrive once the bus is back"
-stop_pid "$swing_pid"
-stop_pid "$program_pid"
-stop_pid "$notices_pid"
+stop_process "$swing_pid"
+stop_process "$program_pid"
+stop_process "$notices_pid"
 
 # --- the indicator clicked on a StatusNotifier area
 start_helper "$work/watcher.txt" "$watcher" accept
@@ -126,8 +122,8 @@ hang_and_time indicator-dbus click_indicator
 sleep 1
 [ "$(map_state)" = IsViewable ] || fail "indicator: the window went though the area could not have answered in time"
 echo "indicator, StatusNotifier area: the window stays on screen"
-stop_pid "$program_pid"
-stop_pid "$watcher_pid"
+stop_process "$program_pid"
+stop_process "$watcher_pid"
 
 # --- the indicator clicked on an XEmbed area
 start_trayer

@@ -15,10 +15,8 @@ set -uo pipefail
 program=${1:?usage: dbus_tray.sh path/to/quorvane path/to/status-watcher}
 watcher=${2:?usage: dbus_tray.sh path/to/quorvane path/to/status-watcher}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool dbus-daemon timeout
-  run_in_xvfb 1024x768x24 150 "$program" "$watcher"
-fi
+need Xvfb xwininfo xdotool dbus-daemon timeout
+run_in_xvfb 1024x768x24 150 "$program" "$watcher"
 
 start_session_bus
 
@@ -39,9 +37,8 @@ start_watcher() {
 }
 stop_watcher() {
   exec 7>&-
-  kill "$watcher_pid"; wait "$watcher_pid" 2>/dev/null; forget_pid "$watcher_pid"
+  stop_process "$watcher_pid"
 }
-stop_program() { kill "$program_pid"; wait "$program_pid" 2>/dev/null; forget_pid "$program_pid"; }
 # Waits up to 10 s for a line of the area's output that matches the pattern.
 await_line() {
   local _
@@ -52,7 +49,6 @@ await_line() {
   return 1
 }
 ask() { echo "$1" >&7; await_line "^(done|error) $1\$" || fail "the area's \"$1\" got no answer"; }
-click_indicator() { click_twips $((4860 + 270)) $((30 + 270)); }
 wakeups() { cat /proc/"$program_pid"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s + 0}'; }
 
 # --- an area that takes the icon
@@ -90,7 +86,7 @@ echo "accept: the indicator's click hides it again"
 stop_watcher
 wait_state IsViewable || { shoot "area-gone"; fail "the area went and the window stayed hidden"; }
 echo "accept: the area goes, the window comes back"
-stop_program
+stop_process "$program_pid"
 ! grep -q QDBusTrayIcon "$work/accept.txt" || fail "Qt's own D-Bus tray spoke: $(grep QDBusTrayIcon "$work/accept.txt")"
 
 # --- areas that refuse the icon or never answer
@@ -109,13 +105,13 @@ for mode in refuse silent mute; do
     sleep 0.1
   done
   echo "$mode: the indicator's click leaves the window on screen"
-  stop_program
+  stop_process "$program_pid"
 
   printf '[Quorvane]\nStartMin=-1\n' >"$settings"
   start_program "$mode-minimized"
   wait_state IsViewable || { shoot "$mode-minimized"; fail "$mode: started minimized, the window never showed"; }
   echo "$mode: started minimized, the window shows"
-  stop_program
+  stop_process "$program_pid"
   for log in "$work/$mode.txt" "$work/$mode-minimized.txt"; do
     ! grep -q QDBusTrayIcon "$log" || fail "$mode: Qt's own D-Bus tray spoke: $(grep QDBusTrayIcon "$log")"
   done

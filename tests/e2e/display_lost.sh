@@ -6,16 +6,14 @@ set -uo pipefail
 
 program=${1:?usage: display_lost.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool timeout
-  run_in_xvfb 1024x768x24 60 "$program"
-fi
+need Xvfb xwininfo xdotool timeout
+run_in_xvfb 1024x768x24 60 "$program"
 
 start_program run
 wait_state IsViewable || { cat "$work/run.txt"; fail "no window"; }
 # Stay On Top and the third graph option, by the user's clicks.
-click_twips $((3540 + 120)) $((4230 + 110))
-click_twips $((3300 + 75 + 120)) $((4740 + 225 + 2 * 270 + 110))
+click_stay_on_top
+click_graph_option 3
 [ -e "$settings" ] && { cat "$settings"; fail "the settings were written before the end"; }
 
 kill -KILL "$xvfb_pid"

@@ -10,10 +10,8 @@ set -uo pipefail
 program=${1:?usage: graph_scroll.sh path/to/quorvane path/to/qv_e2e_pixels}
 pixels=${2:?usage: graph_scroll.sh path/to/quorvane path/to/qv_e2e_pixels}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool xlogo openbox timeout
-  run_in_xvfb 1024x768x24 100 "$program" "$pixels"
-fi
+need Xvfb xwininfo xdotool xlogo openbox timeout
+run_in_xvfb 1024x768x24 100 "$program" "$pixels"
 
 # The graph's pixels inside its sunken border, in the client area (the layout at 96 dpi).
 graph=(6 325 209 76)

@@ -7,27 +7,14 @@ set -uo pipefail
 
 program=${1:?usage: hidden_quiet.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool trayer openbox timeout
-  run_in_xvfb 1024x768x24 110 "$program"
-fi
+need Xvfb xwininfo xdotool trayer openbox timeout
+run_in_xvfb 1024x768x24 110 "$program"
 
 # How many times the program's threads have been switched to, all told: each wake-up counts once.
 wakeups() { cat /proc/"$program_pid"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s + 0}'; }
-# Waits up to 10 s for the icon to sit still in the panel, leaving the pointer where it is.
-icon_still() {
-  local icon last="" _
-  for _ in $(seq 1 50); do
-    icon=$(tray_icon)
-    [ -n "$icon" ] && [ "$icon" = "$last" ] && return 0
-    last=$icon
-    sleep 0.2
-  done
-  return 1
-}
 # Fails unless the hidden program is woken at most once in 4 s (once a second would be 4 times).
 expect_quiet() {
-  icon_still || { shoot "no-icon-$1"; fail "$1: hidden, no icon in the notification area"; }
+  still_icon >/dev/null || { shoot "no-icon-$1"; fail "$1: hidden, no icon in the notification area"; }
   sleep 1
   local before woken
   before=$(wakeups)
@@ -49,7 +36,7 @@ for wm in "" openbox; do
   rm -f "$settings"
   start_program "click-${wm:-none}"
   wait_state IsViewable || { cat "$work/click-${wm:-none}.txt"; fail "$name: no window"; }
-  click_twips $((4860 + 270)) $((30 + 270))
+  click_indicator
   wait_state IsUnMapped || fail "$name: the window did not go to the notification area"
   expect_quiet "$name, sent there by a click"
   # Asleep as it is, it still hears of the area going.

@@ -9,56 +9,25 @@
 # control fails. With a gallery executable as second argument, the same for its electronic display.
 # QV_E2E_KEEP=folder keeps the pictures there; a failure keeps them anyway (see common.sh).
 set -uo pipefail
-. "$(dirname "$0")/common.sh"
 
 program=${1:?usage: hidpi.sh path/to/quorvane [path/to/quorvane-gallery]}
 gallery=${2:-}
-
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  e2e_need_display xvfb-run Xvfb
-  e2e_need xwininfo convert compare import identify timeout
-  export QV_E2E_INNER=1
-  exec timeout -k 2 110 "$(dirname "$0")/in_xvfb.sh" "-screen 0 2880x1800x24 -dpi 96" "$0" "$program" "$gallery"
-fi
-
-work=$(mktemp -d)
-program_pid=
-stop_program() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  program_pid=
-}
-cleanup() {
-  stop_program
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-fail() { echo "FAIL: $*"; e2e_keep "$work" hidpi; exit 1; }
-
-export HOME=$work
-unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+source "$(dirname "$0")/lib.sh"
+need Xvfb xwininfo xdotool convert compare import identify timeout
+run_in_xvfb 2880x1800x24 110 "$program" "$gallery"
 
 # Runs a program ($2) at scale $1 with an empty settings folder and takes a picture of its window
-# titled $3 into $4, once the region $5 (w x h + x + y at scale 1) shows more than one colour: the
-# first drawing has reached the screen, however slow a loaded machine makes the start. Without $5,
-# a picture taken 1.5 s after the window is on screen.
-shoot() {
-  local scale=$1 exe=$2 title=$3 out=$4 ready=${5:-} info= id rw rh rx ry drawn=
+# titled $title into $3, once the region $4 (w x h + x + y at scale 1) shows more than one colour:
+# the first drawing has reached the screen, however slow a loaded machine makes the start. Without
+# $4, a picture taken 1.5 s after the window is on screen.
+shoot_window() {
+  local scale=$1 exe=$2 out=$3 ready=${4:-} id rw rh rx ry drawn=
   export XDG_CONFIG_HOME=$work/config-$scale-$(basename "$out")
   mkdir -p "$XDG_CONFIG_HOME"
-  QT_SCALE_FACTOR=$scale "$exe" ${page:+"$page"} >"$work/out.txt" 2>&1 &
-  program_pid=$!
+  QT_SCALE_FACTOR=$scale program=$exe start_program out ${page:+"$page"}
   # The window exists (and has its name) a while before it is mapped; only a mapped one can be shot.
-  for _ in $(seq 1 300); do
-    info=$(xwininfo -name "$title" 2>/dev/null) && echo "$info" | grep -q 'Map State: IsViewable' && break
-    info=
-    sleep 0.1
-  done
-  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window $title on screen at scale $scale after 30 s"; }
-  id=$(echo "$info" | awk '/Window id:/ {print $4}')
+  wait_state IsViewable || { cat "$work/out.txt"; fail "no window $title on screen at scale $scale"; }
+  id=$(window_id)
   IFS='x+' read -r rw rh rx ry <<<"${ready:-0x0+0+0}"
   for _ in $(seq 1 40); do
     sleep 0.5
@@ -70,21 +39,17 @@ shoot() {
   done
   [ -s "$out" ] || { cat "$work/import.txt"; fail "no screenshot of the window at scale $scale"; }
   [ -n "$drawn" ] || fail "the window at scale $scale shows nothing at $ready after 20 s"
-  stop_program
+  stop_process "$program_pid"
   # The next run starts once this window has gone.
-  for _ in $(seq 1 100); do
-    xwininfo -name "$title" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window $title at scale $scale stays after its program ended"
+  wait_gone || fail "the window $title at scale $scale stays after its program ended"
 }
 
 size() { identify -format "%w %h" "$1"; }
 
 page=
 # Ready once the readout of the total physical memory is drawn.
-shoot 1 "$program" "Quorvane 95 Pro" "$work/shot1.png" 113x21+3+212
-shoot 2 "$program" "Quorvane 95 Pro" "$work/shot2.png" 113x21+3+212
+shoot_window 1 "$program" "$work/shot1.png" 113x21+3+212
+shoot_window 2 "$program" "$work/shot2.png" 113x21+3+212
 read -r w1 h1 < <(size "$work/shot1.png")
 read -r w2 h2 < <(size "$work/shot2.png")
 echo "scale 1: ${w1}x${h1}, scale 2: ${w2}x${h2}"
@@ -99,13 +64,20 @@ differing() {
   compare -metric AE "$work/$name.1.png" "$work/$name.2.png" null: 2>&1 | awk '{print int($1)}'
 }
 
+# Measures each region read (name x y w h, pixels at scale 1) with $1 and prints the count, which
+# $2 names; 1 where any count is not 0.
+each_region() {
+  local measure=$1 what=$2 name x y w h n status=0
+  while read -r name x y w h; do
+    n=$("$measure" "$name" "$x" "$y" "$w" "$h")
+    echo "$name (${w}x${h} at ${x},${y}): $n $what"
+    [ "$n" = 0 ] || status=1
+  done
+  return "$status"
+}
+
 # Regions in pixels at scale 1, from the layout in twips at 15 twips per pixel.
-status=0
-while read -r name x y w h; do
-  n=$(differing "$name" "$x" "$y" "$w" "$h")
-  echo "$name (${w}x${h} at ${x},${y}): $n pixels differ"
-  [ "$n" = 0 ] || status=1
-done <<'EOF'
+each_region differing "pixels differ" <<'EOF' || fail "the picture at scale 2 is not the one at scale 1 doubled"
 scanview-icon 324 2 36 36
 date-readout 3 294 113 21
 total-physical-readout 3 212 113 21
@@ -118,7 +90,6 @@ meter-bottom-edge 2 35 230 2
 meter-left-edge 2 15 2 22
 meter-right-edge 230 15 2 22
 EOF
-[ "$status" = 0 ] || fail "the picture at scale 2 is not the one at scale 1 doubled"
 
 # Where the figures live and change between the runs, the picture at scale 2 is still pixel art made
 # of whole 2 x 2 blocks: not smoothed, not drawn at a finer grid.
@@ -128,11 +99,7 @@ blocky() {
   convert "$work/$name.2.png" -sample 50% -sample 200% "$work/$name.blocks.png"
   compare -metric AE "$work/$name.2.png" "$work/$name.blocks.png" null: 2>&1 | awk '{print int($1)}'
 }
-while read -r name x y w h; do
-  n=$(blocky "$name" "$x" "$y" "$w" "$h")
-  echo "$name (${w}x${h} at ${x},${y}): $n pixels off the 2 x 2 grid"
-  [ "$n" = 0 ] || status=1
-done <<'EOF'
+each_region blocky "pixels off the 2 x 2 grid" <<'EOF' || fail "pixel art at scale 2 is smoothed or drawn finer"
 graph 4 323 213 80
 time-readout 119 294 113 21
 available-physical-readout 3 170 113 21
@@ -142,7 +109,6 @@ used-physical-readout 4 254 113 21
 used-virtual-readout 120 254 113 21
 used-paging-readout 236 254 124 21
 EOF
-[ "$status" = 0 ] || fail "pixel art at scale 2 is smoothed or drawn finer"
 
 # The regions are not blank: the comparison looked at real pixel art.
 colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
@@ -151,9 +117,9 @@ colours=$(convert "$work/total-physical-readout.2.png" -format "%k" info:)
 # The gallery's electronic display (its third page): its window twice the size, its running board
 # whole 2 x 2 blocks. The page sits at the window's bottom left, 4 pixels in, below the page tabs.
 if [ -n "$gallery" ]; then
-  page=3
-  shoot 1 "$gallery" "Quorvane Gallery" "$work/gallery1.png"
-  shoot 2 "$gallery" "Quorvane Gallery" "$work/gallery2.png"
+  page=3 title="Quorvane Gallery"
+  shoot_window 1 "$gallery" "$work/gallery1.png"
+  shoot_window 2 "$gallery" "$work/gallery2.png"
   read -r g1w g1h < <(size "$work/gallery1.png")
   read -r g2w g2h < <(size "$work/gallery2.png")
   echo "gallery window: ${g1w}x${g1h} at scale 1, ${g2w}x${g2h} at scale 2"
@@ -165,5 +131,5 @@ if [ -n "$gallery" ]; then
   colours=$(convert "$work/board.2.png" -format "%k" info:)
   [ "$colours" -gt 1 ] || fail "the electronic display shows nothing"
 fi
-[ -n "${QV_E2E_KEEP:-}" ] && e2e_keep "$work" hidpi
+passed=1
 echo "PASS"

@@ -9,52 +9,16 @@
 #     white; the window 364 x 407, 455 x 509 and 546 x 610, laid out at 15, 12 and 10 twips a pixel.
 #   desktop at 96 dpi with a palette this test sets: the same places in that palette's colours.
 #   in both looks and at every dpi, each of the 17 titles inside its box: no ink right of it.
-# Usage: look.sh path/to/quorvane path/to/qv_e2e_pixels. On failure the pictures stay in
-# $QV_E2E_KEEP, else in ./look-pictures; QV_E2E_KEEP_ALL=folder keeps them after a pass too.
+# Usage: look.sh path/to/quorvane path/to/qv_e2e_pixels. QV_E2E_KEEP=folder keeps the pictures
+# there; a failure keeps them anyway (see common.sh).
 set -uo pipefail
 
 program=${1:?usage: look.sh path/to/quorvane path/to/qv_e2e_pixels}
 pixels=${2:?usage: look.sh path/to/quorvane path/to/qv_e2e_pixels}
 
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xwininfo xrdb timeout; do
-    if ! command -v "$tool" >/dev/null; then
-      [ "${CI:-}" = true ] && { echo "FAIL: $tool is missing"; exit 1; }
-      echo "SKIP: $tool is missing"; exit 77
-    fi
-  done
-  export QV_E2E_INNER=1
-  # The server keeps its resources (Xft.dpi) between the runs, when no client is connected (in_xvfb.sh
-  # starts it with -noreset).
-  exec timeout -k 2 60 "$(dirname "$0")/in_xvfb.sh" "-screen 0 1280x1024x24 -dpi 96" "$0" "$program" "$pixels"
-fi
-
-work=$(mktemp -d)
-program_pid=
-failed=0
-stop_program() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-  fi
-  program_pid=
-}
-cleanup() {
-  stop_program
-  if [ "$failed" != 0 ]; then
-    keep=${QV_E2E_KEEP:-$PWD/look-pictures}
-    mkdir -p "$keep" && cp "$work"/*.png "$keep"/ 2>/dev/null && echo "pictures kept in $keep"
-  fi
-  [ -n "${QV_E2E_KEEP_ALL:-}" ] && cp "$work"/*.png "$QV_E2E_KEEP_ALL"/
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap "failed=1; exit 1" TERM INT
-fail() { failed=1; echo "FAIL: $*"; exit 1; }
-
-export HOME=$work
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-unset QUORVANE_LOOK QUORVANE_DESKTOP_PALETTE
+source "$(dirname "$0")/lib.sh"
+need Xvfb xwininfo xdotool xrdb timeout
+run_in_xvfb 1280x1024x24 60 "$program" "$pixels"
 
 # The palette the desktop look is tested with: no role shares a colour with the classic scheme.
 desktop_palette="Window=#4080C0;Button=#4080C0;Light=#E0F0FF;Midlight=#80B0E0;Dark=#204060;Mid=#305070;Shadow=#102030;Base=#FFF0D0;Text=#000000;WindowText=#000000;ButtonText=#000000"
@@ -64,47 +28,37 @@ px() { awk -v t="$1" -v p="$tpp" 'BEGIN { x = t / p; f = int(x); d = x - f;
   if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; print f }'; }
 
 status=0
-# Region checks on the run's picture; a mismatch is reported and fails the test at the end.
-expect() {
-  local what=$1; shift
-  out=$("$pixels" expect "$shot" "$@") || { echo "  $what: $* wrong"; echo "$out"; status=1; }
+# Region checks on the run's picture (qv_e2e_pixels expect or only, then what is checked); a
+# mismatch is reported and fails the test at the end.
+region() {
+  local how=$1 what=$2 out
+  shift 2
+  out=$("$pixels" "$how" "$shot" "$@") || { echo "  $what: $* wrong"; echo "$out"; status=1; }
 }
-only() {
-  local what=$1; shift
-  out=$("$pixels" only "$shot" "$@") || { echo "  $what: $* wrong"; echo "$out"; status=1; }
-}
+expect() { region expect "$@"; }
+only() { region only "$@"; }
 
 # run DPI LOOK WIDTH HEIGHT: starts the monitor at that Xft.dpi and look and takes its picture.
 run() {
-  local dpi=$1 look=$2 width=$3 height=$4 info= id
+  local dpi=$1 look=$2 width=$3 height=$4 w h
   shot=$work/$look-$dpi.png
+  # The server keeps its resources between the runs (lib.sh starts it with -noreset).
   echo "Xft.dpi: $dpi" | xrdb -nocpp -merge || fail "xrdb"
   export XDG_CONFIG_HOME=$work/config-$look-$dpi
   mkdir -p "$XDG_CONFIG_HOME"
   if [ "$look" = desktop ]; then
-    QUORVANE_LOOK=desktop QUORVANE_DESKTOP_PALETTE=$desktop_palette "$program" >"$work/out.txt" 2>&1 &
+    QUORVANE_LOOK=desktop QUORVANE_DESKTOP_PALETTE=$desktop_palette start_program out
   else
-    QUORVANE_LOOK=$look "$program" >"$work/out.txt" 2>&1 &
+    QUORVANE_LOOK=$look start_program out
   fi
-  program_pid=$!
-  for _ in $(seq 1 100); do
-    info=$(xwininfo -name "Quorvane 95 Pro" 2>/dev/null) && break
-    info=
-    sleep 0.1
-  done
-  [ -n "$info" ] || { cat "$work/out.txt"; fail "no window at $dpi dpi"; }
-  id=$(echo "$info" | awk '/Window id:/ {print $4}')
-  local w h
-  w=$(echo "$info" | awk '/Width:/ {print $2}') h=$(echo "$info" | awk '/Height:/ {print $2}')
+  wait_state IsViewable || { cat "$work/out.txt"; fail "no window at $dpi dpi"; }
+  read -r w h < <(client_size)
   echo "$look at $dpi dpi: window ${w}x${h}"
   [ "$w" = "$width" ] && [ "$h" = "$height" ] || { status=1; echo "  the window is ${w}x${h}, expected ${width}x${height}"; }
   sleep 1.5  # let the start-up drawing reach the screen
-  "$pixels" shot "$id" "$shot" || fail "no picture at $dpi dpi"
-  stop_program
-  for _ in $(seq 1 50); do
-    xwininfo -name "Quorvane 95 Pro" >/dev/null 2>&1 || break
-    sleep 0.1
-  done
+  "$pixels" shot "$(window_id)" "$shot" || fail "no picture at $dpi dpi"
+  stop_process "$program_pid"
+  wait_gone || fail "the window at $dpi dpi stays after its program ended"
 }
 
 # check: the fixed regions of the picture in colours face, shadow, highlight (white of the 3D
@@ -215,18 +169,20 @@ titles() {
 EOF2
 }
 
-run 96 classic 364 407
-tpp=15 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
-tpp=15 titles "#c0c0c0" "#000000"
-run 120 classic 455 509
-tpp=12 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
-tpp=12 titles "#c0c0c0" "#000000"
-run 144 classic 546 610
-tpp=10 check "#c0c0c0" "#808080" "#ffffff" "#000000" "#c0c0c0" "#ffffff"
-tpp=10 titles "#c0c0c0" "#000000"
-run 96 desktop 364 407
-tpp=15 check "#4080c0" "#204060" "#e0f0ff" "#102030" "#80b0e0" "#fff0d0"
-tpp=15 titles "#4080c0" "#000000"
+# A run a row: Xft.dpi, look, the window's size, twips per pixel, then the colours of face, shadow,
+# highlight, dark shadow, 3D light, window and the titles' ink. The rows come on fd 3, so nothing a
+# run starts reads them.
+while read -r dpi look width height tpp face shadow light dark midlight base ink <&3; do
+  run "$dpi" "$look" "$width" "$height"
+  check "$face" "$shadow" "$light" "$dark" "$midlight" "$base"
+  titles "$face" "$ink"
+done 3<<'EOF2'
+96 classic 364 407 15 #c0c0c0 #808080 #ffffff #000000 #c0c0c0 #ffffff #000000
+120 classic 455 509 12 #c0c0c0 #808080 #ffffff #000000 #c0c0c0 #ffffff #000000
+144 classic 546 610 10 #c0c0c0 #808080 #ffffff #000000 #c0c0c0 #ffffff #000000
+96 desktop 364 407 15 #4080c0 #204060 #e0f0ff #102030 #80b0e0 #fff0d0 #000000
+EOF2
 
 [ "$status" = 0 ] || fail "a look or a scale is not drawn as it should be"
+passed=1
 echo "PASS"

@@ -7,21 +7,13 @@ set -uo pipefail
 
 program=${1:?usage: never_lost.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool xprop trayer openbox timeout
-  run_in_xvfb 1024x768x24 110 "$program"
-fi
+need Xvfb xwininfo xdotool xprop trayer openbox timeout
+run_in_xvfb 1024x768x24 110 "$program"
 
 wm_state() { xprop -id "$(window_id)" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
-# Waits up to 8 s for the window to be on screen and not iconified.
-wait_shown() {
-  local _
-  for _ in $(seq 1 80); do
-    [ "$(map_state)" = IsViewable ] && { [ -z "$wm" ] || [ "$(wm_state)" = Normal ]; } && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# The window on screen and, under a window manager, not iconified; waited for up to 8 s.
+shown() { state_is IsViewable && { [ -z "$wm" ] || [ "$(wm_state)" = Normal ]; }; }
+wait_shown() { wait_until 8 shown; }
 
 for wm in "" openbox; do
   name=${wm:-no window manager}
@@ -32,9 +24,9 @@ for wm in "" openbox; do
   wait_state IsViewable || { cat "$work/run-${wm:-none}.txt"; fail "$name: no window"; }
 
   # The notification area goes while the window is hidden there.
-  click_twips $((4860 + 270)) $((30 + 270))
+  click_indicator
   wait_state IsUnMapped || fail "$name: the window did not go to the notification area"
-  kill "$trayer_pid"; wait "$trayer_pid" 2>/dev/null; forget_pid "$trayer_pid"
+  stop_process "$trayer_pid"
   wait_shown || { shoot "tray-gone-${wm:-none}"; fail "$name: the notification area went and the window stayed hidden"; }
   echo "$name: the notification area goes, the window comes back"
 
@@ -62,9 +54,9 @@ for wm in "" openbox; do
     xdotool click 1
     wait_shown || { shoot "icon-click-${wm}"; fail "$name: the icon did not bring the iconified window back"; }
     echo "$name: iconified, the window goes to the notification area and its icon brings it back"
-    kill "$trayer_pid"; wait "$trayer_pid" 2>/dev/null; forget_pid "$trayer_pid"
+    stop_process "$trayer_pid"
   fi
-  kill "$program_pid"; wait "$program_pid" 2>/dev/null; forget_pid "$program_pid"
+  stop_process "$program_pid"
 done
 passed=1
 echo "PASS"

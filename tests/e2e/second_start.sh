@@ -8,32 +8,17 @@ set -uo pipefail
 
 program=${1:?usage: second_start.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool dbus-daemon trayer xlogo timeout
-  run_in_xvfb 1024x768x24 150 "$program"
-fi
+need Xvfb xwininfo xdotool dbus-daemon trayer xlogo timeout
+run_in_xvfb 1024x768x24 150 "$program"
 
 start_session_bus
 
 # The monitor's windows on screen.
 shown_windows() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l; }
+windows_shown() { [ "$(shown_windows)" = "$1" ]; }
 # Waits up to 20 s for $1 windows on screen.
-wait_windows() {
-  local _
-  for _ in $(seq 1 200); do
-    [ "$(shown_windows)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Starts the program with the arguments after $1 in the background; its output goes to $work/$1.txt.
-start_copy() {
-  local name=$1
-  shift
-  "$program" "$@" >"$work/$name.txt" 2>&1 &
-  pids+=($!)
-  copy_pid=$!
-}
+wait_windows() { wait_until 20 windows_shown "$1"; }
+icon_shown() { [ -n "$(tray_icon)" ]; }
 # Runs the program to its end (15 s at most); its status is in $ran_status, its output in $work/$1.txt.
 run_to_end() {
   local name=$1
@@ -41,7 +26,6 @@ run_to_end() {
   timeout 15 "$program" "$@" >"$work/$name.txt" 2>&1
   ran_status=$?
 }
-stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; forget_pid "$1"; }
 # Whether the monitor's top-level window is above xlogo's in the X server's stacking order (the root's
 # children, top first: no window manager reparents them here).
 above_cover() {
@@ -61,24 +45,16 @@ handed_over() {
 # Hidden in the notification area, the window comes back.
 start_trayer
 printf '[Quorvane]\nStartMin=-1\n' >"$settings"
-start_copy first
-first_pid=$copy_pid
-for _ in $(seq 1 200); do
-  [ -n "$(tray_icon)" ] && break
-  sleep 0.1
-done
-[ -n "$(tray_icon)" ] || { cat "$work/first.txt"; shoot no-icon; fail "started minimized, no icon in the notification area"; }
+start_program first
+first_pid=$program_pid
+wait_until 20 icon_shown || { cat "$work/first.txt"; shoot no-icon; fail "started minimized, no icon in the notification area"; }
 [ "$(map_state)" != IsViewable ] || fail "started minimized, the window is on screen"
 run_to_end second
 handed_over second
 wait_state IsViewable || { shoot hidden; fail "the second start left the window in the notification area"; }
 kill -0 "$first_pid" 2>/dev/null || fail "the first copy ended"
 [ "$(shown_windows)" = 1 ] || fail "$(shown_windows) windows on screen, not 1"
-for _ in $(seq 1 50); do
-  [ -z "$(tray_icon)" ] && break
-  sleep 0.1
-done
-[ -z "$(tray_icon)" ] || fail "the window is back and its icon is still in the notification area"
+wait_until 5 not icon_shown || fail "the window is back and its icon is still in the notification area"
 echo "hidden: a second start ends with 0 and the window comes back, its icon gone"
 
 # On screen under another window, it comes to the front.
@@ -86,26 +62,18 @@ read -r x y < <(client_place)
 xlogo -geometry 400x200+"$x"+"$y" >/dev/null 2>&1 &
 pids+=($!)
 cover_pid=$!
-for _ in $(seq 1 100); do
-  above_cover || break
-  sleep 0.1
-done
-! above_cover || fail "the covering window did not go above the monitor's"
+wait_until 10 not above_cover || fail "the covering window did not go above the monitor's"
 run_to_end third
 handed_over third
-for _ in $(seq 1 100); do
-  above_cover && break
-  sleep 0.1
-done
-above_cover || { shoot covered; fail "the second start left the window under the one that covers it"; }
+wait_until 10 above_cover || { shoot covered; fail "the second start left the window under the one that covers it"; }
 [ "$(shown_windows)" = 1 ] || fail "$(shown_windows) windows on screen, not 1"
 echo "covered: a second start ends with 0 and the window comes to the front"
-stop "$cover_pid"
+stop_process "$cover_pid"
 
 # --new-instance runs beside it, and the first keeps the name.
 rm -f "$settings"  # not started minimized
-start_copy new --new-instance
-new_pid=$copy_pid
+start_program new --new-instance
+new_pid=$program_pid
 wait_windows 2 || { cat "$work/new.txt"; fail "--new-instance: $(shown_windows) windows on screen, not 2"; }
 run_to_end fourth
 handed_over fourth
@@ -113,17 +81,17 @@ sleep 1
 [ "$(shown_windows)" = 2 ] || fail "a start beside two copies: $(shown_windows) windows on screen, not 2"
 kill -0 "$first_pid" 2>/dev/null && kill -0 "$new_pid" 2>/dev/null || fail "a copy ended"
 echo "--new-instance: a second copy runs, and a further start still goes to the first"
-stop "$new_pid"
-stop "$first_pid"
-stop "$trayer_pid"
+stop_process "$new_pid"
+stop_process "$first_pid"
+stop_process "$trayer_pid"
 wait_windows 0 || fail "the copies left windows behind"
 
 # Two starts at once: one runs, the other hands over to it.
 rm -f "$settings"
-start_copy race-a
-a_pid=$copy_pid
-start_copy race-b
-b_pid=$copy_pid
+start_program race-a
+a_pid=$program_pid
+start_program race-b
+b_pid=$program_pid
 ended="" running=""
 for _ in $(seq 1 200); do
   if ! kill -0 "$a_pid" 2>/dev/null; then ended=$a_pid running=$b_pid; break; fi
@@ -142,28 +110,25 @@ echo "two starts at once: one runs, the other ends with 0"
 
 # A running copy that cannot answer (stopped): the next start waits its 2 s, says so and runs.
 kill -STOP "$running"
-start_copy unanswered
-unanswered_pid=$copy_pid
-for _ in $(seq 1 150); do
-  grep -q "starting another copy" "$work/unanswered.txt" && break
-  sleep 0.1
-done
+start_program unanswered
+unanswered_pid=$program_pid
+wait_until 15 grep -q "starting another copy" "$work/unanswered.txt"
 kill -CONT "$running"
 grep -q "^quorvane: the running copy did not answer in time; starting another copy$" "$work/unanswered.txt" ||
   { cat "$work/unanswered.txt"; fail "a start beside a stopped copy did not say it runs on its own"; }
 wait_windows 2 || fail "a start beside a stopped copy: $(shown_windows) windows on screen, not 2"
 echo "a running copy that does not answer: the next start says so and runs"
-stop "$unanswered_pid"
-stop "$running"
+stop_process "$unanswered_pid"
+stop_process "$running"
 wait_windows 0 || fail "the copies left their windows behind"
 
 # No session bus: every start runs, as before there was one.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-start_copy nobus-a
-nobus_a=$copy_pid
+start_program nobus-a
+nobus_a=$program_pid
 wait_windows 1 || { cat "$work/nobus-a.txt"; fail "no session bus: no window"; }
-start_copy nobus-b
-nobus_b=$copy_pid
+start_program nobus-b
+nobus_b=$program_pid
 wait_windows 2 || { cat "$work/nobus-b.txt"; fail "no session bus: $(shown_windows) windows on screen, not 2"; }
 kill -0 "$nobus_a" 2>/dev/null && kill -0 "$nobus_b" 2>/dev/null || fail "no session bus: a copy ended"
 echo "no session bus: both starts run"

@@ -7,16 +7,14 @@ set -uo pipefail
 
 program=${1:?usage: session_end.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool timeout
-  run_in_xvfb 1024x768x24 80 "$program"
-fi
+need Xvfb xwininfo xdotool timeout
+run_in_xvfb 1024x768x24 80 "$program"
 
 # Stay On Top, Start Minimized and the third graph option, by the user's clicks.
 change_options() {
-  click_twips $((3540 + 120)) $((4230 + 110))
-  click_twips $((3540 + 120)) $((4500 + 110))
-  click_twips $((3300 + 75 + 120)) $((4740 + 225 + 2 * 270 + 110))
+  click_stay_on_top
+  click_start_minimized
+  click_graph_option 3
 }
 
 for signal in TERM HUP INT; do

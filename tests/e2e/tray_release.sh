@@ -6,10 +6,8 @@ set -uo pipefail
 
 program=${1:?usage: tray_release.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool trayer timeout
-  run_in_xvfb 1024x768x24 70 "$program"
-fi
+need Xvfb xwininfo xdotool trayer timeout
+run_in_xvfb 1024x768x24 70 "$program"
 
 # Windows of the program on screen (the main window, the compact meter, the icon itself).
 shown_windows() { xdotool search --onlyvisible --class quorvane 2>/dev/null | wc -l; }
@@ -19,7 +17,7 @@ start_program run
 wait_state IsViewable || { cat "$work/run.txt"; fail "no window"; }
 
 # Left button.
-click_twips $((4860 + 270)) $((30 + 270))
+click_indicator
 wait_state IsUnMapped || fail "the indicator picture did not send the window to the notification area"
 point_at_icon || fail "no icon in the notification area"
 xdotool mousedown 1
@@ -30,7 +28,7 @@ wait_state IsViewable || fail "the left release did not bring the window back"
 echo "left: the release brings the window back, the press alone does nothing"
 
 # Right button.
-click_twips $((4860 + 270)) $((30 + 270))
+click_indicator
 wait_state IsUnMapped || fail "the window did not go to the notification area again"
 point_at_icon || fail "no icon in the notification area"
 before=$(shown_windows)

@@ -8,19 +8,12 @@ set -uo pipefail
 
 program=${1:?usage: window_size.sh path/to/quorvane}
 source "$(dirname "$0")/lib.sh"
-if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool xprop trayer openbox timeout
-  run_in_xvfb 1280x1024x24 110 "$program"
-fi
+need Xvfb xwininfo xdotool xprop trayer openbox timeout
+run_in_xvfb 1280x1024x24 110 "$program"
 
+frame_extents() { xprop -id "$(window_id)" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p'; }
+framed() { [ -n "$(frame_extents)" ]; }
 saved() { sed -n "/^\[Quorvane\]/,/^\[/s/^$1=//p" "$settings" | head -1; }
-# The client area's size: "w h".
-client_size() { xwininfo -name "$title" | awk -F': *' '/^ *Width/ {w = $2} /^ *Height/ {h = $2} END {print w, h}'; }
-stop_program() {
-  kill -TERM "$program_pid"
-  wait_end "$program_pid" || fail "the program did not end"
-  forget_pid "$program_pid"
-}
 
 start_window_manager openbox
 start_trayer
@@ -28,26 +21,21 @@ for how in shown hidden; do
   rm -f "$settings"
   start_program "$how"
   wait_state IsViewable || { cat "$work/$how.txt"; fail "$how: no window"; }
-  extents=
-  for _ in $(seq 1 50); do
-    extents=$(xprop -id "$(window_id)" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-    [ -n "$extents" ] && break
-    sleep 0.1
-  done
-  [ -n "$extents" ] || fail "$how: openbox gave the window no frame"
+  wait_until 5 framed || fail "$how: openbox gave the window no frame"
+  extents=$(frame_extents)
   IFS=', ' read -r left right top bottom <<<"$extents"
   read -r w h < <(client_size)
   if [ "$how" = hidden ]; then
-    click_twips $((4860 + 270)) $((30 + 270))
+    click_indicator
     wait_state IsUnMapped || fail "the window did not go to the notification area"
   fi
-  stop_program
+  stop_process "$program_pid"
   want_h=$(( (h + top + bottom) * 15 )) want_w=$(( (w + left + right) * 15 ))
   [ "$(saved Height)" = "$want_h" ] && [ "$(saved Width)" = "$want_w" ] ||
     fail "$how: saved Height $(saved Height), Width $(saved Width); the window was $want_h x $want_w twips with its frame"
   echo "$how: saved Height $want_h, Width $want_w (frame $extents)"
 done
-kill "$trayer_pid"; wait "$trayer_pid" 2>/dev/null; forget_pid "$trayer_pid"
+stop_process "$trayer_pid"
 
 # At scale factor 2, started afresh and again from what that start saved.
 rm -f "$settings"
@@ -59,7 +47,7 @@ for run in fresh again; do
   read -r w h < <(client_size)
   [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] ||
     { shoot "scale2-$run"; fail "scale 2, $run: the window's client area ${w}x${h} at $x,$y leaves the 1280 x 1024 screen"; }
-  stop_program
+  stop_process "$program_pid"
   echo "scale 2, $run: client area ${w}x${h} at $x,$y; saved Left $(saved Left), Top $(saved Top)"
 done
 passed=1

@@ -107,24 +107,24 @@ class OddHost : public MonitorTest, public ::testing::WithParamInterface<HostCas
 
   void expectSensibleFigures(Main& form) {
     const HostCase& c = GetParam();
-    EXPECT_EQ(MemStats[0], c.totalPhys);
-    EXPECT_EQ(MemStats[1], c.availPhys);
-    EXPECT_EQ(MemStats[4], c.totalPage);
-    EXPECT_EQ(MemStats[5], c.availPage);
-    EXPECT_GT(MemStats[2], 0) << "the address space is always known";
-    for (size_t i = 0; i < 6; ++i) EXPECT_GE(MemStats[i], 0) << "slot " << i;
+    EXPECT_EQ(state().MemStats[0], c.totalPhys);
+    EXPECT_EQ(state().MemStats[1], c.availPhys);
+    EXPECT_EQ(state().MemStats[4], c.totalPage);
+    EXPECT_EQ(state().MemStats[5], c.availPage);
+    EXPECT_GT(state().MemStats[2], 0) << "the address space is always known";
+    for (size_t i = 0; i < 6; ++i) EXPECT_GE(state().MemStats[i], 0) << "slot " << i;
     // The four meters.
     for (size_t i = 6; i < 10; ++i) {
-      EXPECT_GE(MemStats[i], 0) << "meter " << i;
-      EXPECT_LE(MemStats[i], 100) << "meter " << i;
+      EXPECT_GE(state().MemStats[i], 0) << "meter " << i;
+      EXPECT_LE(state().MemStats[i], 100) << "meter " << i;
     }
     // The total load and the physical load come from the same figures.
     if (c.totalPhys > 0) {
-      EXPECT_EQ(MemStats[6], MemStats[7]);
+      EXPECT_EQ(state().MemStats[6], state().MemStats[7]);
     }
     for (int i = 0; i < 9; ++i) EXPECT_GT(litPixels(form.Scan[i].image()), 0) << "readout " << i << " is blank";
-    EXPECT_GE(GraphY, 0);
-    EXPECT_LE(GraphY, form.picGraph1.ScaleHeight());
+    EXPECT_GE(state().GraphY, 0);
+    EXPECT_LE(state().GraphY, form.picGraph1.ScaleHeight());
     // The identification lines say something or nothing, but never a number out of nowhere.
     const std::string build = form.Label2[4].Caption(), version = form.Label2[5].Caption();
     EXPECT_TRUE(build.empty() || build.rfind("Build:", 0) == 0) << build;
@@ -147,9 +147,9 @@ TEST_P(OddHost, EveryReadoutAndMeterSaysSomethingAndTheCycleGoesOn) {
     SCOPED_TRACE("graph " + std::to_string(option));
     OptionButton* buttons[] = {&form->Option1, &form->Option2, &form->Option3, &form->Option4};
     buttons[option - 1]->setValue(true);
-    const int32_t pos = GraphPos;
+    const int32_t pos = state().GraphPos;
     ASSERT_NO_THROW(advance(3000));
-    EXPECT_EQ(GraphPos, (pos + 30) % 118) << "the graph stopped";
+    EXPECT_EQ(state().GraphPos, (pos + 30) % 118) << "the graph stopped";
     expectSensibleFigures(*form);
   }
   EXPECT_TRUE(host().messageBoxes.empty());

@@ -1,4 +1,5 @@
 #include "RobustnessSupport.h"
+#include "runtime/linux/LocalMemorySource.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -27,8 +28,8 @@ std::vector<std::string> folderEntries(const std::string& folder) {
   return names;
 }
 
-StartState startState() {
-  return {WindowTop, WindowLeft, StayOnTop, StartMinimized, ScanRate, GraphOption};
+StartState startState(const MonitorSettings& s) {
+  return {s.WindowTop, s.WindowLeft, s.StayOnTop, s.StartMinimized, s.ScanRate(), s.GraphOption};
 }
 
 std::ostream& operator<<(std::ostream& out, const StartState& s) {
@@ -36,7 +37,11 @@ std::ostream& operator<<(std::ostream& out, const StartState& s) {
              << s.startMinimized << " scan " << s.scanRate << " graph " << s.graphOption;
 }
 
-MonitorTest::MonitorTest() { setConfigHome(configFolder()); }
+MonitorTest::MonitorTest() {
+  setConfigHome(configFolder());
+  // The whole way from the machine's facts: the local source reads them through the stand-ins.
+  source = &localMemorySource();
+}
 
 MonitorTest::~MonitorTest() { main.reset(); }
 
@@ -44,7 +49,6 @@ void MonitorTest::setConfigHome(const std::string& folder) { setenv("XDG_CONFIG_
 
 Main& MonitorTest::restart() {
   main.reset();
-  resetGlobals();
   resetGraph();
   return start();
 }
@@ -58,26 +62,27 @@ void MonitorTest::unload() {
 
 void MonitorTest::expectSensibleStart(Main& form) {
   EXPECT_TRUE(host().messageBoxes.empty());
-  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(isTrue(state().MainShown));
   EXPECT_TRUE(form.Visible());
   EXPECT_TRUE(form.Timer1.Enabled());
   EXPECT_GE(form.Timer1.Interval(), 1000);
   EXPECT_LE(form.Timer1.Interval(), 60000);
-  EXPECT_GE(GraphOption, 1);
-  EXPECT_LE(GraphOption, 4);
-  EXPECT_TRUE(StayOnTop == vbTrue || StayOnTop == vbFalse) << StayOnTop;
-  EXPECT_EQ(form.Check1.Value(), isTrue(StayOnTop) ? 1 : 0);
-  EXPECT_TRUE(StartMinimized == vbTrue || StartMinimized == vbFalse) << StartMinimized;
+  EXPECT_GE(state().settings.GraphOption, 1);
+  EXPECT_LE(state().settings.GraphOption, 4);
+  const MonitorSettings& s = state().settings;
+  EXPECT_TRUE(s.StayOnTop == vbTrue || s.StayOnTop == vbFalse) << s.StayOnTop;
+  EXPECT_EQ(form.Check1.Value(), isTrue(s.StayOnTop) ? 1 : 0);
+  EXPECT_TRUE(s.StartMinimized == vbTrue || s.StartMinimized == vbFalse) << s.StartMinimized;
   // The title bar is where the user can take hold of it.
   EXPECT_GE(form.Top(), 0);
   EXPECT_LT(form.Top(), Screen::Height());
   EXPECT_GT(form.Left() + form.Width(), 0);
   EXPECT_LT(form.Left(), Screen::Width());
   // The cycle runs.
-  const int32_t pos = GraphPos;
+  const int32_t pos = state().GraphPos;
   const int calls = machine.memoryCalls;
   EXPECT_NO_THROW(advance(form.Timer1.Interval()));
-  EXPECT_EQ(GraphPos, (pos + form.Timer1.Interval() / 100) % 118);
+  EXPECT_EQ(state().GraphPos, (pos + form.Timer1.Interval() / 100) % 118);
   if (&systemFacts() == &machine) {
     EXPECT_GT(machine.memoryCalls, calls);
   }

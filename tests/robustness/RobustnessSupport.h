@@ -25,7 +25,7 @@ struct StartState {
   int16_t graphOption = 0;
   bool operator==(const StartState&) const = default;
 };
-StartState startState();
+StartState startState(const MonitorSettings& settings);
 std::ostream& operator<<(std::ostream& out, const StartState& s);
 
 // The monitor in a settings folder of its own (XDG_CONFIG_HOME points at it).

@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 // 2 seconds, the first graph, no options.
 void expectDefaults(Main& form) {
   EXPECT_EQ(form.Timer1.Interval(), 2000);
-  EXPECT_EQ(GraphOption, 1);
-  EXPECT_EQ(StayOnTop, vbFalse);
-  EXPECT_EQ(StartMinimized, vbFalse);
+  EXPECT_EQ(form.state().settings.GraphOption, 1);
+  EXPECT_EQ(form.state().settings.StayOnTop, vbFalse);
+  EXPECT_EQ(form.state().settings.StartMinimized, vbFalse);
 }
 
 // --- Folders and files that cannot be used -----------------------------------------------------------
@@ -56,7 +56,7 @@ TEST_P(UnusableSettings, StartsWithDefaultsAndSavesWithoutComplaint) {
   ASSERT_NO_THROW(form = &restart());
   expectSensibleStart(*form);
   expectDefaults(*form);
-  ScanRate = 9;  // something to save
+  state().settings.setScanRate(9);  // something to save
   unload();
   EXPECT_TRUE(host().messageBoxes.empty());
   if (keptIsFolder) {
@@ -250,7 +250,7 @@ TEST_P(FailedSave, LeavesTheOldFileWhole) {
   const StartState expected{1500, 3000, vbTrue, vbFalse, 7, 3};
 
   Main& form = restart();
-  EXPECT_EQ(startState(), expected);
+  EXPECT_EQ(startState(state().settings), expected);
   expectSensibleStart(form);
   // Changes the save would write.
   form.Move(4500, 2500);
@@ -270,7 +270,7 @@ TEST_P(FailedSave, LeavesTheOldFileWhole) {
   for (const std::string& name : folderEntries(home))
     EXPECT_TRUE(name == "Quorvane.ini" || name == "Quorvane.ini.lock" || name == "filler") << "left behind: " << name;
   // The next start-up reads the old settings.
-  EXPECT_EQ((restart(), startState()), expected);
+  EXPECT_EQ((restart(), startState(state().settings)), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,7 +298,7 @@ TEST_F(CutShort, EveryPrefixStartsAndSavesAWholeFile) {
     Main* form = nullptr;
     ASSERT_NO_THROW(form = &restart());
     expectSensibleStart(*form);
-    const StartState loaded = startState();
+    const StartState loaded = startState(state().settings);
     if (length == whole.size()) {
       EXPECT_EQ(loaded, (StartState{1500, 3000, vbTrue, vbFalse, 17, 3}));
     }
@@ -318,7 +318,7 @@ TEST_F(CutShort, EveryPrefixStartsAndSavesAWholeFile) {
     }
     EXPECT_EQ(folderEntries(configFolder()), (std::vector<std::string>{"Quorvane.ini", "Quorvane.ini.lock"}));
     restart();
-    EXPECT_EQ(startState(), loaded) << "what was saved does not read back";
+    EXPECT_EQ(startState(state().settings), loaded) << "what was saved does not read back";
   }
 }
 

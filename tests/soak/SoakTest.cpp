@@ -84,7 +84,7 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
   ASSERT_EQ(form.Timer1.Interval(), 1000);
   ASSERT_EQ(form.Timer3.Interval(), 100);
 
-  int memoryCallsBefore = machine.memoryCalls;
+  const int samplesBefore = memory.samples;
   int wraps = 0;
   int64_t steps = 0;
   size_t heapAfterHour1 = 0, residentAfterHour1 = 0;
@@ -95,14 +95,14 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
   try {
     for (int hour = 0; hour < hours; ++hour) {
       for (int64_t i = 0; i < stepsPerHour; ++i) {
-        const int32_t pos = GraphPos;
+        const int32_t pos = state().GraphPos;
         advance(100);
         ++steps;
         // Every graph step moves the position on by one, back to 0 after 117.
-        if (GraphPos != (pos + 1) % 118) {
-          FAIL() << "GraphPos went from " << pos << " to " << GraphPos << " at step " << steps;
+        if (state().GraphPos != (pos + 1) % 118) {
+          FAIL() << "GraphPos went from " << pos << " to " << state().GraphPos << " at step " << steps;
         }
-        if (GraphPos == 0) ++wraps;
+        if (state().GraphPos == 0) ++wraps;
         if (hour == 0 && steps == 300) {  // 23:59:30
           dateBefore = form.picDate.image();
           timeBefore = form.pictime.image();
@@ -123,10 +123,10 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
 
   EXPECT_EQ(steps, hours * stepsPerHour);
   EXPECT_EQ(wraps, steps / 118);
-  // A refresh every second probes the seven figures once each, the graph its load every step.
-  EXPECT_EQ(machine.memoryCalls - memoryCallsBefore, steps / 10 * 7 + steps);
+  // A refresh every second takes one sample, the graph one every step.
+  EXPECT_EQ(memory.samples - samplesBefore, steps / 10 + steps);
   EXPECT_TRUE(host().messageBoxes.empty());
-  EXPECT_TRUE(isTrue(MainShown));
+  EXPECT_TRUE(isTrue(state().MainShown));
 
   const size_t heapAtEnd = liveHeapBytes(), residentAtEnd = residentBytes();
   RecordProperty("hours", hours);
@@ -152,7 +152,6 @@ TEST_F(MonitorSoak, RunsForHoursOverMidnightAndTheMonthEnd) {
     EXPECT_TRUE(sameImage(dateNow, dateAfter)) << "same day, same date";
   }
   main.reset();
-  resetGlobals();
   resetGraph();
   Main& fresh = start();
   EXPECT_TRUE(sameImage(fresh.picDate.image(), dateNow)) << "the running window's date differs from a fresh one's";

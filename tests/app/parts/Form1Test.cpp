@@ -4,42 +4,29 @@
 #include <memory>
 
 #include "app/Form1.h"
-#include "app/Globals.h"
-#include "runtime/winapi/Win32Api.h"
+#include "app/MonitorState.h"
+#include "FixedLoadSource.h"
 #include "support/ScriptedHost.h"
 
 namespace qv {
 namespace {
 
-// A machine whose total memory load is whatever the test sets.
-class LoadWindows : public Win32Api {
- public:
-  void GlobalMemoryStatus(MEMORYSTATUS& status) override {
-    status = MEMORYSTATUS{};
-    status.dwLength = sizeof(MEMORYSTATUS);
-    status.dwMemoryLoad = static_cast<uint64_t>(load);
-  }
-  int load = 0;
-};
-
 class CompactMeter : public ::testing::Test {
  protected:
   CompactMeter() {
     guard.host().screenInfo = {800, 600, 96, 96};
-    resetGlobals();
   }
-  ~CompactMeter() override { resetGlobals(); }
 
   // Opens a fresh window at this load, as the opener does.
   void open(int load) {
-    windows.load = load;
-    meter = std::make_unique<Form1>();
+    memory.load = load;
+    meter = std::make_unique<Form1>(state, memory);
     meter->onClosed = [this] {
       ++closedCalls;
       meter.reset();
     };
     meter->Show();
-    MeterShown = vbTrue;
+    state.MeterShown = vbTrue;
   }
 
   // How many pixels of a control's place on the form have each colour.
@@ -53,8 +40,8 @@ class CompactMeter : public ::testing::Test {
   std::map<uint32_t, int> meterColours() const { return coloursAt(meter->Meter); }
 
   test::HostFixtureGuard guard;
-  LoadWindows windows;
-  ScopedWin32Api machine{windows};
+  test::FixedLoadSource memory;
+  MonitorState state;  // the opener's, which the window reads and marks
   std::unique_ptr<Form1> meter;
   int closedCalls = 0;
 };
@@ -89,7 +76,7 @@ TEST_F(CompactMeter, MeterTakesTheColourOfTheLoad) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.load);
     open(c.load);
-    EXPECT_EQ(MemStats[6], c.load);
+    EXPECT_EQ(state.MemStats[6], c.load);
     const auto colours = meterColours();
     for (uint32_t other : {red, yellow, green}) {
       if (other == c.colour) EXPECT_GT(colours.count(other) ? colours.at(other) : 0, 0);
@@ -106,15 +93,15 @@ TEST_F(CompactMeter, MeterTakesTheColourOfTheLoad) {
 TEST_F(CompactMeter, KeepsItsValueWhileOpenAndAReopenShowsTheNewLoad) {
   open(40);
   const auto before = meterColours();
-  windows.load = 95;
+  memory.load = 95;
   guard.host().virtualClock.advance(60000);
-  EXPECT_EQ(MemStats[6], 40);
+  EXPECT_EQ(state.MemStats[6], 40);
   EXPECT_EQ(meterColours(), before);
 
   meter->raiseClick();
   ASSERT_EQ(meter, nullptr);
   open(95);
-  EXPECT_EQ(MemStats[6], 95);
+  EXPECT_EQ(state.MemStats[6], 95);
   EXPECT_GT(meterColours().count(0x0000FF), 0u);
 }
 
@@ -135,7 +122,7 @@ TEST_F(CompactMeter, AClickOnAnyPartClosesAndReleasesIt) {
     if (part == TheForm) window->raiseClick();
     if (part == TheMeter) window->Meter.raiseClick();
     if (part == TheTitle) window->Label1.raiseClick();
-    EXPECT_EQ(MeterShown, vbFalse);
+    EXPECT_EQ(state.MeterShown, vbFalse);
     EXPECT_TRUE(unloaded);
     EXPECT_EQ(closedCalls, 1);
     EXPECT_EQ(meter, nullptr);
@@ -143,15 +130,15 @@ TEST_F(CompactMeter, AClickOnAnyPartClosesAndReleasesIt) {
 }
 
 TEST_F(CompactMeter, ALateClickOnAClosedWindowDoesNothing) {
-  Form1 window;
+  Form1 window(state, memory);
   int closed = 0;
   window.onClosed = [&] { ++closed; };
   window.Show();
   window.Meter.raiseClick();
-  MeterShown = vbTrue;  // a new window is open meanwhile
+  state.MeterShown = vbTrue;  // a new window is open meanwhile
   window.raiseClick();
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(MeterShown, vbTrue);
+  EXPECT_EQ(state.MeterShown, vbTrue);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "app/Form1.h"
-#include "app/Globals.h"
+#include "app/MonitorState.h"
+#include "FixedLoadSource.h"
 #include "runtime/qt/QtConvert.h"
 #include "support/ViewFixture.h"
 
@@ -28,20 +29,20 @@ class CompactMeterWindow : public test::ViewFixture {
  protected:
   CompactMeterWindow() {
     guard.host().screenInfo = {800, 600, 96, 96};
-    resetGlobals();
   }
-  ~CompactMeterWindow() override { resetGlobals(); }
 
   void open() {
-    meter = std::make_unique<Form1>();
+    meter = std::make_unique<Form1>(state, memory);
     meter->onClosed = [this] {
       ++closedCalls;
       meter.reset();  // released inside the click, as the opener does at the latest
     };
     meter->Show();
-    MeterShown = vbTrue;
+    state.MeterShown = vbTrue;
   }
 
+  test::FixedLoadSource memory;
+  MonitorState state;  // the opener's, which the window reads and marks
   std::unique_ptr<Form1> meter;
   int closedCalls = 0;
 };
@@ -105,7 +106,7 @@ TEST_F(CompactMeterWindow, AClickOnAnyPartClosesTheWindow) {
     click(target, at);
     EXPECT_EQ(closedCalls, 1);
     EXPECT_EQ(meter, nullptr);
-    EXPECT_EQ(MeterShown, vbFalse);
+    EXPECT_EQ(state.MeterShown, vbFalse);
     flushDeletes();
     EXPECT_TRUE(window.isNull());
   }

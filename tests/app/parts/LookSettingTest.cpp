@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Globals.h"
+#include "app/MonitorSettings.h"
 #include "app/LookSetting.h"
 #include "app/modSettings.h"
 #include "runtime/forms/Form.h"
@@ -23,13 +23,11 @@ class LookSettingFile : public ::testing::Test {
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_old = old;
     m_had = std::getenv("XDG_CONFIG_HOME") != nullptr;
     setenv("XDG_CONFIG_HOME", m_dir.path().toStdString().c_str(), 1);
-    resetGlobals();
     setSettingsStore(nullptr);
   }
   ~LookSettingFile() override {
     if (m_had) setenv("XDG_CONFIG_HOME", m_old.c_str(), 1);
     else unsetenv("XDG_CONFIG_HOME");
-    resetGlobals();
   }
   std::string path() const { return m_dir.path().toStdString() + "/" + SettingsFileName; }
   void write(const std::string& text) { std::ofstream(path(), std::ios::binary) << text; }
@@ -72,7 +70,7 @@ TEST_F(LookSettingFile, SavingTheWindowsSettingsKeepsTheLookSection) {
   form.setTag("Quorvane");
   form.Move(5115, 2010);
   form.setClientSize(5460, 6105);
-  SaveSettings(form);
+  SaveSettings(form, MonitorSettings{});
   const std::string text = read();
   EXPECT_EQ(text.rfind("[Look]\nDesktop=1\n", 0), 0u) << text;
   EXPECT_NE(text.find("[Quorvane]"), std::string::npos);

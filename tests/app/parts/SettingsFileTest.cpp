@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/MonitorSettings.h"
 #include "app/SettingsFileStore.h"
 #include "app/modSettings.h"
 #include "runtime/forms/Form.h"
@@ -26,13 +26,11 @@ class SettingsFile : public ::testing::Test {
     m_hadConfig = old != nullptr;
     setenv("XDG_CONFIG_HOME", m_dir.path().toStdString().c_str(), 1);
     guard.host().screenInfo = {800, 600, 96, 96};
-    resetGlobals();
     setSettingsStore(nullptr);
   }
   ~SettingsFile() override {
     if (m_hadConfig) setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
     else unsetenv("XDG_CONFIG_HOME");
-    resetGlobals();
   }
   std::string path() const { return m_dir.path().toStdString() + "/" + SettingsFileName; }
   void writeFile(const std::string& text) { std::ofstream(path(), std::ios::binary) << text; }
@@ -51,41 +49,35 @@ class SettingsFile : public ::testing::Test {
   bool m_hadConfig = false;
   test::HostFixtureGuard guard;
   test::LayoutForm form;
+  MonitorSettings settings;  // what the test loads, or saves
 };
 
 TEST_F(SettingsFile, NoFileGivesTheLayoutPositionAndZeroOptions) {
-  LoadSettings(form);
-  test::expectLoadedDefaults();
+  settings = LoadSettings(form);
+  test::expectLoadedDefaults(settings);
 }
 
 TEST_F(SettingsFile, ReadsTheLeadingIntegerOfEachValue) {
   writeFile("[Quorvane]\nTop=2010.5\nLeft=300\nOnTop=yes\nScanRate=5\nGraphOption=7\nStartMin=-1\n");
-  LoadSettings(form);
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 300);
-  EXPECT_EQ(StayOnTop, vbFalse);
-  EXPECT_EQ(ScanRate, 5);
-  EXPECT_EQ(GraphOption, 7);
-  EXPECT_EQ(StartMinimized, vbTrue);
+  EXPECT_EQ(LoadSettings(form), test::settingsOf(2010, 300, vbFalse, 5, 7, vbTrue));
 }
 
 TEST_F(SettingsFile, GarbageAndEmptyFilesGiveTheDefaults) {
   for (const char* text : {"", "\x01\x02 not a profile \xff\n=\n[\n", "Top=1\nScanRate=9\n"}) {
-    resetGlobals();
     writeFile(text);
-    LoadSettings(form);
-    EXPECT_EQ(WindowTop, 2010);
-    EXPECT_EQ(WindowLeft, 5115);
-    EXPECT_EQ(ScanRate, 0);
+    settings = LoadSettings(form);
+    EXPECT_EQ(settings.WindowTop, 2010);
+    EXPECT_EQ(settings.WindowLeft, 5115);
+    EXPECT_EQ(settings.ScanRate(), 0);
   }
 }
 
 TEST_F(SettingsFile, SaveWritesTheEightKeysInOrderAndKeepsOtherSections) {
   writeFile("[Other]\nTop=1\nName=kept as it is\n");
-  StayOnTop = vbTrue;
-  ScanRate = 5;
-  GraphOption = 4;
-  SaveSettings(form);
+  settings.StayOnTop = vbTrue;
+  settings.setScanRate(5);
+  settings.GraphOption = 4;
+  SaveSettings(form, settings);
   const std::vector<std::string> expected = {
       "[Other]",     "Top=1",         "Name=kept as it is", "[Quorvane]",    "Top=2010",   "Left=5115",
       "Height=6105", "Width=5460",    "OnTop=-1",           "ScanRate=5",    "GraphOption=4", "StartMin=0",
@@ -98,9 +90,9 @@ TEST_F(SettingsFile, AHugeFileIsReadAndKeptAroundOurSection) {
   for (int i = 0; i < 20000; ++i) text << "[Section" << i << "]\nKey=" << i << "\n";
   text << "[Quorvane]\nScanRate=7\n";
   writeFile(text.str());
-  LoadSettings(form);
-  EXPECT_EQ(ScanRate, 7);
-  SaveSettings(form);
+  settings = LoadSettings(form);
+  EXPECT_EQ(settings.ScanRate(), 7);
+  SaveSettings(form, settings);
   const auto after = lines();
   ASSERT_EQ(after.size(), 40000u + 9u);
   EXPECT_EQ(after[0], "[Section0]");
@@ -116,21 +108,20 @@ TEST_F(SettingsFile, AnUnusableFolderGoesUnnoticed) {
   const std::string blocker = m_dir.path().toStdString() + "/not-a-folder";
   std::ofstream(blocker) << "x";
   setenv("XDG_CONFIG_HOME", blocker.c_str(), 1);
-  ScanRate = 5;
-  EXPECT_NO_THROW(SaveSettings(form));
-  resetGlobals();
-  EXPECT_NO_THROW(LoadSettings(form));
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(ScanRate, 0);
+  settings.setScanRate(5);
+  EXPECT_NO_THROW(SaveSettings(form, settings));
+  EXPECT_NO_THROW(settings = LoadSettings(form));
+  EXPECT_EQ(settings.WindowTop, 2010);
+  EXPECT_EQ(settings.ScanRate(), 0);
 }
 
 TEST_F(SettingsFile, ASaveKeepsWhatAnotherProgramChangedMeanwhile) {
   writeFile("[Quorvane]\nTop=2010\nLeft=5115\nOnTop=0\nScanRate=5\nGraphOption=2\nStartMin=0\n");
-  LoadSettings(form);
+  settings = LoadSettings(form);
   // While the program runs, an editor sets the scan rate and adds a section; the user picks graph 3.
   writeFile("[Quorvane]\nTop=2010\nLeft=5115\nOnTop=0\nScanRate=30\nGraphOption=2\nStartMin=0\n[Editor]\nNote=1\n");
-  GraphOption = 3;
-  SaveSettings(form);
+  settings.GraphOption = 3;
+  SaveSettings(form, settings);
   const std::vector<std::string> expected = {"[Quorvane]", "Top=2010",     "Left=5115",  "OnTop=0",
                                              "ScanRate=30", "GraphOption=3", "StartMin=0", "Height=6105",
                                              "Width=5460", "[Editor]",      "Note=1"};
@@ -142,40 +133,29 @@ TEST_F(SettingsFile, TwoInstancesClosingKeepBothUsersChanges) {
   // Two programs with stores of their own load the same file, each user changes one option.
   SettingsFileStore first(SettingsFileName), second(SettingsFileName);
   setSettingsStore(&first);
-  LoadSettings(form);
+  settings = LoadSettings(form);
   setSettingsStore(&second);
-  LoadSettings(form);
+  settings = LoadSettings(form);
   setSettingsStore(&first);
-  ScanRate = 12;
-  GraphOption = 2;
-  SaveSettings(form);
+  settings.setScanRate(12);
+  settings.GraphOption = 2;
+  SaveSettings(form, settings);
   setSettingsStore(&second);
-  ScanRate = 5;
-  GraphOption = 4;
-  SaveSettings(form);
+  settings.setScanRate(5);
+  settings.GraphOption = 4;
+  SaveSettings(form, settings);
   setSettingsStore(nullptr);
-  resetGlobals();
-  LoadSettings(form);
-  EXPECT_EQ(ScanRate, 12);
-  EXPECT_EQ(GraphOption, 4);
+  settings = LoadSettings(form);
+  EXPECT_EQ(settings.ScanRate(), 12);
+  EXPECT_EQ(settings.GraphOption, 4);
 }
 
 TEST_F(SettingsFile, SavedSettingsReadBack) {
   form.Move(4000, 1000);
-  StayOnTop = vbTrue;
-  ScanRate = 12;
-  GraphOption = 3;
-  StartMinimized = vbTrue;
-  SaveSettings(form);
-  resetGlobals();
+  const MonitorSettings saved = test::settingsOf(1000, 4000, vbTrue, 12, 3, vbTrue);
+  SaveSettings(form, saved);
   test::LayoutForm fresh;
-  LoadSettings(fresh);
-  EXPECT_EQ(WindowTop, 1000);
-  EXPECT_EQ(WindowLeft, 4000);
-  EXPECT_EQ(StayOnTop, vbTrue);
-  EXPECT_EQ(ScanRate, 12);
-  EXPECT_EQ(GraphOption, 3);
-  EXPECT_EQ(StartMinimized, vbTrue);
+  EXPECT_EQ(LoadSettings(fresh), saved);
 }
 
 }  // namespace

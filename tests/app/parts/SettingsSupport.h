@@ -3,7 +3,9 @@
 // saved settings loads.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include <ostream>
+
+#include "app/MonitorSettings.h"
 #include "runtime/forms/Form.h"
 
 namespace qv::test {
@@ -17,14 +19,30 @@ class LayoutForm : public Form {
   }
 };
 
+// A settings value from its six figures, in the order a table of cases gives them.
+inline MonitorSettings settingsOf(int32_t top, int32_t left, VBool onTop, int64_t scanRate, int16_t graphOption,
+                                  VBool startMin) {
+  MonitorSettings s;
+  s.WindowTop = top;
+  s.WindowLeft = left;
+  s.StayOnTop = onTop;
+  s.setScanRate(scanRate);
+  s.GraphOption = graphOption;
+  s.StartMinimized = startMin;
+  return s;
+}
+
 // Nothing saved: the window stays where the layout put it (rounded to whole twips), the options are 0.
-inline void expectLoadedDefaults() {
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 5115);
-  EXPECT_EQ(StayOnTop, vbFalse);
-  EXPECT_EQ(ScanRate, 0);
-  EXPECT_EQ(GraphOption, 0);
-  EXPECT_EQ(StartMinimized, vbFalse);
+inline void expectLoadedDefaults(const MonitorSettings& settings) {
+  EXPECT_EQ(settings, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse));
 }
 
 }  // namespace qv::test
+
+namespace qv {
+// How a failed comparison prints a settings value.
+inline void PrintTo(const MonitorSettings& s, std::ostream* out) {
+  *out << "top " << s.WindowTop << " left " << s.WindowLeft << " on top " << s.StayOnTop << " scan " << s.ScanRate()
+       << " graph " << s.GraphOption << " minimized " << s.StartMinimized;
+}
+}  // namespace qv

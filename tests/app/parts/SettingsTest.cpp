@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Globals.h"
+#include "app/MonitorSettings.h"
 #include "app/modSettings.h"
 #include "runtime/forms/Form.h"
 #include "SettingsSupport.h"
@@ -13,6 +13,8 @@
 
 namespace qv {
 namespace {
+
+using test::settingsOf;
 
 // Keys of one profile file, already read as integers; writes are recorded in order.
 class MemoryStore : public ProfileStore {
@@ -37,12 +39,10 @@ class Settings : public ::testing::Test {
  protected:
   Settings() {
     guard.host().screenInfo = {800, 600, 96, 96};  // 12000 x 9000 twips
-    resetGlobals();
     setSettingsStore(&store);
   }
   ~Settings() override {
     setSettingsStore(nullptr);
-    resetGlobals();
   }
   void file(std::initializer_list<std::pair<const char*, int64_t>> keys) {
     for (const auto& [key, value] : keys) store.values[{"Quorvane", key}] = value;
@@ -51,68 +51,54 @@ class Settings : public ::testing::Test {
   test::HostFixtureGuard guard;
   MemoryStore store;
   test::LayoutForm form;
-};
-
-struct Loaded {
-  int32_t top, left;
-  VBool onTop;
-  int32_t scanRate;
-  int16_t graphOption;
-  VBool startMin;
+  MonitorSettings settings;  // what the test loads, or saves
 };
 
 TEST_F(Settings, MissingFileGivesLayoutPositionAndZeroOptions) {
   store.values[{"Other", "Top"}] = 100;  // another section's keys are not ours
-  LoadSettings(form);
-  test::expectLoadedDefaults();
+  settings = LoadSettings(form);
+  test::expectLoadedDefaults(settings);
 }
 
 TEST_F(Settings, LayoutPositionDefaultIsRounded) {
   form.Move(5115.5, 2010.5);
-  LoadSettings(form);
-  EXPECT_EQ(WindowTop, 2010);
-  EXPECT_EQ(WindowLeft, 5116);
+  settings = LoadSettings(form);
+  EXPECT_EQ(settings.WindowTop, 2010);
+  EXPECT_EQ(settings.WindowLeft, 5116);
 }
 
 TEST_F(Settings, ValuesAreReadOrBroughtIntoRange) {
   struct Case {
     const char* what;
     std::vector<std::pair<const char*, int64_t>> keys;
-    Loaded expected;
+    MonitorSettings expected;
   };
   const std::vector<Case> cases = {
       {"a saved run", {{"Top", 300}, {"Left", 450}, {"OnTop", -1}, {"ScanRate", 5}, {"GraphOption", 4}, {"StartMin", -1}},
-       {300, 450, vbTrue, 5, 4, vbTrue}},
-      {"graph choice outside 1 to 4 is kept", {{"GraphOption", 7}}, {2010, 5115, vbFalse, 0, 7, vbFalse}},
-      {"graph choice beyond 16 bits", {{"GraphOption", 70000}}, {2010, 5115, vbFalse, 0, 32767, vbFalse}},
-      {"scan rate 0 is left for start-up", {{"ScanRate", 0}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"negative scan rate", {{"ScanRate", -3}}, {2010, 5115, vbFalse, 1, 0, vbFalse}},
-      {"scan rate above 60", {{"ScanRate", 61}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
-      {"scan rate beyond 32 bits", {{"ScanRate", 5000000000LL}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
-      {"scan rate bounds", {{"ScanRate", 60}}, {2010, 5115, vbFalse, 60, 0, vbFalse}},
-      {"non-zero flags read as true", {{"OnTop", 1}, {"StartMin", 65536}}, {2010, 5115, vbTrue, 0, 0, vbTrue}},
-      {"position beyond 16 bits, off screen", {{"Top", 40000}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"right of the screen", {{"Top", 100}, {"Left", 20000}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"above the screen", {{"Top", -2000}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"title bar under the bottom edge", {{"Top", 8900}, {"Left", 100}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"title bar just holdable at the bottom", {{"Top", 8800}, {"Left", 100}}, {8800, 100, vbFalse, 0, 0, vbFalse}},
-      {"too little left of the left edge", {{"Top", 100}, {"Left", -5000}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
-      {"a grip left at the left edge", {{"Top", 100}, {"Left", -4900}}, {100, -4900, vbFalse, 0, 0, vbFalse}},
-      {"a grip left at the right edge", {{"Top", 100}, {"Left", 11500}}, {100, 11500, vbFalse, 0, 0, vbFalse}},
-      {"too little at the right edge", {{"Top", 100}, {"Left", 11550}}, {2010, 5115, vbFalse, 0, 0, vbFalse}},
+       settingsOf(300, 450, vbTrue, 5, 4, vbTrue)},
+      {"graph choice outside 1 to 4 is kept", {{"GraphOption", 7}}, settingsOf(2010, 5115, vbFalse, 0, 7, vbFalse)},
+      {"graph choice beyond 16 bits", {{"GraphOption", 70000}}, settingsOf(2010, 5115, vbFalse, 0, 32767, vbFalse)},
+      {"scan rate 0 is left for start-up", {{"ScanRate", 0}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"negative scan rate", {{"ScanRate", -3}}, settingsOf(2010, 5115, vbFalse, 1, 0, vbFalse)},
+      {"scan rate above 60", {{"ScanRate", 61}}, settingsOf(2010, 5115, vbFalse, 60, 0, vbFalse)},
+      {"scan rate beyond 32 bits", {{"ScanRate", 5000000000LL}}, settingsOf(2010, 5115, vbFalse, 60, 0, vbFalse)},
+      {"scan rate bounds", {{"ScanRate", 60}}, settingsOf(2010, 5115, vbFalse, 60, 0, vbFalse)},
+      {"non-zero flags read as true", {{"OnTop", 1}, {"StartMin", 65536}}, settingsOf(2010, 5115, vbTrue, 0, 0, vbTrue)},
+      {"position beyond 16 bits, off screen", {{"Top", 40000}, {"Left", 100}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"right of the screen", {{"Top", 100}, {"Left", 20000}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"above the screen", {{"Top", -2000}, {"Left", 100}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"title bar under the bottom edge", {{"Top", 8900}, {"Left", 100}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"title bar just holdable at the bottom", {{"Top", 8800}, {"Left", 100}}, settingsOf(8800, 100, vbFalse, 0, 0, vbFalse)},
+      {"too little left of the left edge", {{"Top", 100}, {"Left", -5000}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
+      {"a grip left at the left edge", {{"Top", 100}, {"Left", -4900}}, settingsOf(100, -4900, vbFalse, 0, 0, vbFalse)},
+      {"a grip left at the right edge", {{"Top", 100}, {"Left", 11500}}, settingsOf(100, 11500, vbFalse, 0, 0, vbFalse)},
+      {"too little at the right edge", {{"Top", 100}, {"Left", 11550}}, settingsOf(2010, 5115, vbFalse, 0, 0, vbFalse)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    resetGlobals();
     store.values.clear();
     for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
-    LoadSettings(form);
-    EXPECT_EQ(WindowTop, c.expected.top);
-    EXPECT_EQ(WindowLeft, c.expected.left);
-    EXPECT_EQ(StayOnTop, c.expected.onTop);
-    EXPECT_EQ(ScanRate, c.expected.scanRate);
-    EXPECT_EQ(GraphOption, c.expected.graphOption);
-    EXPECT_EQ(StartMinimized, c.expected.startMin);
+    EXPECT_EQ(LoadSettings(form), c.expected);
   }
 }
 
@@ -138,12 +124,11 @@ TEST_F(Settings, PositionsAreWhole32BitTwipsCheckedOnEveryMonitor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetGlobals();
     store.values.clear();
     file({{"Top", c.top}, {"Left", c.left}});
-    LoadSettings(form);
-    EXPECT_EQ(WindowLeft, c.kept ? c.left : 5115);
-    EXPECT_EQ(WindowTop, c.kept ? c.top : 2010);
+    settings = LoadSettings(form);
+    EXPECT_EQ(settings.WindowLeft, c.kept ? c.left : 5115);
+    EXPECT_EQ(settings.WindowTop, c.kept ? c.top : 2010);
   }
 }
 
@@ -172,22 +157,21 @@ TEST_F(Settings, TheLayoutPlaceIsBroughtOntoAScreenTooSmallForIt) {
     SCOPED_TRACE(c.what);
     guard.host().screenInfo = {c.screen.width, c.screen.height, 96, 96};
     guard.host().screenRects = {c.screen};
-    resetGlobals();
     store.values.clear();
     for (const auto& [key, value] : c.keys) store.values[{"Quorvane", key}] = value;
-    LoadSettings(form);
-    EXPECT_EQ(WindowLeft, c.left);
-    EXPECT_EQ(WindowTop, c.top);
+    settings = LoadSettings(form);
+    EXPECT_EQ(settings.WindowLeft, c.left);
+    EXPECT_EQ(settings.WindowTop, c.top);
   }
 }
 
 TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
   form.Move(5115.5, -30);
-  StayOnTop = vbTrue;
-  ScanRate = 5;
-  GraphOption = 4;
-  StartMinimized = vbFalse;
-  SaveSettings(form);
+  settings.StayOnTop = vbTrue;
+  settings.setScanRate(5);
+  settings.GraphOption = 4;
+  settings.StartMinimized = vbFalse;
+  SaveSettings(form, settings);
   using W = std::tuple<std::string, std::string, std::string>;
   const std::vector<W> expected = {
       {"Quorvane", "Top", "-30"},      {"Quorvane", "Left", "5116"},  {"Quorvane", "Height", "6105"},
@@ -200,9 +184,9 @@ TEST_F(Settings, SaveWritesTheEightKeysInOrderAsShortestText) {
 TEST_F(Settings, SectionIsTheFormsTag) {
   form.setTag("Elsewhere");
   store.values[{"Elsewhere", "ScanRate"}] = 9;
-  LoadSettings(form);
-  EXPECT_EQ(ScanRate, 9);
-  SaveSettings(form);
+  settings = LoadSettings(form);
+  EXPECT_EQ(settings.ScanRate(), 9);
+  SaveSettings(form, settings);
   ASSERT_EQ(store.writes.size(), 8u);
   for (const auto& w : store.writes) EXPECT_EQ(std::get<0>(w), "Elsewhere");
 }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/ExtraOptions.h"
-#include "app/Globals.h"
+#include "app/MonitorSettings.h"
 #include "app/modSettings.h"
 #include "runtime/forms/Form.h"
 #include "runtime/winapi/Profile.h"
@@ -35,14 +35,14 @@ int main(int argc, char** argv) {
   form.setTag("Quorvane");
   form.Move(5115, 2010);
   form.setClientSize(5460, 6105);
-  qv::resetGlobals();
+  qv::MonitorSettings settings;
   qv::ExtraOptions extras;
   {
     const qv::StoreBatch load(qv::settingsStore());
-    qv::LoadSettings(form);
+    settings = qv::LoadSettings(form);
     extras = qv::loadExtraOptions(qv::settingsStore());
   }
-  form.Move(qv::WindowLeft, qv::WindowTop);
+  form.Move(settings.WindowLeft, settings.WindowTop);
 
   std::string go;
   for (int i = 2; i < argc; ++i) {
@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
     if (equals == std::string::npos) return 2;
     const std::string key = arg.substr(0, equals);
     const long value = std::strtol(arg.c_str() + equals + 1, nullptr, 10);
-    if (key == "ScanRate") qv::ScanRate = static_cast<int32_t>(value);
-    else if (key == "GraphOption") qv::GraphOption = static_cast<int16_t>(value);
-    else if (key == "OnTop") qv::StayOnTop = static_cast<qv::VBool>(value);
-    else if (key == "StartMin") qv::StartMinimized = static_cast<qv::VBool>(value);
+    if (key == "ScanRate") settings.setScanRate(value);
+    else if (key == "GraphOption") settings.GraphOption = static_cast<int16_t>(value);
+    else if (key == "OnTop") settings.StayOnTop = static_cast<qv::VBool>(value);
+    else if (key == "StartMin") settings.StartMinimized = static_cast<qv::VBool>(value);
     else if (key == "Top") form.Move(form.Left(), static_cast<double>(value));
     else if (key == "LiveIcon") extras.liveIcon = value != 0;
     else return 2;
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     while (::access(go.c_str(), F_OK) != 0) ::usleep(200);
   {
     const qv::StoreBatch save(qv::settingsStore());
-    qv::SaveSettings(form);
+    qv::SaveSettings(form, settings);
     qv::saveExtraOptions(qv::settingsStore(), extras);
   }
   return 0;

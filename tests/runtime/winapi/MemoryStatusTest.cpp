@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 
 #include "support/FakeSystemFacts.h"
-#include "runtime/forms/Dispatch.h"
 #include "runtime/winapi/Kernel32.h"
 #include "runtime/linux/LinuxSystemFacts.h"
+#include "runtime/linux/LocalMemorySource.h"
 #include "runtime/linux/ProcMemory.h"
 
 namespace qv {
@@ -250,64 +251,58 @@ TEST_F(ProcFixture, EveryCallReadsTheFilesAfresh) {
   EXPECT_EQ(second.dwMemoryLoad, 75u);
 }
 
-// One timer dispatch reads the files once: a change within it shows at the next dispatch. A dispatch
-// nested in another (a modal loop in a handler) reads for itself, and so does the outer one after it.
-TEST_F(ProcFixture, ADispatchReadsTheFilesOnceAndTheNextAfresh) {
-  writeMeminfo(meminfo("1000", "500", "0", "0"));
-  writeStatm("100 0 0 0 0 0 0\n");
-  std::vector<uint64_t> available, mapped;
-  auto note = [&](const MEMORYSTATUS& s) {
-    available.push_back(s.dwAvailPhys / KiB);
-    mapped.push_back(s.dwTotalVirtual - s.dwAvailVirtual);
-  };
-  const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
-  {
-    DispatchScope tick;
-    note(status());
-    writeMeminfo(meminfo("1000", "250", "0", "0"));
-    writeStatm("200 0 0 0 0 0 0\n");
-    note(status());
-    {
-      DispatchScope inner;
-      note(status());
-      writeMeminfo(meminfo("1000", "125", "0", "0"));
-    }
-    note(status());
-  }
-  {
-    DispatchScope tick;
-    writeMeminfo(meminfo("1000", "100", "0", "0"));
-    note(status());
-  }
-  EXPECT_EQ(available, (std::vector<uint64_t>{500, 500, 250, 125, 100}));
-  EXPECT_EQ(mapped, (std::vector<uint64_t>{100 * page, 100 * page, 200 * page, 200 * page, 200 * page}));
-  // Outside any dispatch, every call reads afresh.
-  writeMeminfo(meminfo("1000", "50", "0", "0"));
-  EXPECT_EQ(status().dwAvailPhys, 50 * KiB);
-  writeMeminfo(meminfo("1000", "40", "0", "0"));
-  EXPECT_EQ(status().dwAvailPhys, 40 * KiB);
+// Each sample asks the machine once, whatever it is asked for; the record is one sample too.
+TEST_F(MemoryStatusOnFacts, EachSampleAsksTheMachineOnce) {
+  LocalMemorySource source;
+  source.sample(SampleScope::System);
+  source.sample(SampleScope::SystemAndProcess);
+  MEMORYSTATUS status;
+  GlobalMemoryStatus(status);
+  EXPECT_EQ(machine.facts->memoryCalls, 3);
 }
 
-// The system-wide record leaves statm unread: a dispatch that asks for it first and for the whole
-// record after sees the process's size as it was at the later call.
-TEST_F(ProcFixture, TheSystemWideRecordReadsOnlyMeminfo) {
+// A sample of the system's figures reads meminfo alone and leaves the process's figures out; one of
+// both reads statm too, afresh.
+TEST_F(ProcFixture, ASampleOfTheSystemLeavesTheProcessOut) {
   writeMeminfo(meminfo("1000", "500", "300", "100"));
   writeStatm("100 0 0 0 0 0 0\n");
   const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
-  DispatchScope tick;
-  MEMORYSTATUS system;
-  GlobalMemoryStatusSystemOnly(system);
-  EXPECT_EQ(system.dwAvailPhys, 500 * KiB);
-  EXPECT_EQ(system.dwMemoryLoad, 50u);
-  EXPECT_EQ(system.dwAvailPageFile, 100 * KiB);
-  EXPECT_EQ(system.dwTotalVirtual, 0u);
-  EXPECT_EQ(system.dwAvailVirtual, 0u);
-  writeMeminfo(meminfo("1000", "250", "300", "100"));
+  LocalMemorySource source;
+  const MemorySample system = source.sample(SampleScope::System);
+  EXPECT_EQ(system.availPhys, 500 * KiB);
+  EXPECT_EQ(system.memoryLoad, 50u);
+  EXPECT_EQ(system.availPageFile, 100 * KiB);
+  EXPECT_FALSE(system.totalVirtual || system.availVirtual);
   writeStatm("300 0 0 0 0 0 0\n");
-  MEMORYSTATUS whole;
-  GlobalMemoryStatus(whole);
-  EXPECT_EQ(whole.dwAvailPhys, 500 * KiB);  // meminfo was read in this dispatch already
-  EXPECT_EQ(whole.dwTotalVirtual - whole.dwAvailVirtual, 300 * page);  // statm was not
+  const MemorySample whole = source.sample(SampleScope::SystemAndProcess);
+  ASSERT_TRUE(whole.totalVirtual && whole.availVirtual);
+  EXPECT_EQ(*whole.totalVirtual - *whole.availVirtual, 300 * page);
+}
+
+// What the host reports becomes a sample: free figures at most their totals, the load only where
+// physical memory has both, the free address space 0 at the least, a missing figure empty.
+TEST(SampleOfFacts, KeepsFreeWithinTotalAndSaysWhatIsMissing) {
+  constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
+  struct Case {
+    const char* what;
+    MemoryFacts facts;
+    MemorySample sample;
+  } cases[] = {
+      {"every figure", {1000, 250, 400, 100, 300, 4000},
+       {1000, 250, 400, 100, 4000, 3700, 75}},
+      {"more free than there is", {1000, 2000, 400, 500, 5000, 4000},
+       {1000, 1000, 400, 400, 4000, 0, 0}},
+      {"nothing given but the address space", {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                              std::nullopt, 4000},
+       {std::nullopt, std::nullopt, std::nullopt, std::nullopt, 4000, std::nullopt, std::nullopt}},
+      {"a free figure without its total", {std::nullopt, 500, std::nullopt, 7, std::nullopt, 0},
+       {std::nullopt, 0, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt}},
+      {"the largest figures", {max, max - 1, max, max, max, max}, {max, max - 1, max, max, max, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(sampleOf(c.facts), c.sample);
+  }
 }
 
 TEST(RealProc, GivesAConsistentRecord) {

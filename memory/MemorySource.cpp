@@ -1,0 +1,7 @@
+#include "memory/MemorySource.h"
+
+namespace qv {
+
+MemorySource::~MemorySource() = default;
+
+}  // namespace qv
