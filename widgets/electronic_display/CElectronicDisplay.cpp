@@ -88,6 +88,7 @@ void CElectronicDisplay::setCaption(const std::string& text) {
   mnCharColumn = 0;
   msCaption = text;
   m_cells = toAnsi(text);
+  m_stripReady = false;
   StartDisplay();
 }
 
@@ -153,6 +154,7 @@ void CElectronicDisplay::setShowGrid(VBool value) {
 
 void CElectronicDisplay::setEffect(int16_t code) {
   mnEffect = code;
+  m_stripReady = false;
   if (startsAtOnce(code)) StartDisplay();
 }
 

@@ -129,6 +129,7 @@ class QV_EXPORT CElectronicDisplay : public Object, public std::enable_shared_fr
   int16_t mnColumns = 0;                           // mlWidth / 3, dot columns across the container
   VBool mb3DBorder = vbFalse;                      // the container has a fixed single 3D border
   int32_t mlOffset = 0;                            // x offset between strip and container in a transition
+  bool m_stripReady = false;                       // the strip holds the caption for the current effect
   int32_t mlTextLeft = 0;                          // x of the first text cell on the strip
   int32_t mlTextRight = 0;                         // x just right of the last text cell on the strip
 

@@ -221,9 +221,13 @@ constexpr std::array<TransitionRule, 32> transitionRules = {{
 void CElectronicDisplay::TransitionStep(int16_t p) {
   if (!moContainer) return;
   const TransitionRule& rule = transitionRules[static_cast<size_t>(mnEffect - electronic_display::firstTransition)];
-  if (rule.usesStrip && p == 1) {
+  // A run composes the strip at its first step; a step asked for directly (Animate with a later
+  // count) before any first step since the caption or effect changed composes it too, or it would
+  // copy whatever the strip held before: the work form's blank picture or another caption.
+  if (rule.usesStrip && (p == 1 || !m_stripReady)) {
     PrepareStrip();
     mlOffset = isTrue(mb3DBorder) ? rule.offset3D : rule.offsetOther;
+    m_stripReady = true;
   }
   const TransitionFrame frame(*this, p);
   if (rule.ends(frame)) {

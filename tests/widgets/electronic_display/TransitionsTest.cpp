@@ -254,3 +254,33 @@ TEST(ElectronicDisplayTransitions, RunOnTheTimerEndsWithTheNotice) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A step asked for directly, with no first step since the caption was set, still copies the caption
+// from a composed strip: every pixel it draws is a lit dot, a dark dot or a grid mark of the
+// display's colours, never the blank white of a strip nobody composed.
+TEST(ElectronicDisplayTransitions, ALaterStepAskedForFirstCopiesTheComposedStrip) {
+  for (int16_t code = 2; code <= 33; ++code) {
+    for (int p : {2, 5, 17}) {
+      Transition t;
+      t.display->setForeColor(0x55FF7A);
+      t.display->setBackColor(0x7A7A7A);
+      const uint32_t grid = (0xC0C0C0 & 0x55FF7A) | (~0xC0C0C0u & 0xFFFFFF & 0x7A7A7A);
+      t.start(code);
+      t.display->Animate(static_cast<int16_t>(p));
+      const Surface& image = t.board();
+      int stray = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const uint32_t px = image.pixel(x, y) & 0xFFFFFF;
+          if (px != 0x55FF7A && px != 0x7A7A7A && px != grid) ++stray;
+        }
+      EXPECT_EQ(stray, 0) << "effect " << code << ", step " << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
