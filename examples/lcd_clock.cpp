@@ -1,4 +1,5 @@
-// A desk clock: a green seven-segment readout that shows the time, its colons blinking.
+// A desk clock: a green seven-segment readout that shows the time, its colons blinking on the
+// readout's own timer.
 // Run with --quit-after MS to close it after that many milliseconds.
 #include <QApplication>
 #include <QTime>
@@ -16,11 +17,12 @@ int main(int argc, char** argv) {
   auto* clock = new qv::LcdReadout;
   clock->setForegroundColor(Qt::green);
   clock->setAlignment(Qt::AlignHCenter);
+  clock->setDigitCount(7);  // six digits and two colons
   clock->setBlinkColon(true);
   clock->setShowUnlitSegments(true);
   layout->addWidget(clock);
 
-  auto tick = [clock] { clock->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP"))); };
+  auto tick = [clock] { clock->display(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); };
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, clock, tick);
   timer.start(1000);

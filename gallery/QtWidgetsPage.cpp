@@ -21,6 +21,7 @@ QtWidgetsPage::QtWidgetsPage(QWidget* parent)
 
   m_clock->setForegroundColor(QColor(0, 255, 0));
   m_clock->setAlignment(Qt::AlignHCenter);
+  m_clock->setDigitCount(7);  // hh:mm:ss
   m_clock->setBlinkColon(true);
   m_clock->setFitToWidth(true);
   m_clock->setFixedHeight(50);

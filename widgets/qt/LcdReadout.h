@@ -1,15 +1,36 @@
 #pragma once
 // qv::LcdReadout: a seven-segment LCD readout as an ordinary Qt widget, drawn by qv::CLCD (the same
-// pixels as the readout of a form). Its cells fill the widget's height; the text is laid out by the
-// alignment, and with fitToWidth narrower cells are used where the text would not fit.
+// pixels as the readout of a form), with the numeric face Qt programs know from a digit display.
 //
-//   auto* clock = new qv::LcdReadout;
-//   clock->setForegroundColor(Qt::green);
-//   clock->setText("12:34:56 PM");
-//   layout->addWidget(clock);
+//   auto* counter = new qv::LcdReadout;
+//   counter->setDigitCount(8);
+//   counter->display(1234567);                // or display(3.25), display("12:34")
+//   connect(counter, &qv::LcdReadout::overflow, ...);
+//   layout->addWidget(counter);
 //
-// Digits, "-", " ", "A" and "P" take a wide cell, ".", ":" and "," a narrow one; other characters
-// are skipped. Blinking and flashing advance one phase with each text set.
+// Cells. Digits (of any script), "-", " ", A, P and the letters b, C, d, E, F, o, r take a wide cell
+// of 14 x 25 pixels; ".", ":" and "," a narrow one of 5 x 25. The readout lays out room for
+// digitCount wide cells; its size hint is that room, whatever the content, so layouts do not move.
+// The picture is drawn at the largest whole factor that fits the widget (crisp on any screen scaled
+// by a whole factor), shrunk as a whole when even the natural size does not fit, and placed by the
+// alignment and centred vertically.
+//
+// Overflow. A text wider than the room is still drawn whole, never cut: with fitToWidth its cells
+// narrow into the room (height kept), otherwise the whole picture widens and shrinks to fit. Either
+// way overflow() is emitted. NaN and infinities, and in hex, octal or binary mode a number that is
+// not a whole 64-bit value, show "Error" and emit overflow().
+//
+// Bad values are refused: a setter given a value outside its documented range warns (qWarning)
+// and keeps the value in force, which its getter goes on returning. A text with a character that
+// has no cell is refused the same way.
+//
+// Colours. foregroundColor (red by default) and backgroundColor (black) are the LCD's own and do
+// not follow the palette, by design: a readout looks the same in every style. The whole widget
+// shows backgroundColor. Disabled, the segments are drawn half-way between the two colours. The
+// alignment follows the layout direction (Qt::AlignAbsolute keeps it as given). There is no font.
+//
+// Blinking and flashing run on the readout's own half-second timer, only while it is visible:
+// colons (blinkColon) or every cell (flashDigits) alternate between lit and unlit or blank.
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -21,25 +42,44 @@ namespace qv {
 
 class QV_EXPORT LcdReadout : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString text READ text WRITE setText)
-  Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor)
-  Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
-  Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
-  Q_PROPERTY(bool showUnlitSegments READ showUnlitSegments WRITE setShowUnlitSegments)
-  Q_PROPERTY(bool blinkColon READ blinkColon WRITE setBlinkColon)
-  Q_PROPERTY(bool flashDigits READ flashDigits WRITE setFlashDigits)
-  Q_PROPERTY(bool fitToWidth READ fitToWidth WRITE setFitToWidth)
+  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+  Q_PROPERTY(double value READ value WRITE display NOTIFY valueChanged)
+  Q_PROPERTY(int digitCount READ digitCount WRITE setDigitCount NOTIFY digitCountChanged)
+  Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
+  Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor NOTIFY foregroundColorChanged)
+  Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged)
+  Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment NOTIFY alignmentChanged)
+  Q_PROPERTY(bool showUnlitSegments READ showUnlitSegments WRITE setShowUnlitSegments NOTIFY showUnlitSegmentsChanged)
+  Q_PROPERTY(bool blinkColon READ blinkColon WRITE setBlinkColon NOTIFY blinkColonChanged)
+  Q_PROPERTY(bool flashDigits READ flashDigits WRITE setFlashDigits NOTIFY flashDigitsChanged)
+  Q_PROPERTY(bool fitToWidth READ fitToWidth WRITE setFitToWidth NOTIFY fitToWidthChanged)
 
  public:
+  // The base numbers are shown in.
+  enum Mode { Hex, Dec, Oct, Bin };
+  Q_ENUM(Mode)
+
   explicit LcdReadout(QWidget* parent = nullptr);
   ~LcdReadout() override;
 
+  // The text as last given (by setText or a display call); a number is shown in the form display
+  // chose for it.
   QString text() const;
+  // The number last displayed; NaN after a text that is not a number.
+  double value() const;
+  // How many wide cells the readout makes room for: 1 to 99, 5 by default.
+  int digitCount() const;
+  void setDigitCount(int count);
+  // Dec by default; applies to the next display of a number.
+  Mode mode() const;
+  void setMode(Mode mode);
+  // Any valid colour (its alpha is ignored).
   QColor foregroundColor() const;
   void setForegroundColor(const QColor& color);
   QColor backgroundColor() const;
   void setBackgroundColor(const QColor& color);
-  // Qt::AlignLeft, Qt::AlignRight (the default) or Qt::AlignHCenter; the vertical part is ignored.
+  // Qt::AlignLeft, Qt::AlignRight (the default) or Qt::AlignHCenter, with or without
+  // Qt::AlignAbsolute; the vertical part is ignored (the picture is centred vertically).
   Qt::Alignment alignment() const;
   void setAlignment(Qt::Alignment alignment);
   bool showUnlitSegments() const;
@@ -48,19 +88,46 @@ class QV_EXPORT LcdReadout : public QWidget {
   void setBlinkColon(bool blink);
   bool flashDigits() const;
   void setFlashDigits(bool flash);
+  // How a text wider than digitCount cells is drawn: narrower cells (true) or a smaller picture.
   bool fitToWidth() const;
   void setFitToWidth(bool fit);
 
-  // The text's cells at the natural height of 25 pixels.
+  // The room for digitCount wide cells at the natural height of 25 pixels.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
- public slots:
+ public Q_SLOTS:
+  // Shows a text; one with a character that has no cell is refused.
   void setText(const QString& text);
+  // The same as setText; a number in the text keeps its value (an exponent "e+06" is shown "E6").
+  void display(const QString& text);
+  // An integer in the current mode's base.
+  void display(int number);
+  // In decimal, the most significant digits (up to digitCount) whose form fits the room, in
+  // exponent form ("1E21", "1E-7") where 'g' formatting gives one; in the other bases a whole
+  // number in that base.
+  void display(double number);
+
+ Q_SIGNALS:
+  // The text, or number, just given is wider than digitCount cells, or cannot be shown as a number.
+  void overflow();
+  void textChanged(const QString& text);
+  void valueChanged(double value);
+  void digitCountChanged(int count);
+  void modeChanged(qv::LcdReadout::Mode mode);
+  void foregroundColorChanged(const QColor& color);
+  void backgroundColorChanged(const QColor& color);
+  void alignmentChanged(Qt::Alignment alignment);
+  void showUnlitSegmentsChanged(bool show);
+  void blinkColonChanged(bool blink);
+  void flashDigitsChanged(bool flash);
+  void fitToWidthChanged(bool fit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct Private;

@@ -1,10 +1,13 @@
 // The Qt-native widgets in an ordinary layout: each must show exactly the pixels its display class
-// draws into a picture box of the same size, at the scale factor the program runs with (every
-// pixel a sharp square block of device pixels). Exits 0 when all three match.
+// draws into a picture box of the same size (the readout: the box of its room at the natural cell
+// height, scaled by a whole factor), at the scale factor the program runs with (every pixel a
+// sharp square block of device pixels; at scale 2 the reference is the scale-1 picture with each
+// pixel a 2 x 2 block). Exits 0 when all three match.
 #include <QApplication>
 #include <QImage>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +16,7 @@
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Label.h"
 #include "runtime/forms/PictureBox.h"
+#include "runtime/pixels/Surface.h"
 #include "widgets/effects3d/C3D.h"
 #include "widgets/electronic_display/CElectronicDisplay.h"
 #include "widgets/lcd/CLCD.h"
@@ -98,14 +102,23 @@ int main(int argc, char** argv) {
   }
 
   {
-    Reference ref(lcd->width(), lcd->height());
+    // The class draws the room for five cells at their natural height; the widget shows that
+    // picture at the largest whole factor that fits, centred, on the background colour.
+    const int roomWidth = 5 * 14 + 1;
+    Reference ref(roomWidth, 25);
     qv::CLCD readout;
     readout.setForeColor(qv::rgb(0, 255, 0));
     readout.setAlignment(2);
-    readout.setAutoSize(1);
+    readout.setAutoSize(2);
     readout.setContainer(&ref.box);
     readout.setCaption("12:34");
-    expectSame("LcdReadout", *lcd, ref.box.image());
+    const int factor = std::max(1, std::min(lcd->width() / roomWidth, lcd->height() / 25));
+    const int left = (lcd->width() - roomWidth * factor) / 2, top = (lcd->height() - 25 * factor) / 2;
+    qv::Surface expected(lcd->width(), lcd->height(), ref.box.image().pixel(0, 0));
+    for (int y = 0; y < 25 * factor; ++y)
+      for (int x = 0; x < roomWidth * factor; ++x)
+        expected.setPixel(left + x, top + y, ref.box.image().pixel(x / factor, y / factor));
+    expectSame("LcdReadout", *lcd, expected);
   }
   {
     Reference ref(board->width() / 3 * 3, 28);

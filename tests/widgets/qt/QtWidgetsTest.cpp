@@ -1,7 +1,7 @@
 // The Qt-native widgets on the scripted host's virtual clock: the board's finish notice arrives as
-// the finished() signal, the readout's size hint follows its text, and the widgets follow their
-// sizes. Pixel identity with the display classes is checked against the installed tree
-// (tests/install).
+// the finished() signal, the readout's alignment keeps its values, and the board and meter follow
+// their sizes (the readout's own cases are in LcdReadoutTest). Pixel identity with the display
+// classes is checked against the installed tree (tests/install).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -49,21 +49,6 @@ TEST_F(QtWidgetsTest, BoardKeepsWholeDotColumnsAndItsHeight) {
   EXPECT_EQ(board.sizeHint().height(), 28);
 }
 
-TEST_F(QtWidgetsTest, ReadoutSizeHintCountsWideAndNarrowCells) {
-  LcdReadout lcd;
-  lcd.setText(QStringLiteral("88"));
-  const int two = lcd.sizeHint().width();
-  lcd.setText(QStringLiteral("88:88"));
-  const int five = lcd.sizeHint().width();
-  lcd.setText(QStringLiteral("88x"));  // skipped characters take no cell
-  EXPECT_EQ(lcd.sizeHint().width(), two);
-  // Four wide cells and a narrow one against two wide cells: the colon is narrower than a digit.
-  const int wide = (two - 1) / 2, narrow = (five - 1) - 4 * wide;
-  EXPECT_GT(narrow, 0);
-  EXPECT_LT(narrow, wide);
-  EXPECT_EQ(lcd.sizeHint().height(), 25);
-}
-
 TEST_F(QtWidgetsTest, ReadoutAlignmentMapsToTheClassValues) {
   LcdReadout lcd;
   EXPECT_EQ(lcd.alignment(), Qt::AlignRight);
@@ -71,29 +56,6 @@ TEST_F(QtWidgetsTest, ReadoutAlignmentMapsToTheClassValues) {
     lcd.setAlignment(a | Qt::AlignVCenter);
     EXPECT_EQ(lcd.alignment(), a);
   }
-}
-
-TEST_F(QtWidgetsTest, ReadoutDrawsItsSegmentsAcrossTheHeightItIsGiven) {
-  LcdReadout lcd;
-  lcd.setForegroundColor(QColor(255, 0, 0));
-  lcd.setText(QStringLiteral("8"));
-  auto litRows = [&] {
-    const QImage shot = lcd.grab().toImage();
-    int first = -1, last = -1;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x)
-        if (QColor(shot.pixel(x, y)) == QColor(255, 0, 0)) {
-          if (first < 0) first = y;
-          last = y;
-        }
-    return last - first;
-  };
-  lcd.resize(40, 25);
-  const int small = litRows();
-  lcd.resize(80, 50);
-  const int big = litRows();
-  EXPECT_GT(small, 15);
-  EXPECT_GT(big, small * 3 / 2);
 }
 
 TEST_F(QtWidgetsTest, MeterClampsAndSignalsItsValue) {
