@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QXmlStreamReader>
 
+#include "SampleWidgets.h"
 #include "support/ScriptedHost.h"
 #include "ui_DesignerForm.h"
 #include "widgets/qt/designer/DesignerPlugin.h"
@@ -84,13 +85,10 @@ TEST_F(DesignerFormTest, CompiledFormDrawsItsWidgetsSettings) {
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
 
-  LcdReadout readout;
-  readout.setText(QStringLiteral("12:34"));
-  MessageBoard board;
-  board.setEffect(MessageBoard::Still);
-  board.setText(QStringLiteral("Hello"));
-  PercentMeter meter;
-  meter.setValue(50);
+  test::SampleWidgets coded(50);
+  LcdReadout& readout = coded.readout;
+  MessageBoard& board = coded.board;
+  PercentMeter& meter = coded.meter;
   const struct {
     QWidget* compiled;
     QWidget* coded;

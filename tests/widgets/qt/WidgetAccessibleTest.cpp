@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 
+#include "SampleWidgets.h"
 #include "support/ScriptedHost.h"
 #include "widgets/qt/LcdReadout.h"
 #include "widgets/qt/MessageBoard.h"
@@ -20,13 +21,10 @@ class WidgetAccessibleTest : public ::testing::Test {
 };
 
 TEST_F(WidgetAccessibleTest, EachWidgetHasTheStockRoleNameAndValue) {
-  LcdReadout readout;
-  readout.setText(QStringLiteral("12:34"));
-  MessageBoard board;
-  board.setEffect(MessageBoard::Still);
-  board.setText(QStringLiteral("Hello"));
-  PercentMeter meter;
-  meter.setValue(40);
+  test::SampleWidgets widgets(40);
+  LcdReadout& readout = widgets.readout;
+  MessageBoard& board = widgets.board;
+  PercentMeter& meter = widgets.meter;
   struct Case {
     QWidget* widget;
     QAccessible::Role role;
