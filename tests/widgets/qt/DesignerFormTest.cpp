@@ -86,9 +86,7 @@ TEST_F(DesignerFormTest, CompiledFormDrawsItsWidgetsSettings) {
   window.show();
 
   test::SampleWidgets coded(50);
-  LcdReadout& readout = coded.readout;
-  MessageBoard& board = coded.board;
-  PercentMeter& meter = coded.meter;
+  auto& [readout, board, meter] = coded;
   const struct {
     QWidget* compiled;
     QWidget* coded;

@@ -22,9 +22,7 @@ class WidgetAccessibleTest : public ::testing::Test {
 
 TEST_F(WidgetAccessibleTest, EachWidgetHasTheStockRoleNameAndValue) {
   test::SampleWidgets widgets(40);
-  LcdReadout& readout = widgets.readout;
-  MessageBoard& board = widgets.board;
-  PercentMeter& meter = widgets.meter;
+  auto& [readout, board, meter] = widgets;
   struct Case {
     QWidget* widget;
     QAccessible::Role role;
