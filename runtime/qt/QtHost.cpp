@@ -92,6 +92,8 @@ void QtHost::setTopmost(Form& form, bool topmost) {
 
 std::unique_ptr<FormView> QtHost::createView(Form& form) { return std::make_unique<QtFormView>(form); }
 
-void QtHost::quit() { QCoreApplication::quit(); }
+// Qt's quit first asks every window to close and gives up when one refuses, as a form's window does
+// (its form decides); a program that quits is ending, and its other windows go with it.
+void QtHost::quit() { QCoreApplication::exit(0); }
 
 }  // namespace qv

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The notification-area icon on an XEmbed tray (trayer) acts when the button comes up: a left press
 # alone leaves the window hidden and the release brings it back; a right press alone opens nothing
-# and the release opens the compact meter.
+# and the release opens the compact meter, which a SIGTERM then does not keep from ending.
 set -uo pipefail
 
 program=${1:?usage: tray_release.sh path/to/quorvane}
@@ -44,5 +44,9 @@ done
 [ -n "$opened" ] || fail "the right release did not open the compact meter"
 [ "$(map_state)" = IsUnMapped ] || fail "the right release brought the main window back"
 echo "right: the release opens the compact meter, the press alone does nothing"
+
+# A signal ends the program with the compact meter open, as the end of a session does.
+stop_process "$program_pid"
+echo "a SIGTERM ends the program with the compact meter open"
 passed=1
 echo "PASS"

@@ -324,5 +324,30 @@ TEST(QtHostTest, TakesTheScreenFromThePrimaryScreenAndMakesQtViews) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+
+// Quitting ends the program's loop at once, even while a window on screen refuses to close (its
+// form's Unload cancels): the program is ending, and the other windows go with it.
+TEST(QtHostTest, QuitEndsTheLoopWhileAWindowRefusesToClose) {
+  struct Stubborn : Form {
+    Stubborn() : Form("Stubborn") {}
+    void Form_Unload(int16_t& cancel) override { cancel = 1; }
+  };
+  QtHost host;
+  setHost(&host);
+  {
+    Stubborn form;
+    form.setClientSize(300, 300);
+    form.Show();
+    ASSERT_NE(form.view(), nullptr);
+    QTimer::singleShot(0, [] { desktop().quit(); });
+    // Should the quit be refused, the loop ends with another code after a while.
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+  }
+  setHost(nullptr);
+  resetSystemPalette();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace qv::test
