@@ -11,8 +11,7 @@ set -uo pipefail
 program=${1:?usage: accessibility.sh path/to/quorvane}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-launcher=/usr/libexec/at-spi-bus-launcher
-registry=/usr/libexec/at-spi2-registryd
+source "$here/atspi_bus.sh"
 python=/usr/bin/python3
 # The mount namespace keeps the root's propagation (a chroot's root may be no mount point, which
 # unshare's default needs); the inner run makes /proc private before it mounts anything there. Where
@@ -21,9 +20,8 @@ namespace=(--mount --propagation unchanged)
 [ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
-  need Xvfb xwininfo xdotool dbus-daemon dbus-send timeout unshare mount "$launcher" "$registry" "$python"
-  "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
-    need "python3-gi with gir1.2-atspi-2.0"
+  need Xvfb xwininfo xdotool timeout unshare mount "${atspi_tools[@]}"
+  need_atspi_python
   if ! unshare "${namespace[@]}" true 2>/dev/null; then
     [ "${CI:-}" = true ] && { echo "FAIL: no mount namespace for the fixture /proc/meminfo"; exit 1; }
     echo "SKIP: this user cannot make a mount namespace for the fixture /proc/meminfo"
@@ -59,30 +57,7 @@ cmp -s "$work/meminfo" /proc/meminfo || fail "/proc/meminfo is not the fixture"
 address_space_kib=8388608
 
 # A session bus of the test's own, with the accessibility bus launcher and the registry on it.
-start_session_bus
-unset AT_SPI_BUS_ADDRESS
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-pids+=($!)
-launcher_pid=$!
-a11y_bus=
-for _ in $(seq 1 100); do
-  a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null |
-    tr -d ' ')
-  [ -n "$a11y_bus" ] && break
-  sleep 0.1
-done
-[ -n "$a11y_bus" ] || { cat "$work/launcher.log"; fail "the accessibility bus did not start"; }
-# The launcher's own bus daemon is its child; it goes with the launcher, and by its id if not.
-for pid in $(cat /proc/"$launcher_pid"/task/*/children 2>/dev/null); do pids+=("$pid"); done
-"$registry" >"$work/registry.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do
-  dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true' && break
-  sleep 0.1
-done
-dbus-send --bus="$a11y_bus" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-  string:org.a11y.atspi.Registry 2>/dev/null | grep -q 'boolean true' || { cat "$work/registry.log"; fail "no registry"; }
+start_accessibility_bus
 
 # A scan every minute: the figures stay those of the start while the tree is read.
 printf '[Quorvane]\nScanRate=60\nGraphOption=1\n' >"$settings"
