@@ -6,6 +6,7 @@
 #include "WidgetAccessible.h"
 #include "WidgetHost.h"
 #include "runtime/forms/App.h"
+#include "runtime/forms/Dialogs.h"
 #include "runtime/qt/ClientPaint.h"
 #include "runtime/qt/QtImage.h"
 
@@ -61,6 +62,11 @@ void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surf
 }
 
 void guarded(const char* what, const std::function<void()>& call) {
+  // The display classes report misuse with a message box; from a widget that is a warning, whatever
+  // host the program installed for its forms. The widgets' host fills in its roles first, so that
+  // what the scope puts back afterwards is what the program is to keep.
+  ensureHost();
+  const ScopedDialogs warnings(warningDialogs());
   try {
     call();
   } catch (const std::exception& e) {

@@ -35,8 +35,9 @@ class HiddenForm : public Form {
 // becomes a sharp block; the rest of the widget is filled with fill.
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill);
 
-// Runs a call into the runtime from a Qt setter or event; a runtime error it raises is reported
-// as a warning and goes no further, so none reaches Qt's event loop.
+// Runs a call into the runtime from a Qt setter or event, under the widgets' warning dialogs (so a
+// message box of a display class is a qWarning); a runtime error it raises is reported as a warning
+// and goes no further, so none reaches Qt's event loop.
 void guarded(const char* what, const std::function<void()>& call);
 
 // A runtime colour (0x00BBGGRR, system colours resolved) as a Qt colour and back.

@@ -11,6 +11,7 @@
 
 #include "HiddenForm.h"
 #include "LcdCells.h"
+#include "SettingRange.h"
 #include "runtime/forms/Timer.h"
 #include "runtime/qt/QtImage.h"
 #include "widgets/lcd/CLCD.h"
@@ -183,7 +184,8 @@ void LcdReadout::setText(const QString& text) {
   QString bad;
   const std::optional<qtw::ReadoutCells> cells = qtw::readoutCells(text, &bad);
   if (!cells) {
-    qWarning("LcdReadout::setText: \"%s\" refused, no cell for \"%s\"", qUtf8Printable(text), qUtf8Printable(bad));
+    qWarning("LcdReadout::setText: \"%s\" is refused, no cell for \"%s\"; the text in force stays",
+             qUtf8Printable(text), qUtf8Printable(bad));
     return;
   }
   bool number = false;
@@ -198,7 +200,8 @@ void LcdReadout::display(const QString& text) {
   QString bad;
   const std::optional<qtw::ReadoutCells> cells = qtw::readoutCells(shown, &bad);
   if (!cells) {
-    qWarning("LcdReadout::display: \"%s\" refused, no cell for \"%s\"", qUtf8Printable(text), qUtf8Printable(bad));
+    qWarning("LcdReadout::display: \"%s\" is refused, no cell for \"%s\"; the text in force stays",
+             qUtf8Printable(text), qUtf8Printable(bad));
     return;
   }
   d->show(*this, {text, *cells, number ? v : std::numeric_limits<double>::quiet_NaN(), false});
@@ -232,10 +235,7 @@ void LcdReadout::display(double number) {
 int LcdReadout::digitCount() const { return d->digitCount; }
 
 void LcdReadout::setDigitCount(int count) {
-  if (count < 1 || count > maxDigitCount) {
-    qWarning("LcdReadout::setDigitCount: %d refused, 1 to %d; %d stays", count, maxDigitCount, d->digitCount);
-    return;
-  }
+  count = qtw::clampedSetting("LcdReadout::setDigitCount", count, 1, maxDigitCount);
   if (count == d->digitCount) return;
   d->digitCount = count;
   qtw::guarded("LcdReadout::setDigitCount", [&] { d->redraw(*this); });
@@ -247,10 +247,7 @@ void LcdReadout::setDigitCount(int count) {
 LcdReadout::Mode LcdReadout::mode() const { return d->mode; }
 
 void LcdReadout::setMode(Mode mode) {
-  if (mode != Hex && mode != Dec && mode != Oct && mode != Bin) {
-    qWarning("LcdReadout::setMode: %d refused; %d stays", static_cast<int>(mode), static_cast<int>(d->mode));
-    return;
-  }
+  mode = static_cast<Mode>(qtw::clampedSetting("LcdReadout::setMode", mode, Hex, Bin));
   if (mode == d->mode) return;
   d->mode = mode;
   Q_EMIT modeChanged(mode);
@@ -259,10 +256,7 @@ void LcdReadout::setMode(Mode mode) {
 QColor LcdReadout::foregroundColor() const { return d->foreground; }
 
 void LcdReadout::setForegroundColor(const QColor& color) {
-  if (!color.isValid()) {
-    qWarning("LcdReadout::setForegroundColor: an invalid colour refused");
-    return;
-  }
+  if (!qtw::acceptedColor("LcdReadout::setForegroundColor", color)) return;
   const QColor opaque = color.toRgb();
   const QColor rgbOnly(opaque.red(), opaque.green(), opaque.blue());
   if (rgbOnly == d->foreground) return;
@@ -275,10 +269,7 @@ void LcdReadout::setForegroundColor(const QColor& color) {
 QColor LcdReadout::backgroundColor() const { return d->background; }
 
 void LcdReadout::setBackgroundColor(const QColor& color) {
-  if (!color.isValid()) {
-    qWarning("LcdReadout::setBackgroundColor: an invalid colour refused");
-    return;
-  }
+  if (!qtw::acceptedColor("LcdReadout::setBackgroundColor", color)) return;
   const QColor opaque = color.toRgb();
   const QColor rgbOnly(opaque.red(), opaque.green(), opaque.blue());
   if (rgbOnly == d->background) return;
@@ -293,7 +284,9 @@ Qt::Alignment LcdReadout::alignment() const { return d->alignment; }
 void LcdReadout::setAlignment(Qt::Alignment alignment) {
   const Qt::Alignment horizontal = alignment & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
   if (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight && horizontal != Qt::AlignHCenter) {
-    qWarning("LcdReadout::setAlignment: 0x%x refused; left, right or centred", static_cast<unsigned>(alignment));
+    // No nearest alignment to one that names none, or two, of the three places.
+    qWarning("LcdReadout::setAlignment: 0x%x is refused, left, right or centred; the alignment in force stays",
+             static_cast<unsigned>(alignment));
     return;
   }
   const Qt::Alignment kept = horizontal | (alignment & Qt::AlignAbsolute);

@@ -75,6 +75,7 @@ void MessageBoard::setText(const QString& text) {
 QColor MessageBoard::foregroundColor() const { return qtw::toColor(d->display->ForeColor()); }
 
 void MessageBoard::setForegroundColor(const QColor& color) {
+  if (!qtw::acceptedColor("MessageBoard::setForegroundColor", color)) return;
   if (color.toRgb() == foregroundColor()) return;
   qtw::guarded("MessageBoard::setForegroundColor", [&] {
     d->rearm();
@@ -86,6 +87,7 @@ void MessageBoard::setForegroundColor(const QColor& color) {
 QColor MessageBoard::backgroundColor() const { return qtw::toColor(d->display->BackColor()); }
 
 void MessageBoard::setBackgroundColor(const QColor& color) {
+  if (!qtw::acceptedColor("MessageBoard::setBackgroundColor", color)) return;
   if (color.toRgb() == backgroundColor()) return;
   qtw::guarded("MessageBoard::setBackgroundColor", [&] {
     d->rearm();

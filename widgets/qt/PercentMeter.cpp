@@ -74,6 +74,7 @@ void PercentMeter::setValue(int value) {
 QColor PercentMeter::fillColor() const { return qtw::toColor(d->meter.FillColor()); }
 
 void PercentMeter::setFillColor(const QColor& color) {
+  if (!qtw::acceptedColor("PercentMeter::setFillColor", color)) return;
   if (color.toRgb() == fillColor()) return;
   d->meter.setFillColor(qtw::fromColor(color));
   qtw::guarded("PercentMeter::setFillColor", [&] { d->draw(); });

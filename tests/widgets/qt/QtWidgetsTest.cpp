@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "runtime/qt/QtText.h"
+#include "widgets/qt/WidgetHost.h"
 #include "support/ScriptedHost.h"
 #include "widgets/qt/LcdReadout.h"
 #include "widgets/qt/MessageBoard.h"
@@ -98,7 +99,7 @@ TEST(QtWidgetsHost, FillsInOnlyTheRolesNobodyInstalled) {
   }
   EXPECT_EQ(&clock(), &virtualClock);
   EXPECT_NE(dynamic_cast<QtTextRole*>(&textRole()), nullptr);
-  EXPECT_FALSE(anyInstalled(setDialogs)) << "dialogs stay headless";
+  EXPECT_EQ(&dialogs(), &qtw::warningDialogs()) << "message boxes become warnings";
 }
 
 }  // namespace
