@@ -8,12 +8,13 @@
 // the growth of the heap in use (mallinfo2) from an empty shown window to one holding the widgets,
 // shown and painted. Both are per widget. Prints a table and the ratios ours / stock.
 //
-//   bench_widget_cost [SECONDS_PER_PHASE] [ROUNDS]        (defaults 2 and 3)
+//   bench_widget_cost [SECONDS_PER_PHASE] [ROUNDS] [readout|meter|board]
+// (defaults 2 seconds, 3 rounds, all three comparisons).
 #include <malloc.h>
 #include <time.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLCDNumber>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widgets/qt/LcdReadout.h"
@@ -45,11 +47,18 @@ long heapInUse() {
   return static_cast<long>(mallinfo2().uordblks);
 }
 
-// Lets the event loop run (timers, paints) for the given milliseconds.
+// Lets the event loop run (timers, paints) for the given milliseconds, sleeping while it waits.
 void runFor(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The offscreen platform says at every layout that it keeps no size hints; nothing else is dropped.
+QtMessageHandler standardHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.contains(QLatin1String("propagateSizeHints"))) return;
+  standardHandler(type, context, text);
 }
 
 // The least a marquee needs: the text drawn once into a pixmap, shown through a window that moves 3
@@ -177,6 +186,7 @@ void compare(const Comparison& c, int ms, int rounds) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  standardHandler = qInstallMessageHandler(quietHandler);
   const int ms = argc > 1 ? std::max(200, std::atoi(argv[1]) * 1000) : 2000;
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   const QString sentence = QStringLiteral("Memory in use 1234 MB of 8192 MB, swap 12 MB");
@@ -214,6 +224,10 @@ int main(int argc, char** argv) {
        nullptr},
       {"pixmap scroller", [sentence](int) { return new PixmapScroller(sentence); }, nullptr}};
 
-  for (const Comparison* c : {&readouts, &meters, &boards}) compare(*c, ms, rounds);
+  const std::string only = argc > 3 ? argv[3] : "";
+  const std::pair<const char*, const Comparison*> comparisons[] = {
+      {"readout", &readouts}, {"meter", &meters}, {"board", &boards}};
+  for (const auto& [name, comparison] : comparisons)
+    if (only.empty() || only == name) compare(*comparison, ms, rounds);
   return 0;
 }

@@ -43,7 +43,8 @@ frmElectronicDisplay::frmElectronicDisplay()
   setBorderStyle(vbBSNone);
   setShowInTaskbar(false);
   setScaleMode(vbPixels);
-  setClientSize(5280, 2640);
+  // The form is never shown and nothing draws on it, only on its two pictures, which have pixels of
+  // their own: its client area stays empty rather than holding 352 x 176 pixels nobody reads.
   setUpTimer(timNotify, 1000);
   setUpPicture(picDisplay, 0, 144, 345, 28);
   setUpTimer(timPause, 1000);

@@ -10,7 +10,6 @@
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Dialogs.h"
-#include "runtime/pixels/Recolor.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/winapi/Gdi32.h"
 #include "widgets/lcd/GlyphStrip.h"
@@ -183,7 +182,10 @@ void CLCD::setFitToContainer(VBool rbFit) { m_fitToContainer = rbFit; }
 
 CLCD::CellLayout CLCD::layout() const { return {isTrue(mbLayoutValid), mnCellHeight, mnWideWidth, mnNarrowWidth}; }
 
-const Surface& CLCD::recoloredStrip() const { return moDigits->picSource.image(); }
+const Surface& CLCD::recoloredStrip() const {
+  static const Surface none;  // before the first binding there is no strip
+  return m_strip ? m_strip->picSource.image() : none;
+}
 
 void CLCD::captionSet(const std::string& text) {
   if (!containerAlive()) {
@@ -202,17 +204,14 @@ void CLCD::captionSet(const std::string& text) {
 // ---------------------------------------------------------------------------------------------
 // Rendering.
 
-// Recolours the strip into picSource: black becomes BackColor, white ForeColor, and the grey dots
-// a dim ForeColor.
+// Takes the strip recoloured for the colours: black becomes BackColor, white ForeColor, and the
+// grey dots a dim ForeColor.
 void CLCD::ColorizeGlyphs() {
   if (!containerAlive()) return;
-  // Binding erases the box in every case; the strip is recoloured only for new colours.
+  // Binding erases the box in every case; the strip is taken anew only for new colours.
   moContainer->setBackColor(BackColor());
-  if (m_stripColored && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
-  PictureBox& source = moDigits.loaded().picSource;
-  recolorMask(lcd::glyphStripPicture()->image(), source.image(), ForeColor(), BackColor());
-  source.pixelsChanged();
-  m_stripColored = true;
+  if (m_strip && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
+  m_strip = lcd::sharedStrip(ForeColor(), BackColor());
   m_stripFore = mlForeColor;
   m_stripBack = mlBackColor;
 }
@@ -349,7 +348,7 @@ void CLCD::DrawNarrowCell(int16_t index) {
 // rightwards for left and centred text, leftwards for right-aligned text.
 void CLCD::drawCell(int sourceX, int sourceWidth, int16_t width) {
   HDC target = moContainer->hDC();
-  HDC source = moDigits->picSource.hDC();
+  HDC source = m_strip->picSource.hDC();
   switch (mnAlignment) {
     case 0:
     case 2:

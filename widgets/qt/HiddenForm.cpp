@@ -36,10 +36,11 @@ Form& prepared(Form& form, QWidget& widget) {
 }
 }  // namespace
 
-HiddenForm::HiddenForm(QWidget& widget)
+HiddenForm::HiddenForm(QWidget& widget, Canvas canvas)
     : Form("frmQtWidget"),
       box((prepared(*this, widget), add<PictureBox>("picSurface"))),
-      label(add<Label>("lblSurface")) {
+      label(add<Label>("lblSurface")),
+      m_canvas(canvas) {
   setBorderStyle(vbBSNone);
   box.setBorderStyle(0);
   box.setAutoRedraw(true);
@@ -50,8 +51,10 @@ void HiddenForm::setPixelSize(int width, int height) {
   m_width = std::max(width, 0);
   m_height = std::max(height, 0);
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
-  setClientSize(m_width * tx, m_height * ty);
-  box.place(0, 0, m_width * tx, m_height * ty);
+  // The widget shows one surface; a second of the same size would be memory for nothing.
+  const bool onForm = m_canvas == Canvas::Form;
+  setClientSize(onForm ? m_width * tx : 0, onForm ? m_height * ty : 0);
+  box.place(0, 0, onForm ? 0 : m_width * tx, onForm ? 0 : m_height * ty);
   label.place(0, 0, m_width * tx, m_height * ty);
 }
 

@@ -15,9 +15,12 @@ namespace qv::qtw {
 
 class HiddenForm : public Form {
  public:
-  explicit HiddenForm(QWidget& widget);
+  // Which surface the display class draws on: the box (the readout, the board) or the form itself
+  // (the meter, round its label). Only that one is given pixels; the other stays empty.
+  enum class Canvas { Box, Form };
+  explicit HiddenForm(QWidget& widget, Canvas canvas = Canvas::Box);
 
-  // The form's client area and the box that covers it (no border), in pixels.
+  // The form's client area, and the box and label that cover it (no border), in pixels.
   void setPixelSize(int width, int height);
   int pixelWidth() const { return m_width; }
   int pixelHeight() const { return m_height; }
@@ -26,6 +29,7 @@ class HiddenForm : public Form {
   Label& label;  // covers the client area too; the percent meter paints in its place
 
  private:
+  Canvas m_canvas;
   int m_width = 0;
   int m_height = 0;
 };

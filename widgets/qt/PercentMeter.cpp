@@ -13,7 +13,7 @@
 namespace qv {
 
 struct PercentMeter::Private {
-  explicit Private(QWidget& widget) : widget(widget), form(widget) { meter.setShowPercent(vbFalse); }
+  explicit Private(QWidget& widget) : widget(widget), form(widget, qtw::HiddenForm::Canvas::Form) { meter.setShowPercent(vbFalse); }
   // The meter paints on its label's form, as on a program's form, one pixel outside the label; so
   // the label sits one pixel inside the form's client area.
   // A disabled meter draws its bar in the palette's disabled shadow, as a disabled control greys.
