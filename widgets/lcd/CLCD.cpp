@@ -13,6 +13,7 @@
 #include "runtime/forms/PictureBox.h"
 #include "runtime/winapi/Gdi32.h"
 #include "widgets/lcd/GlyphStrip.h"
+#include "runtime/forms/WorkForm.h"
 #include "widgets/lcd/WorkForms.h"
 
 namespace qv {
@@ -169,7 +170,9 @@ void CLCD::SelectForeColor() { pickColor(ForeColor(), &CLCD::setForeColor); }
 
 // Both pickers: the dialog opens on the current colour; a cancelled dialog returns it unchanged.
 void CLCD::pickColor(OLE_COLOR current, void (CLCD::*apply)(OLE_COLOR)) {
-  const OLE_COLOR chosen = moDigits.loaded().CommonDialog1.pickColor(current);
+  // The dialog's hidden form lives for the pick alone: the object keeps nothing on it between picks.
+  WorkForm<lcd::frmDigits> digits;
+  const OLE_COLOR chosen = digits.loaded().CommonDialog1.pickColor(current);
   if (chosen == current) return;
   (this->*apply)(chosen);
   const std::string text = msCaption;

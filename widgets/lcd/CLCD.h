@@ -148,7 +148,6 @@ class QV_EXPORT CLCD {
   VBool mbFlashDigits = vbFalse;  // value of FlashDigits
   int32_t mlForeColor = 255;      // value of ForeColor
   int32_t mlBackColor = 0;        // value of BackColor
-  WorkForm<lcd::frmDigits> moDigits;  // this object's own hidden form with its strip
   PictureBox* moContainer = nullptr;  // the bound container
 
   // The bound box's window handle. A box that went with its form leaves the handle unregistered

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden forms of the LCD readout. They are never shown.
 //
-// frmDigits: one per CLCD object, holding the colour dialog both pickers share (CommonDialog1).
+// frmDigits: the colour dialog both pickers of a CLCD object use (CommonDialog1), made for a pick.
 // frmStrip: a recoloured glyph strip (picSource), one per pair of colours in use, shared by every
 // CLCD object drawing in those colours: a strip is 45 KB, and a program's readouts mostly share
 // their colours.

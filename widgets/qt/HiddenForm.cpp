@@ -39,12 +39,12 @@ Form& prepared(Form& form, QWidget& widget) {
 HiddenForm::HiddenForm(QWidget& widget, Canvas canvas)
     : Form("frmQtWidget"),
       box((prepared(*this, widget), add<PictureBox>("picSurface"))),
-      label(add<Label>("lblSurface")),
+      label(canvas == Canvas::Form ? &add<Label>("lblSurface") : nullptr),
       m_canvas(canvas) {
   setBorderStyle(vbBSNone);
   box.setBorderStyle(0);
   box.setAutoRedraw(true);
-  label.setVisible(false);
+  if (label) label->setVisible(false);
 }
 
 void HiddenForm::setPixelSize(int width, int height) {
@@ -55,7 +55,7 @@ void HiddenForm::setPixelSize(int width, int height) {
   const bool onForm = m_canvas == Canvas::Form;
   setClientSize(onForm ? m_width * tx : 0, onForm ? m_height * ty : 0);
   box.place(0, 0, onForm ? 0 : m_width * tx, onForm ? 0 : m_height * ty);
-  label.place(0, 0, m_width * tx, m_height * ty);
+  if (label) label->place(0, 0, m_width * tx, m_height * ty);
 }
 
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill) {

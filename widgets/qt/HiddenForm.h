@@ -26,7 +26,7 @@ class HiddenForm : public Form {
   int pixelHeight() const { return m_height; }
 
   PictureBox& box;
-  Label& label;  // covers the client area too; the percent meter paints in its place
+  Label* label;  // on a Form canvas only: covers the client area, the percent meter paints round it
 
  private:
   Canvas m_canvas;

@@ -23,13 +23,22 @@ namespace {
 constexpr int defaultDigitCount = 5, maxDigitCount = 99, phaseInterval = 500;
 const QString errorText = QStringLiteral("Error");
 
-// The hidden form with the timer that drives the blink and flash phases.
+// The hidden form with the timer that drives the blink and flash phases, made when something first
+// blinks or flashes: most readouts never do, and a timer with its Qt timer is a large part of one.
 struct ReadoutForm : qtw::HiddenForm {
-  explicit ReadoutForm(QWidget& widget) : HiddenForm(widget), tmrPhase(add<Timer>("tmrPhase")) {
-    tmrPhase.setInterval(phaseInterval);
-    tmrPhase.setEnabled(false);
+  explicit ReadoutForm(QWidget& widget) : HiddenForm(widget) {}
+  bool phaseRuns() const { return tmrPhase && tmrPhase->Enabled(); }
+  void runPhase(bool run, const std::function<void()>& onPhase) {
+    if (run == phaseRuns()) return;
+    if (!tmrPhase) {
+      tmrPhase = &add<Timer>("tmrPhase");
+      tmrPhase->setEnabled(false);
+      tmrPhase->setInterval(phaseInterval);
+      tmrPhase->onTimer = onPhase;
+    }
+    tmrPhase->setEnabled(run);
   }
-  Timer& tmrPhase;
+  Timer* tmrPhase = nullptr;
 };
 
 bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -125,7 +134,10 @@ struct LcdReadout::Private {
     const bool flash = flashDigits && !cells.caption.empty();
     const bool run = widget.isVisible() && (colon || flash);
     if (!blinkColon && !flashDigits) phaseUnlit = false;
-    if (run != form.tmrPhase.Enabled()) form.tmrPhase.setEnabled(run);
+    form.runPhase(run, [this, &widget] {
+      phaseUnlit = !phaseUnlit;
+      qtw::guarded("LcdReadout phase", [&] { redraw(widget); });
+    });
   }
 
   // Every way in ends here.
@@ -165,10 +177,6 @@ struct LcdReadout::Private {
 LcdReadout::LcdReadout(QWidget* parent) : QWidget(parent) {
   qtw::guarded("LcdReadout", [&] {
     d = std::make_unique<Private>(*this);
-    d->form.tmrPhase.onTimer = [this] {
-      d->phaseUnlit = !d->phaseUnlit;
-      qtw::guarded("LcdReadout phase", [&] { d->redraw(*this); });
-    };
     d->redraw(*this);
   });
   setAttribute(Qt::WA_OpaquePaintEvent);

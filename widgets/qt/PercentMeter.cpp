@@ -21,12 +21,12 @@ struct PercentMeter::Private {
     const int w = form.pixelWidth(), h = form.pixelHeight();
     if (w < 3 || h < 3) return;
     const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
-    form.label.place(tx, ty, (w - 2) * tx, (h - 2) * ty);
+    form.label->place(tx, ty, (w - 2) * tx, (h - 2) * ty);
     form.Cls();
     int16_t percent = static_cast<int16_t>(value);
     const OLE_COLOR fill = meter.FillColor();
     if (!widget.isEnabled()) meter.setFillColor(qtw::fromColor(widget.palette().color(QPalette::Disabled, QPalette::Dark)));
-    meter.PercentMeter(form.label, percent);
+    meter.PercentMeter(*form.label, percent);
     meter.setFillColor(fill);
   }
   // The face and the figure in the palette's button colours for the widget's state; the ring keeps
