@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QtGlobal>
+#include <cmath>
 
+#include "DevicePixels.h"
 #include "WidgetAccessible.h"
 #include "WidgetHost.h"
 #include "runtime/forms/App.h"
@@ -61,7 +63,16 @@ void HiddenForm::setPixelSize(int width, int height) {
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill) {
   QPainter painter(&widget);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  paintImageInClient(painter, event.region(), widget.rect(), imageOf(surface), fill);
+  const qreal ratio = painter.deviceTransform().m11();
+  if (ratio == std::floor(ratio)) {
+    // Qt scales by a whole factor in exact blocks: the surface goes as it is, only where asked.
+    paintImageInClient(painter, event.region(), widget.rect(), imageOf(surface), fill);
+    return;
+  }
+  // A fractional scale would leave Qt to choose which device pixels a surface pixel covers; the
+  // mapping of the widgets' own is the same for every picture.
+  painter.fillRect(widget.rect(), fill);
+  painter.drawImage(QPointF(0, 0), atDeviceRatio(imageOf(surface), ratio));
 }
 
 void guarded(const char* what, const std::function<void()>& call) {

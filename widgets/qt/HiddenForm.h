@@ -36,7 +36,8 @@ class HiddenForm : public Form {
 
 // Paints the part of a surface that the paint event asks for at the widget's top-left, one surface
 // pixel per device-independent pixel and never smoothed, so that on a scaled screen every pixel
-// becomes a sharp block; the rest of the widget is filled with fill.
+// becomes a sharp block of whole device pixels (atDeviceRatio); the rest of the widget is filled
+// with fill.
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill);
 
 // Runs a call into the runtime from a Qt setter or event, under the widgets' warning dialogs (so a

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DevicePixels.h"
 #include "HiddenForm.h"
 #include "LcdCells.h"
 #include "SettingRange.h"
@@ -355,17 +356,28 @@ void LcdReadout::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), d->background);
   const QImage picture = imageOf(std::as_const(d->form.box).image());
   if (picture.isNull() || width() <= 0 || height() <= 0) return;
+  // Sizes in device pixels: the strip is a bitmap, so it grows by whole factors of them only.
+  const qreal ratio = painter.deviceTransform().m11();
+  const int deviceWidth = static_cast<int>(std::floor(width() * ratio + 1e-9));
+  const int deviceHeight = static_cast<int>(std::floor(height() * ratio + 1e-9));
   // A text wider than the room keeps the room's width when its cells narrow.
   const int base = d->fitToWidth && d->overflows() ? d->room() : picture.width();
-  const double fit = std::min(static_cast<double>(width()) / base, static_cast<double>(height()) / qtw::cellHeight);
+  const double fit = std::min(static_cast<double>(deviceWidth) / base, static_cast<double>(deviceHeight) / qtw::cellHeight);
+  const int code = d->lcdAlignment(*this);
+  const auto leftFor = [&](int w) { return code == 0 ? 0 : code == 1 ? deviceWidth - w : (deviceWidth - w) / 2; };
+  if (fit >= 1 && base == picture.width()) {
+    const int factor = static_cast<int>(std::floor(fit));
+    qtw::drawWholeFactor(painter, ratio, leftFor(base * factor), (deviceHeight - qtw::cellHeight * factor) / 2,
+                         picture, factor);
+    return;
+  }
+  // Narrowed cells (their columns picked, never blended), or a picture shrunk below its natural
+  // size, the only smoothed case.
   const double factor = fit >= 1 ? std::floor(fit) : fit;
   const int w = std::max(1, static_cast<int>(std::lround(base * factor)));
   const int h = std::max(1, static_cast<int>(std::lround(qtw::cellHeight * factor)));
-  const int code = d->lcdAlignment(*this);
-  const int x = code == 0 ? 0 : code == 1 ? width() - w : (width() - w) / 2;
-  // Whole factors copy every pixel as a block; only a picture shrunk below its natural size smooths.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, fit < 1);
-  painter.drawImage(QRect(x, (height() - h) / 2, w, h), picture);
+  painter.drawImage(QRectF(leftFor(w) / ratio, (deviceHeight - h) / 2 / ratio, w / ratio, h / ratio), picture);
 }
 
 void LcdReadout::changeEvent(QEvent* event) {
