@@ -61,18 +61,33 @@ void HiddenForm::setPixelSize(int width, int height) {
 }
 
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill) {
+  paintSurface(widget, event, imageOf(surface), fill);
+}
+
+void paintSurface(QWidget& widget, const QPaintEvent& event, const QImage& picture, const QColor& fill) {
   QPainter painter(&widget);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const qreal ratio = painter.deviceTransform().m11();
   if (ratio == std::floor(ratio)) {
     // Qt scales by a whole factor in exact blocks: the surface goes as it is, only where asked.
-    paintImageInClient(painter, event.region(), widget.rect(), imageOf(surface), fill);
+    paintImageInClient(painter, event.region(), widget.rect(), picture, fill);
     return;
   }
   // A fractional scale would leave Qt to choose which device pixels a surface pixel covers; the
   // mapping of the widgets' own is the same for every picture.
   painter.fillRect(widget.rect(), fill);
-  painter.drawImage(QPointF(0, 0), atDeviceRatio(imageOf(surface), ratio));
+  painter.drawImage(QPointF(0, 0), atDeviceRatio(picture, ratio));
+}
+
+QImage dimmedTowards(const QImage& picture, const QColor& background) {
+  QImage dimmed = picture.convertToFormat(QImage::Format_RGB32);
+  const QRgb b = background.rgb();
+  for (int y = 0; y < dimmed.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(dimmed.scanLine(y));
+    for (int x = 0; x < dimmed.width(); ++x)
+      row[x] = qRgb((qRed(row[x]) + qRed(b)) / 2, (qGreen(row[x]) + qGreen(b)) / 2, (qBlue(row[x]) + qBlue(b)) / 2);
+  }
+  return dimmed;
 }
 
 void guarded(const char* what, const std::function<void()>& call) {

@@ -39,6 +39,11 @@ class HiddenForm : public Form {
 // becomes a sharp block of whole device pixels (atDeviceRatio); the rest of the widget is filled
 // with fill.
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill);
+void paintSurface(QWidget& widget, const QPaintEvent& event, const QImage& picture, const QColor& fill);
+
+// A picture as a disabled widget shows it: every pixel half-way to the background colour, so that
+// what is lit dims and the background stays.
+QImage dimmedTowards(const QImage& picture, const QColor& background);
 
 // Runs a call into the runtime from a Qt setter or event, under the widgets' warning dialogs (so a
 // message box of a display class is a qWarning); a runtime error it raises is reported as a warning

@@ -1,11 +1,14 @@
 #include "MessageBoard.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "HiddenForm.h"
 #include "SettingRange.h"
+#include "runtime/qt/QtImage.h"
 #include "widgets/electronic_display/CElectronicDisplay.h"
 
 namespace qv {
@@ -188,7 +191,14 @@ QSize MessageBoard::sizeHint() const { return {60 * dotPitch, boardHeight}; }
 QSize MessageBoard::minimumSizeHint() const { return {dotPitch, boardHeight}; }
 
 void MessageBoard::paintEvent(QPaintEvent* event) {
-  qtw::paintSurface(*this, *event, d->form.box.image(), backgroundColor());
+  const QImage picture = imageOf(std::as_const(d->form.box).image());
+  qtw::paintSurface(*this, *event, isEnabled() ? picture : qtw::dimmedTowards(picture, backgroundColor()),
+                    backgroundColor());
+}
+
+void MessageBoard::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) update();
 }
 
 void MessageBoard::resizeEvent(QResizeEvent*) {

@@ -20,7 +20,8 @@
 //
 // Its colours are its own by design, white dots on black unless set: the board draws on a background
 // of its own, as a sign does, so neither the palette nor the look changes them; its dot-matrix glyphs
-// do not follow the font, and a right-to-left layout does not turn the marquee round.
+// do not follow the font, and a right-to-left layout does not turn the marquee round. Disabled, it
+// goes on running with every dot half-way to the background colour, as a disabled control greys.
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -153,6 +154,7 @@ class QV_EXPORT MessageBoard : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Private;
