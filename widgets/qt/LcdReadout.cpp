@@ -366,7 +366,12 @@ void LcdReadout::paintEvent(QPaintEvent*) {
   const int code = d->lcdAlignment(*this);
   const auto leftFor = [&](int w) { return code == 0 ? 0 : code == 1 ? deviceWidth - w : (deviceWidth - w) / 2; };
   if (fit >= 1 && base == picture.width()) {
-    const int factor = static_cast<int>(std::floor(fit));
+    // On a screen scaled by a whole factor the picture is the one of scale 1, each pixel a square
+    // of that factor, so that the two agree; on a fractional one, the largest whole device factor.
+    const bool wholeRatio = ratio == std::floor(ratio);
+    const double logicalFit = std::min(static_cast<double>(width()) / base, static_cast<double>(height()) / qtw::cellHeight);
+    const int factor = wholeRatio && logicalFit >= 1 ? static_cast<int>(std::floor(logicalFit) * ratio)
+                                                     : static_cast<int>(std::floor(fit));
     qtw::drawWholeFactor(painter, ratio, leftFor(base * factor), (deviceHeight - qtw::cellHeight * factor) / 2,
                          picture, factor);
     return;

@@ -60,12 +60,16 @@ Source underCentre(qreal ratio, const QWidget& widget) {
 }
 
 // A right-aligned readout whose natural picture (the room of its digits, 25 pixels high) is scaled
-// by the largest whole device factor that fits.
+// by a whole factor of device pixels: at a whole ratio the factor of scale 1 times the ratio (the
+// picture of scale 1 in square blocks), at a fractional one the largest that fits.
 Source wholeFactorBlocks(qreal ratio, const QWidget& widget) {
   const QSize natural = widget.sizeHint();
   const int deviceWidth = static_cast<int>(std::floor(widget.width() * ratio + 1e-9));
   const int deviceHeight = static_cast<int>(std::floor(widget.height() * ratio + 1e-9));
-  const int factor = std::min(deviceWidth / natural.width(), deviceHeight / natural.height());
+  const int factor = ratio == std::floor(ratio)
+                         ? std::min(widget.width() / natural.width(), widget.height() / natural.height()) *
+                               static_cast<int>(ratio)
+                         : std::min(deviceWidth / natural.width(), deviceHeight / natural.height());
   const int left = deviceWidth - natural.width() * factor, top = (deviceHeight - natural.height() * factor) / 2;
   return [=](int x, int y) -> std::optional<QPoint> {
     if (x < left || y < top || x >= left + natural.width() * factor || y >= top + natural.height() * factor)
@@ -109,6 +113,13 @@ TEST_F(ScaleTest, EveryDevicePixelShowsItsPicturePixelUnblended) {
        underCentre},
       {"readout at its size hint", [] { return readout(1); }, wholeFactorBlocks},
       {"readout at twice its size hint", [] { return readout(2); }, wholeFactorBlocks},
+      {"readout a little short of thrice its size hint",
+       [] {
+         auto lcd = readout(1);
+         lcd->resize(lcd->sizeHint() * 275 / 100);
+         return lcd;
+       },
+       wholeFactorBlocks},
   };
   for (const Case& c : cases) {
     const std::unique_ptr<QWidget> widget = c.make();
