@@ -66,6 +66,30 @@ int baseOf(LcdReadout::Mode mode) {
   return 10;
 }
 
+// Where the picture of base x 25 pixels goes in a widget, in the widget's device pixels, and the
+// whole factor it is scaled by (0: shrunk below its natural size). The strip is a bitmap, so it
+// grows by whole factors only. At a whole ratio the place is the one of scale 1, scaled by the
+// ratio, so the picture is the scale-1 one in square blocks; at a fractional ratio it is worked
+// out in the device pixels wholly inside the widget, by the largest whole factor of them that fits.
+struct PicturePlace {
+  QRect device;
+  int wholeFactor;
+};
+
+PicturePlace placePicture(QSize widget, qreal ratio, int base, int alignmentCode) {
+  const bool wholeRatio = ratio == std::floor(ratio);
+  const int scale = wholeRatio ? static_cast<int>(ratio) : 1;
+  const int room = wholeRatio ? widget.width() : static_cast<int>(std::floor(widget.width() * ratio + 1e-9));
+  const int tall = wholeRatio ? widget.height() : static_cast<int>(std::floor(widget.height() * ratio + 1e-9));
+  const double fit = std::min(static_cast<double>(room) / base, static_cast<double>(tall) / qtw::cellHeight);
+  const double factor = fit >= 1 ? std::floor(fit) : fit;
+  const int w = std::max(1, static_cast<int>(std::lround(base * factor)));
+  const int h = std::max(1, static_cast<int>(std::lround(qtw::cellHeight * factor)));
+  const int left = alignmentCode == 0 ? 0 : alignmentCode == 1 ? room - w : (room - w) / 2;
+  return {QRect(left * scale, (tall - h) / 2 * scale, w * scale, h * scale),
+          fit >= 1 ? static_cast<int>(factor) * scale : 0};
+}
+
 QColor halfway(const QColor& a, const QColor& b) {
   return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
@@ -356,33 +380,19 @@ void LcdReadout::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), d->background);
   const QImage picture = imageOf(std::as_const(d->form.box).image());
   if (picture.isNull() || width() <= 0 || height() <= 0) return;
-  // Sizes in device pixels: the strip is a bitmap, so it grows by whole factors of them only.
   const qreal ratio = painter.deviceTransform().m11();
-  const int deviceWidth = static_cast<int>(std::floor(width() * ratio + 1e-9));
-  const int deviceHeight = static_cast<int>(std::floor(height() * ratio + 1e-9));
   // A text wider than the room keeps the room's width when its cells narrow.
   const int base = d->fitToWidth && d->overflows() ? d->room() : picture.width();
-  const double fit = std::min(static_cast<double>(deviceWidth) / base, static_cast<double>(deviceHeight) / qtw::cellHeight);
-  const int code = d->lcdAlignment(*this);
-  const auto leftFor = [&](int w) { return code == 0 ? 0 : code == 1 ? deviceWidth - w : (deviceWidth - w) / 2; };
-  if (fit >= 1 && base == picture.width()) {
-    // On a screen scaled by a whole factor the picture is the one of scale 1, each pixel a square
-    // of that factor, so that the two agree; on a fractional one, the largest whole device factor.
-    const bool wholeRatio = ratio == std::floor(ratio);
-    const double logicalFit = std::min(static_cast<double>(width()) / base, static_cast<double>(height()) / qtw::cellHeight);
-    const int factor = wholeRatio && logicalFit >= 1 ? static_cast<int>(std::floor(logicalFit) * ratio)
-                                                     : static_cast<int>(std::floor(fit));
-    qtw::drawWholeFactor(painter, ratio, leftFor(base * factor), (deviceHeight - qtw::cellHeight * factor) / 2,
-                         picture, factor);
+  const PicturePlace place = placePicture(size(), ratio, base, d->lcdAlignment(*this));
+  if (place.wholeFactor > 0 && base == picture.width()) {
+    qtw::drawWholeFactor(painter, ratio, place.device.x(), place.device.y(), picture, place.wholeFactor);
     return;
   }
   // Narrowed cells (their columns picked, never blended), or a picture shrunk below its natural
   // size, the only smoothed case.
-  const double factor = fit >= 1 ? std::floor(fit) : fit;
-  const int w = std::max(1, static_cast<int>(std::lround(base * factor)));
-  const int h = std::max(1, static_cast<int>(std::lround(qtw::cellHeight * factor)));
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, fit < 1);
-  painter.drawImage(QRectF(leftFor(w) / ratio, (deviceHeight - h) / 2 / ratio, w / ratio, h / ratio), picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, place.wholeFactor == 0);
+  const QRectF device(place.device);
+  painter.drawImage(QRectF(device.topLeft() / ratio, device.size() / ratio), picture);
 }
 
 void LcdReadout::changeEvent(QEvent* event) {

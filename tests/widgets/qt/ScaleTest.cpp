@@ -1,8 +1,9 @@
 // The three widgets on scaled screens, rendered at whole and fractional device pixel ratios: no
 // colour appears that the picture at scale 1 lacks (nothing blended), and every device pixel shows
-// the picture pixel it should. The board and the meter map each device pixel to the picture pixel
-// under its centre; the readout's strip, a bitmap, grows by whole factors of device pixels only,
-// placed by its alignment and centred vertically in the widget's device pixels.
+// the picture pixel it should. At a whole ratio that is the scale-1 picture in square blocks; at a
+// fractional one the board and the meter map each device pixel to the picture pixel under its
+// centre, and the readout's strip, a bitmap, grows by the largest whole factor of device pixels that
+// fits, placed by its alignment and centred vertically in the widget's device pixels.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -59,17 +60,13 @@ Source underCentre(qreal ratio, const QWidget& widget) {
   };
 }
 
-// A right-aligned readout whose natural picture (the room of its digits, 25 pixels high) is scaled
-// by a whole factor of device pixels: at a whole ratio the factor of scale 1 times the ratio (the
-// picture of scale 1 in square blocks), at a fractional one the largest that fits.
+// At a fractional ratio, a right-aligned readout whose natural picture (the room of its digits, 25
+// pixels high) is scaled by the largest whole factor of device pixels that fits.
 Source wholeFactorBlocks(qreal ratio, const QWidget& widget) {
   const QSize natural = widget.sizeHint();
   const int deviceWidth = static_cast<int>(std::floor(widget.width() * ratio + 1e-9));
   const int deviceHeight = static_cast<int>(std::floor(widget.height() * ratio + 1e-9));
-  const int factor = ratio == std::floor(ratio)
-                         ? std::min(widget.width() / natural.width(), widget.height() / natural.height()) *
-                               static_cast<int>(ratio)
-                         : std::min(deviceWidth / natural.width(), deviceHeight / natural.height());
+  const int factor = std::min(deviceWidth / natural.width(), deviceHeight / natural.height());
   const int left = deviceWidth - natural.width() * factor, top = (deviceHeight - natural.height() * factor) / 2;
   return [=](int x, int y) -> std::optional<QPoint> {
     if (x < left || y < top || x >= left + natural.width() * factor || y >= top + natural.height() * factor)
@@ -137,12 +134,15 @@ TEST_F(ScaleTest, EveryDevicePixelShowsItsPicturePixelUnblended) {
       const int h = static_cast<int>(std::floor(widget->height() * ratio + 1e-9));
       const QSet<QRgb> found = coloursOf(shot, w, h);
       EXPECT_TRUE(allowed.contains(found)) << found.size() << " colours where " << allowed.size() << " may be";
-      const Source source = c.source(ratio, *widget);
+      // At a whole ratio every widget shows its scale-1 picture in square blocks.
+      const bool whole = ratio == std::floor(ratio);
+      const Source source = whole ? underCentre(ratio, *widget) : c.source(ratio, *widget);
+      const QImage& reference = whole ? one : natural;
       int misplaced = 0;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
           const std::optional<QPoint> at = source(x, y);
-          misplaced += shot.pixel(x, y) != (at ? natural.pixel(*at) : background);
+          misplaced += shot.pixel(x, y) != (at ? reference.pixel(*at) : background);
         }
       EXPECT_EQ(misplaced, 0);
     }
