@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QtGlobal>
 #include <cmath>
+#include <cstring>
 
 #include "DevicePixels.h"
 #include "WidgetAccessible.h"
@@ -77,6 +78,28 @@ void paintSurface(QWidget& widget, const QPaintEvent& event, const QImage& pictu
   // mapping of the widgets' own is the same for every picture.
   painter.fillRect(widget.rect(), fill);
   painter.drawImage(QPointF(0, 0), atDeviceRatio(picture, ratio));
+}
+
+bool copyIntoWindowImage(QPaintDevice* device, QPoint offset, const QRegion& region, const QImage& picture) {
+  if (!device || device->devType() != QInternal::Image || picture.format() != QImage::Format_RGB32) return false;
+  QImage& window = *static_cast<QImage*>(device);
+  const QImage::Format format = window.format();
+  if (window.devicePixelRatio() != 1.0 || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+                                           format != QImage::Format_ARGB32_Premultiplied))
+    return false;
+  // Widget points land in the window's image offset by the redirection (minus it).
+  const QRect windowRect = window.rect().translated(offset);
+  for (const QRect& area : region)
+    if (!picture.rect().contains(area) || !windowRect.contains(area)) return false;
+  uchar* const windowBits = window.bits();
+  const qsizetype windowLine = window.bytesPerLine();
+  for (const QRect& area : region) {
+    const size_t bytes = static_cast<size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      std::memcpy(windowBits + (y - offset.y()) * windowLine + (area.left() - offset.x()) * sizeof(QRgb),
+                  picture.constScanLine(y) + area.left() * sizeof(QRgb), bytes);
+  }
+  return true;
 }
 
 QImage dimmedTowards(const QImage& picture, const QColor& background) {

@@ -41,6 +41,13 @@ class HiddenForm : public Form {
 void paintSurface(QWidget& widget, const QPaintEvent& event, const Surface& surface, const QColor& fill);
 void paintSurface(QWidget& widget, const QPaintEvent& event, const QImage& picture, const QColor& fill);
 
+// Copies the picture's pixels of the repainted region straight into the window's image the widget
+// paints on (device and offset as the widget's redirected() gives them), where that is all the
+// repaint needs: one pixel per device pixel, a 32-bit window image, the region inside the picture.
+// False (nothing done) where a painter must do it. A marquee repaints its board twenty times a
+// second: setting up a painter for it costs more than the copy.
+bool copyIntoWindowImage(QPaintDevice* device, QPoint offset, const QRegion& region, const QImage& picture);
+
 // A picture as a disabled widget shows it: every pixel half-way to the background colour, so that
 // what is lit dims and the background stays.
 QImage dimmedTowards(const QImage& picture, const QColor& background);

@@ -192,6 +192,9 @@ QSize MessageBoard::minimumSizeHint() const { return {dotPitch, boardHeight}; }
 
 void MessageBoard::paintEvent(QPaintEvent* event) {
   const QImage picture = imageOf(std::as_const(d->form.box).image());
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
+  if (isEnabled() && !sharedPainter() && qtw::copyIntoWindowImage(device, offset, event->region(), picture)) return;
   qtw::paintSurface(*this, *event, isEnabled() ? picture : qtw::dimmedTowards(picture, backgroundColor()),
                     backgroundColor());
 }
