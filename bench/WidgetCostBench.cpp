@@ -6,7 +6,9 @@
 //   moving 3 pixels every 50 ms as the board does.
 // CPU is the main thread's CPU time over a phase (where Qt paints on the offscreen platform), memory
 // the growth of the heap in use (mallinfo2) from an empty shown window to one holding the widgets,
-// shown and painted. Both are per widget. Prints a table and the ratios ours / stock.
+// shown and painted; what widgets share (a strip or sheet of the same colours) counts in full in
+// every phase, spread over its widgets. Both are per widget, after a warm-up phase of each side.
+// Prints a table and the ratios ours / stock.
 //
 //   bench_widget_cost [SECONDS_PER_PHASE] [ROUNDS] [readout|meter|board]
 // (defaults 2 seconds, 3 rounds, all three comparisons).
@@ -155,6 +157,11 @@ void runPhase(const Comparison& c, const Side& side, int ms, Figures& figures) {
 }
 
 void compare(const Comparison& c, int ms, int rounds) {
+  // A phase of each side first, not counted: what a process makes once for good (fonts, the
+  // classes' master glyph sheets, Qt's style data) is no cost of a widget.
+  Figures warmUp;
+  runPhase(c, c.ours, 200, warmUp);
+  runPhase(c, c.stock, 200, warmUp);
   Figures ours, stock;
   for (int round = 0; round < rounds; ++round) {
     // Alternate which side goes first, so neither always meets a warmer cache.
