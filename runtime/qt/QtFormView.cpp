@@ -433,6 +433,13 @@ void updateAreas(QWidget& widget, const AreaList& areas) {
   for (const QRect& area : areas.rects()) widget.update(area);
   if (!areas.rest().isEmpty()) widget.update(areas.rest());
 }
+
+// The same, for the part of them where pixels changed.
+void updateAreasWithin(QWidget& widget, const AreaList& areas, const QRect& changed) {
+  for (const QRect& area : areas.rects())
+    if (const QRect part = area & changed; !part.isEmpty()) widget.update(part);
+  if (const QRegion part = areas.rest() & changed; !part.isEmpty()) widget.update(part);
+}
 }  // namespace
 
 void QtFormView::surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& source, int dx, int dy) {
@@ -485,9 +492,30 @@ void QtFormView::repaintPendingAreas() {
   for (auto& [widget, areas] : pending) {
     if (!widget) continue;
     // A box drawn over with what it showed before (a readout with the same figure) needs no paint.
-    if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data()); box && box->showsItsPixelsAlready()) continue;
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data())) {
+      updateAreasWithin(*widget, areas, box->changedArea());
+      continue;
+    }
+    if (widget == m_window) {
+      updateChangedFormAreas(areas);
+      continue;
+    }
     updateAreas(*widget, areas);
   }
+}
+
+void QtFormView::updateChangedFormAreas(const AreaList& areas) {
+  if (!areas.rest().isEmpty()) {
+    // Scattered drawings: too many to compare one by one.
+    m_formShown.forget();
+    updateAreas(*m_window, areas);
+    return;
+  }
+  const int frame = m_form.drawnFrameWidth();
+  // The form's meters are drawn again at every refresh, mostly with the pixels they show already.
+  for (const QRect& area : areas.rects())
+    if (const QRect changed = m_formShown.changedPart(m_form.image(), area.translated(-frame, -frame)); !changed.isEmpty())
+      m_window->update(changed.translated(frame, frame));
 }
 
 void QtFormView::windowCloseRequested() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/qt/AreaList.h"
+#include "runtime/qt/ShownAreas.h"
 #include "runtime/forms/FormView.h"
 #include "runtime/pixels/Picture.h"
 
@@ -75,6 +76,7 @@ class QtFormView : public QObject, public FormView {
   void sync(Control& control, QWidget* widget);
   void repaintArea(QWidget* widget, const QRect& area);
   void repaintPendingAreas();
+  void updateChangedFormAreas(const AreaList& areas);
 
   Form& m_form;
   FormWindow* m_window;
@@ -86,6 +88,7 @@ class QtFormView : public QObject, public FormView {
   PicturePtr m_shownIcon;  // the picture the window's icon was made from, held so it stays that one
   // What the running timer dispatch drew, per widget, repainted when it ends.
   std::vector<std::pair<QPointer<QWidget>, AreaList>> m_pendingAreas;
+  ShownAreas m_formShown;  // what the form's own surface last sent in the areas drawn again and again
 };
 
 }  // namespace qv
