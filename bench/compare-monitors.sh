@@ -47,6 +47,17 @@ bare=$build/bench/bench_bare_window
 probe=$build/bench/bench_limit_probe
 [ -x "$probe" ] || { echo "no limit probe at $probe: build with the benchmarks on"; exit 1; }
 
+# Every program must show the same changes, since the bytes sent follow the digits that change: run
+# as root, all of them see one /proc/meminfo of fixed figures (bound over the real one in a private
+# mount namespace) whose available memory a loop here changes once a second. LIVE_MEMINFO=1, or a
+# run that is not root, leaves them on the machine's own figures.
+if [ -z "${QV_FIXED_MEMINFO:-}" ] && [ -z "${LIVE_MEMINFO:-}" ]; then
+  if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
+    QV_FIXED_MEMINFO=1 exec unshare -m --propagation private "$0" "$@"
+  fi
+  echo "not root: every program reads the machine's own /proc/meminfo, which changes as it likes"
+fi
+
 have() { command -v "$1" >/dev/null; }
 install_missing() {
   local missing=()
@@ -68,13 +79,38 @@ install_missing
 
 work=$(mktemp -d)
 pids=()
+changer=
 cleanup() {
   local pid
+  if [ -n "$changer" ]; then kill "$changer" 2>/dev/null || true; fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+if [ -n "${QV_FIXED_MEMINFO:-}" ]; then
+  meminfo=$work/meminfo
+  cp /proc/meminfo "$meminfo"
+  mount --bind "$meminfo" /proc/meminfo
+  # MemAvailable steps through ten figures of the same width, rewritten in place (never truncated, so
+  # that no reader sees half a file).
+  available_line=$(grep '^MemAvailable:' "$meminfo")
+  total_kb=$(awk '/^MemTotal:/ {print $2}' "$meminfo")
+  offset=$(grep -bo '^MemAvailable:' "$meminfo" | cut -d: -f1)
+  width=${#available_line}
+  (
+    k=0
+    while :; do
+      figure=$((total_kb / 2 + (k % 10) * 40960))
+      line=$(printf 'MemAvailable: %*d kB' $((width - 17)) "$figure")
+      printf '%s' "$line" | dd of="$meminfo" bs=1 seek="$offset" conv=notrunc status=none
+      k=$((k + 1))
+      sleep 1
+    done
+  ) &
+  changer=$!
+fi
 
 # The programs: name and command. Each gets HOME=$work/<slot>.
 names=() commands=()
@@ -177,7 +213,7 @@ for round in $(seq 1 "$rounds"); do
   for pid in "${shells[@]}"; do pkill -P "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
   sleep 1
   for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   pids=()
 done
 
@@ -188,7 +224,7 @@ calls_per_second() {  # slot: the median over the rounds of the traced system ca
     awk -v s="$strace_seconds" '$NF == "total" {printf "%.1f\n", $4 / s}' "$f"
   done | median
 }
-median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column_median() {  # slot, column
   cat "$work"/round* | awk -v s="$1" -v c="$2" '$1 == s {print $c}' | median
 }
@@ -217,6 +253,7 @@ done
 ratio() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)" || echo "n/a"; }
 echo
 echo "load average during the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ -n "${QV_FIXED_MEMINFO:-}" ] && echo "all programs read one /proc/meminfo whose available memory changes once a second"
 echo "monitor visible / limit probe, CPU:       $(ratio "${cpu[monitor, visible]}" "${cpu[limit probe]}")  (goal at most 1.5)"
 echo "monitor visible, wake-ups/s:              ${wakes[monitor, visible]}  (goal at most 10.5; the probe ${wakes[limit probe]})"
 echo "monitor visible, system calls/s:          ${calls[monitor, visible]:-n/a}  (goal at most 40; the probe ${calls[limit probe]:-n/a})"

@@ -74,6 +74,8 @@ bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  // Qt paints all it has been asked to at once: nothing is owed after this.
+  m_paintDue = false;
   if (!m_box || copyIntoWindowImage(*event)) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -22,6 +22,10 @@ class PictureBoxWidget : public QWidget {
   QRect changedArea();
   // What it shows was moved, not painted from the box's pixels: the next check must not match.
   void forgetShownPixels() { m_shown.forget(); }
+  // Whether Qt may still owe the box a paint it was asked for (an update, a scroll, a change of a
+  // control beside it): until it comes, the box's pixels must not be moved behind Qt's back.
+  bool paintDue() const { return m_paintDue; }
+  void markPaintDue() { m_paintDue = true; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,7 @@ class PictureBoxWidget : public QWidget {
   PictureBox* m_box;
   ClickTracker m_click;
   ShownAreas m_shown;  // the pixels last asked to show (small boxes only)
+  bool m_paintDue = true;
 };
 
 }  // namespace qv

@@ -24,6 +24,7 @@
 #include "runtime/forms/LineControl.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/qt/QtConvert.h"
+#include "runtime/qt/StoreMove.h"
 #include "runtime/winapi/Gdi32.h"
 
 namespace qv::test {
@@ -818,10 +819,12 @@ QImage shownPixels(QWidget& box, int border, QSize size) {
 }
 
 // A box that scrolls its pixels with BitBlt onto itself shows what its surface holds after every
-// step: Qt moves what the widget shows and repaints what the move uncovered and what was drawn, also
-// when drawings came before the move in the same handler or an earlier handler's paint is still to
-// come. A box that cannot be moved that way (a child control over it, line controls on its form) is
-// painted again, and shows the same.
+// step, both ways: moved in the window's store and sent from there when the dispatch ends, or by
+// Qt's scroll and repaint (where the store cannot be used, and with store moves off, the way a
+// platform without them goes). Qt moves what the widget shows and repaints what the move uncovered
+// and what was drawn, also when drawings came before the move in the same handler or an earlier
+// handler's paint is still to come. A box that cannot be moved that way (a child control over it,
+// line controls on its form) is painted again, and shows the same.
 TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
   struct Case {
     const char* name;
@@ -840,8 +843,12 @@ TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
       {"a child control over the box", false, true, false, true, false, false},
       {"line controls on the form", true, false, false, true, false, false},
   };
+  for (const bool inStore : {true, false})
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    SCOPED_TRACE(inStore ? "store moves" : "Qt's scroll");
+    setStoreMoves(inStore);
+    const int movesBefore = storeMovesMade();
     std::unique_ptr<SampleForm> made = c.lines ? std::make_unique<LinedForm>() : std::make_unique<SampleForm>();
     SampleForm& form = *made;
     if (c.lines) static_cast<LinedForm&>(form).line.placeLine(15 * 60, 15 * 55, 15 * 90, 15 * 55);
@@ -891,10 +898,17 @@ TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
     QRegion painted;
     for (const QRegion& r : log.regions) painted += r;
     const bool paintedAll = (QRegion(b, b, w - 4, h) - painted).isEmpty();
-    EXPECT_EQ(!paintedAll, c.moved);
+    // The store is used where nothing Qt still owes the box is moved: no drawing before the move,
+    // no child or line over it.
+    const bool storeUsable = inStore && !c.drawFirst && !c.child && !c.lines;
+    EXPECT_EQ(storeMovesMade() > movesBefore, storeUsable);
+    if (!storeUsable) {
+      EXPECT_EQ(!paintedAll, c.moved);
+    }
     widget.removeEventFilter(&log);
     form.Unload();
   }
+  setStoreMoves(true);
 }
 
 // A repaint inside a box's picture is copied into the window's image without a painter, and the
