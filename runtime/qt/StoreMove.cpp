@@ -12,9 +12,12 @@ bool g_storeMoves = true;
 int g_storeMovesMade = 0;
 
 // X11, where the store moves its pixels on the server, and the offscreen platform the tests use. On
-// Wayland the client's buffer is sent whole anyway: Qt's scroll and repaint stay.
+// Wayland the client's buffer is sent whole anyway: Qt's scroll and repaint stay. QUORVANE_STORE_MOVES=0
+// keeps them everywhere, to compare the two ways or to step round a display server that moves
+// pixels wrongly.
 bool platformMovesInStore() {
   static const bool supported = [] {
+    if (qEnvironmentVariable("QUORVANE_STORE_MOVES") == QLatin1String("0")) return false;
     const QString name = QGuiApplication::platformName();
     return name == QLatin1String("xcb") || name == QLatin1String("offscreen");
   }();
