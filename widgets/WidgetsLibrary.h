@@ -1,9 +1,9 @@
 #pragma once
-#include "runtime/pixels/Export.h"
+#include <Quorvane/quorvane_export.h>
 
 namespace qv {
 
 // The version of the widget library, as "major.minor.patch".
-QV_EXPORT const char* widgetsVersion();
+QUORVANE_EXPORT const char* widgetsVersion();
 
 }  // namespace qv

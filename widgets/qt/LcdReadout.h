@@ -36,11 +36,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "runtime/pixels/Export.h"
+#include <Quorvane/quorvane_export.h>
 
 namespace qv {
 
-class QV_EXPORT LcdReadout : public QWidget {
+class QUORVANE_EXPORT LcdReadout : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
   Q_PROPERTY(double value READ value WRITE display NOTIFY valueChanged)

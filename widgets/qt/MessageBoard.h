@@ -22,11 +22,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "runtime/pixels/Export.h"
+#include <Quorvane/quorvane_export.h>
 
 namespace qv {
 
-class QV_EXPORT MessageBoard : public QWidget {
+class QUORVANE_EXPORT MessageBoard : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
   Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor NOTIFY foregroundColorChanged)

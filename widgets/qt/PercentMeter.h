@@ -16,11 +16,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "runtime/pixels/Export.h"
+#include <Quorvane/quorvane_export.h>
 
 namespace qv {
 
-class QV_EXPORT PercentMeter : public QWidget {
+class QUORVANE_EXPORT PercentMeter : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
   Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY fillColorChanged)
