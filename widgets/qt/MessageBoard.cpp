@@ -1,7 +1,6 @@
 #include "MessageBoard.h"
 
 #include <QAccessible>
-#include <QEvent>
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -190,6 +189,7 @@ QSize MessageBoard::sizeHint() const { return {60 * dotPitch, boardHeight}; }
 
 QSize MessageBoard::minimumSizeHint() const { return {dotPitch, boardHeight}; }
 
+// A change of the enabled state repaints the widget (QWidget::changeEvent), which then dims.
 void MessageBoard::paintEvent(QPaintEvent* event) {
   const QImage picture = imageOf(std::as_const(d->form.box).image());
   QPoint offset;
@@ -197,11 +197,6 @@ void MessageBoard::paintEvent(QPaintEvent* event) {
   if (isEnabled() && !sharedPainter() && qtw::copyIntoWindowImage(device, offset, event->region(), picture)) return;
   qtw::paintSurface(*this, *event, isEnabled() ? picture : qtw::dimmedTowards(picture, backgroundColor()),
                     backgroundColor());
-}
-
-void MessageBoard::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
 }
 
 void MessageBoard::resizeEvent(QResizeEvent*) {

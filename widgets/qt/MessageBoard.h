@@ -209,7 +209,6 @@ class QUORVANE_EXPORT MessageBoard : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   /// Fits the board to the new width, in whole dot columns.
   void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   struct Private;
