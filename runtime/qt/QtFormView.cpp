@@ -533,7 +533,7 @@ void QtFormView::repaintPendingAreas() {
         it != moved.end()) {
       QRegion painted = areas.rest();
       for (const QRect& area : areas.rects()) painted += area;
-      sendFromStore(*widget, painted, it->second);
+      sendFromStore(*static_cast<PictureBoxWidget*>(widget.data()), painted, it->second);
       continue;
     }
     // A box drawn over with what it showed before (a readout with the same figure) needs no paint.
