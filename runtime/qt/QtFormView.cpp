@@ -529,7 +529,8 @@ void QtFormView::repaintPendingAreas() {
   m_movedInStore.clear();
   for (auto& [widget, areas] : pending) {
     if (!widget) continue;
-    if (auto it = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == widget; });
+    QWidget* const target = widget.data();  // a structured binding: lambdas may not capture it
+    if (auto it = std::find_if(moved.begin(), moved.end(), [target](const auto& m) { return m.first == target; });
         it != moved.end()) {
       QRegion painted = areas.rest();
       for (const QRect& area : areas.rects()) painted += area;
