@@ -41,12 +41,14 @@ Form& prepared(Form& form, QWidget& widget) {
 
 HiddenForm::HiddenForm(QWidget& widget, Canvas canvas)
     : Form("frmQtWidget"),
-      box((prepared(*this, widget), add<PictureBox>("picSurface"))),
-      label(canvas == Canvas::Form ? &add<Label>("lblSurface") : nullptr),
+      label((prepared(*this, widget), canvas == Canvas::Form ? &add<Label>("lblSurface") : nullptr)),
+      m_box(canvas == Canvas::Box ? &add<PictureBox>("picSurface") : nullptr),
       m_canvas(canvas) {
   setBorderStyle(vbBSNone);
-  box.setBorderStyle(0);
-  box.setAutoRedraw(true);
+  if (m_box) {
+    m_box->setBorderStyle(0);
+    m_box->setAutoRedraw(true);
+  }
   if (label) label->setVisible(false);
 }
 
@@ -57,7 +59,7 @@ void HiddenForm::setPixelSize(int width, int height) {
   // The widget shows one surface; a second of the same size would be memory for nothing.
   const bool onForm = m_canvas == Canvas::Form;
   setClientSize(onForm ? m_width * tx : 0, onForm ? m_height * ty : 0);
-  box.place(0, 0, onForm ? 0 : m_width * tx, onForm ? 0 : m_height * ty);
+  if (m_box) m_box->place(0, 0, m_width * tx, m_height * ty);
   if (label) label->place(0, 0, m_width * tx, m_height * ty);
 }
 

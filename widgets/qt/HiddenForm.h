@@ -16,7 +16,8 @@ namespace qv::qtw {
 class HiddenForm : public Form {
  public:
   // Which surface the display class draws on: the box (the readout, the board) or the form itself
-  // (the meter, round its label). Only that one is given pixels; the other stays empty.
+  // (the meter, round its label). Only that one is given pixels; the form has no box on a Form
+  // canvas, and its own client area stays empty on a Box canvas.
   enum class Canvas { Box, Form };
   explicit HiddenForm(QWidget& widget, Canvas canvas = Canvas::Box);
 
@@ -25,10 +26,12 @@ class HiddenForm : public Form {
   int pixelWidth() const { return m_width; }
   int pixelHeight() const { return m_height; }
 
-  PictureBox& box;
+  // On a Box canvas: the picture box that covers the client area (no border).
+  PictureBox& box() const { return *m_box; }
   Label* label;  // on a Form canvas only: covers the client area, the percent meter paints round it
 
  private:
+  PictureBox* m_box;
   Canvas m_canvas;
   int m_width = 0;
   int m_height = 0;

@@ -106,7 +106,7 @@ struct Shown {
 struct LcdReadout::Private {
   explicit Private(LcdReadout& widget) : form(widget) {
     lcd.setAutoSize(2);  // cells 25 pixels high; the box keeps the size the readout gives it
-    lcd.setContainer(&form.box);
+    lcd.setContainer(&form.box());
   }
 
   // The room for digitCount wide cells, and the picture's width: the room or the text's cells.
@@ -148,9 +148,9 @@ struct LcdReadout::Private {
     const std::vector<int> lefts = qtw::cellLefts(cells, width, alignmentCode);
     const int row = showUnlit ? lcd::unlitRow : lcd::plainRow;
     for (const qtw::ReadoutCells::OwnGlyph& glyph : cells.ownGlyphs)
-      qtw::paintOwnGlyph(form.box.image(), lefts[static_cast<std::size_t>(glyph.at)], lcd.recoloredStrip(), row,
+      qtw::paintOwnGlyph(form.box().image(), lefts[static_cast<std::size_t>(glyph.at)], lcd.recoloredStrip(), row,
                          glyph.segments);
-    form.box.pixelsChanged();
+    form.box().pixelsChanged();
   }
 
   // The phase timer runs only while something on show alternates.
@@ -378,7 +378,7 @@ QSize LcdReadout::minimumSizeHint() const { return {qtw::wideCellWidth + 1, 10};
 void LcdReadout::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), d->background);
-  const QImage picture = imageOf(std::as_const(d->form.box).image());
+  const QImage picture = imageOf(std::as_const(d->form.box()).image());
   if (picture.isNull() || width() <= 0 || height() <= 0) return;
   const qreal ratio = painter.deviceTransform().m11();
   // A text wider than the room keeps the room's width when its cells narrow.

@@ -37,7 +37,7 @@ struct MessageBoard::Private {
   // on the new width. Before the widget has a size the board is one dot column wide.
   void bind(int width) {
     form.setPixelSize(std::max(width / dotPitch, 1) * dotPitch, boardHeight);
-    display->setContainer(&form.box);
+    display->setContainer(&form.box());
     const std::string caption = display->Caption();
     if (!caption.empty()) {
       rearm();
@@ -191,7 +191,7 @@ QSize MessageBoard::minimumSizeHint() const { return {dotPitch, boardHeight}; }
 
 // A change of the enabled state repaints the widget (QWidget::changeEvent), which then dims.
 void MessageBoard::paintEvent(QPaintEvent* event) {
-  const QImage picture = imageOf(std::as_const(d->form.box).image());
+  const QImage picture = imageOf(std::as_const(d->form.box()).image());
   QPoint offset;
   QPaintDevice* device = redirected(&offset);
   if (isEnabled() && !sharedPainter() && qtw::copyIntoWindowImage(device, offset, event->region(), picture)) return;
