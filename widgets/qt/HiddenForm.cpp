@@ -15,29 +15,31 @@ namespace {
 // Tells the widget what changed on its form; the form itself never shows.
 class RepaintView : public FormView {
  public:
-  explicit RepaintView(QWidget& widget) : m_widget(widget) {}
+  explicit RepaintView(std::function<void()> repaint) : m_repaint(std::move(repaint)) {}
   void show() override {}
   void hide() override {}
   void formChanged() override {}
-  void controlChanged(Control&) override { m_widget.update(); }
-  void surfaceChanged(DrawingSurface&) override { m_widget.update(); }
+  void controlChanged(Control&) override { m_repaint(); }
+  void surfaceChanged(DrawingSurface&) override { m_repaint(); }
   FrameMargins frameMargins() const override { return {}; }
 
  private:
-  QWidget& m_widget;
+  std::function<void()> m_repaint;
 };
 
-Form& prepared(Form& form, QWidget& widget) {
+Form& prepared(Form& form, std::function<void()> repaint) {
   ensureHost();
   installWidgetAccessibility();
-  form.setView(std::make_unique<RepaintView>(widget));
+  form.setView(std::make_unique<RepaintView>(std::move(repaint)));
   return form;
 }
 }  // namespace
 
-HiddenForm::HiddenForm(QWidget& widget)
+HiddenForm::HiddenForm(QWidget& widget) : HiddenForm([&widget] { widget.update(); }) {}
+
+HiddenForm::HiddenForm(std::function<void()> repaint)
     : Form("frmQtWidget"),
-      box((prepared(*this, widget), add<PictureBox>("picSurface"))),
+      box((prepared(*this, std::move(repaint)), add<PictureBox>("picSurface"))),
       label(add<Label>("lblSurface")) {
   setBorderStyle(vbBSNone);
   box.setBorderStyle(0);

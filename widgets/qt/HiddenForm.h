@@ -1,7 +1,7 @@
 #pragma once
-// The runtime side of a Qt-native widget: a form that is never shown, sized to the widget, with the
-// picture box and label the display classes draw on, and a view that asks the widget to repaint
-// whenever their pixels change. Internal to the library.
+// The runtime side of a Qt-native widget or Qt Quick item: a form that is never shown, sized to the
+// widget, with the picture box and label the display classes draw on, and a view that asks the widget
+// (or calls repaint) whenever their pixels change. Internal to the library.
 #include <QPaintEvent>
 #include <QWidget>
 #include <exception>
@@ -16,6 +16,8 @@ namespace qv::qtw {
 class HiddenForm : public Form {
  public:
   explicit HiddenForm(QWidget& widget);
+  // For what is not a widget: repaint is called whenever the pixels change.
+  explicit HiddenForm(std::function<void()> repaint);
 
   // The form's client area and the box that covers it (no border), in pixels.
   void setPixelSize(int width, int height);
