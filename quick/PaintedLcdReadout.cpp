@@ -77,7 +77,9 @@ struct Shown {
 
 struct PaintedLcdReadout::Private {
   explicit Private(PaintedLcdReadout& item)
-      : item(item), form([&item] { item.update(); }), onShow(item, [this](bool) { updateTimer(); }) {
+      : item(item),
+        form([&item] { item.update(); }),
+        onShow(item, [this](bool) { qtw::guarded("LcdReadout on show", [&] { updateTimer(); }); }) {
     lcd.setAutoSize(2);  // cells 25 pixels high; the box keeps the size the readout gives it
     lcd.setContainer(&form.box);
   }

@@ -24,7 +24,7 @@ constexpr int boardHeight = 28, dotPitch = 3;
 struct PaintedMessageBoard::Private {
   explicit Private(PaintedMessageBoard& item)
       : form([&item] { item.update(); }), display(CElectronicDisplay::create()),
-        onShow(item, [this](bool shown) { sleep(!shown); }) {
+        onShow(item, [this](bool shown) { qtw::guarded("MessageBoard on show", [&] { sleep(!shown); }); }) {
     form.registerRoutine(finishedRoutineName, [&item](std::vector<Variant>&) {
       Q_EMIT item.finished();
       return Variant();

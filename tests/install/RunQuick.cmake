@@ -51,9 +51,10 @@ if(NOT found STREQUAL "${module} quorvane_quickplugin")
   message(FATAL_ERROR "qmlimportscanner found Quorvane as \"${found}\", not in ${module}")
 endif()
 
-# The QML runtime loads the module from the prefix and runs the scene to its end.
+# The QML runtime loads the module from the prefix and runs the scene to its end, in a program with
+# no QApplication (the items make no widget).
 run(out ${CMAKE_COMMAND} -E env QML_IMPORT_PATH=${prefix}/${QML_DIR} QT_QPA_PLATFORM=offscreen
-  QT_QUICK_BACKEND=software ${QML_TOOL} ${SCENE_DIR}/scene.qml)
+  QT_QUICK_BACKEND=software ${QML_TOOL} --apptype gui ${SCENE_DIR}/scene.qml)
 if(NOT out MATCHES "installed module: the scene ran")
   message(FATAL_ERROR "the scene did not run to its end:\n${out}")
 endif()

@@ -32,8 +32,8 @@ const QMetaObject* itemClass(const QObject* item) {
   return meta;
 }
 
-// A class's own members in a form that does not name the class: the item's class name stands for
-// the widget's in signatures and types.
+// A class's own name in its signatures and types reads "Self", so that an item's members read as
+// its widget's.
 QString withoutClass(const QMetaObject& meta, QByteArray text) {
   const QByteArray name = meta.className();
   return QString::fromLatin1(text.replace(name, "Self"));
@@ -56,7 +56,9 @@ QStringList ownFace(const QMetaObject& meta) {
   for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i) {
     const QMetaEnum e = meta.enumerator(i);
     for (int k = 0; k < e.keyCount(); ++k)
-      face << QStringLiteral("enum %1 %2=%3").arg(QString::fromLatin1(e.name()), QString::fromLatin1(e.key(k))).arg(e.value(k));
+      face << QStringLiteral("enum %1 %2=%3")
+                  .arg(QString::fromLatin1(e.name()), QString::fromLatin1(e.key(k)))
+                  .arg(e.value(k));
   }
   face.sort();
   return face;
