@@ -2,6 +2,7 @@
 // of the same name, and the item's part of the view's grab must equal the widget's grab pixel for
 // pixel. The suite runs at device pixel ratios 1 and 2 (QT_SCALE_FACTOR), so both pictures are device
 // pixels; an item at a whole device pixel copies its picture, one at a fractional position resamples.
+#include <QApplication>
 #include <QColor>
 
 #include "QuickFixture.h"
@@ -63,6 +64,32 @@ TEST_F(ItemPicturesTest, ItemsDrawTheWidgetsPixels) {
     ASSERT_EQ(expected.size(), item->size().toSize() * grab.devicePixelRatio()) << pictureCases[i].what;
     EXPECT_EQ(firstDifference(drawn, expected), "") << pictureCases[i].what << " at ratio " << grab.devicePixelRatio();
   }
+}
+
+// Right to left, a readout's alignment turns round unless it is absolute, in the item as in the
+// widget; both follow the application's direction.
+TEST_F(ItemPicturesTest, ReadoutsTurnRoundRightToLeftAsTheWidgetDoes) {
+  const std::vector<Qt::Alignment> alignments{Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft | Qt::AlignAbsolute};
+  qApp->setLayoutDirection(Qt::RightToLeft);
+  QPointF at(0, 0);
+  std::vector<std::pair<QQuickItem*, QImage>> shown;
+  for (const Qt::Alignment alignment : alignments) {
+    const Properties properties{{"alignment", QVariant::fromValue(alignment)}, {"text", "42"}};
+    std::unique_ptr<QWidget> widget = makeWidget("LcdReadout", {100, 25}, properties);
+    QQuickItem* item = makeItem("LcdReadout", at, {100, 25}, properties);
+    ASSERT_TRUE(widget && item);
+    shown.emplace_back(item, grabWidget(*widget));
+    at.ry() += 25;
+  }
+  view.resize(100, static_cast<int>(at.y()));
+  const QImage grab = grabView();
+  qApp->setLayoutDirection(Qt::LeftToRight);
+  for (std::size_t i = 0; i < alignments.size(); ++i) {
+    const auto& [item, expected] = shown[i];
+    EXPECT_EQ(firstDifference(part(grab, QRectF(item->position(), item->size())), expected), "")
+        << "alignment 0x" << std::hex << alignments[i];
+  }
+  EXPECT_NE(firstDifference(shown[0].second, shown[1].second), "") << "left and right differ";
 }
 
 // Between device pixels the picture cannot be the widget's: the raster renderer puts it on the
