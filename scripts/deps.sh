@@ -26,6 +26,11 @@ test_packages=(
 # qhelpgenerator for the Qt Help file.
 test_packages+=(abigail-tools doxygen qt6-documentation-tools)
 
+# The Qt Quick module: its build, Qt Quick for the scenes that import it, and the QML runtime and
+# import scanner its install test runs.
+run_packages+=(qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick)
+test_packages+=(qml-qt6 qml6-module-qtquick-window)
+
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

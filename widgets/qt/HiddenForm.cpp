@@ -19,29 +19,31 @@ namespace {
 // Tells the widget what changed on its form; the form itself never shows.
 class RepaintView : public FormView {
  public:
-  explicit RepaintView(QWidget& widget) : m_widget(widget) {}
+  explicit RepaintView(std::function<void()> repaint) : m_repaint(std::move(repaint)) {}
   void show() override {}
   void hide() override {}
   void formChanged() override {}
-  void controlChanged(Control&) override { m_widget.update(); }
-  void surfaceChanged(DrawingSurface&) override { m_widget.update(); }
+  void controlChanged(Control&) override { m_repaint(); }
+  void surfaceChanged(DrawingSurface&) override { m_repaint(); }
   FrameMargins frameMargins() const override { return {}; }
 
  private:
-  QWidget& m_widget;
+  std::function<void()> m_repaint;
 };
 
-Form& prepared(Form& form, QWidget& widget) {
+Form& prepared(Form& form, std::function<void()> repaint) {
   ensureHost();
   installWidgetAccessibility();
-  form.setView(std::make_unique<RepaintView>(widget));
+  form.setView(std::make_unique<RepaintView>(std::move(repaint)));
   return form;
 }
 }  // namespace
 
-HiddenForm::HiddenForm(QWidget& widget, Canvas canvas)
+HiddenForm::HiddenForm(QWidget& widget, Canvas canvas) : HiddenForm([&widget] { widget.update(); }, canvas) {}
+
+HiddenForm::HiddenForm(std::function<void()> repaint, Canvas canvas)
     : Form("frmQtWidget"),
-      label((prepared(*this, widget), canvas == Canvas::Form ? &add<Label>("lblSurface") : nullptr)),
+      label((prepared(*this, std::move(repaint)), canvas == Canvas::Form ? &add<Label>("lblSurface") : nullptr)),
       m_box(canvas == Canvas::Box ? &add<PictureBox>("picSurface") : nullptr),
       m_canvas(canvas) {
   setBorderStyle(vbBSNone);

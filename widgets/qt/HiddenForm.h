@@ -1,7 +1,7 @@
 #pragma once
-// The runtime side of a Qt-native widget: a form that is never shown, sized to the widget, with the
-// picture box and label the display classes draw on, and a view that asks the widget to repaint
-// whenever their pixels change. Internal to the library.
+// The runtime side of a Qt-native widget or Qt Quick item: a form that is never shown, sized to the
+// widget, with the picture box and label the display classes draw on, and a view that asks the widget
+// (or calls repaint) whenever their pixels change. Internal to the library.
 #include <QPaintEvent>
 #include <QWidget>
 #include <exception>
@@ -20,6 +20,8 @@ class HiddenForm : public Form {
   // canvas, and its own client area stays empty on a Box canvas.
   enum class Canvas { Box, Form };
   explicit HiddenForm(QWidget& widget, Canvas canvas = Canvas::Box);
+  // For what is not a widget: repaint is called whenever the pixels change.
+  explicit HiddenForm(std::function<void()> repaint, Canvas canvas = Canvas::Box);
 
   // The form's client area, and the box and label that cover it (no border), in pixels.
   void setPixelSize(int width, int height);
