@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "ItemOnShow.h"
 #include "runtime/qt/ClientPaint.h"
@@ -40,7 +41,7 @@ struct PaintedMessageBoard::Private {
   }
   void bind(int width) {
     form.setPixelSize(std::max(width / dotPitch, 1) * dotPitch, boardHeight);
-    display->setContainer(&form.box);
+    display->setContainer(&form.box());
     const std::string caption = display->Caption();
     if (!caption.empty()) {
       rearm();
@@ -84,6 +85,7 @@ void PaintedMessageBoard::setText(const QString& text) {
 QColor PaintedMessageBoard::foregroundColor() const { return qtw::toColor(d->display->ForeColor()); }
 
 void PaintedMessageBoard::setForegroundColor(const QColor& color) {
+  if (!qtw::acceptedColor("MessageBoard::setForegroundColor", color)) return;
   if (color.toRgb() == foregroundColor()) return;
   qtw::guarded("MessageBoard::setForegroundColor", [&] {
     d->rearm();
@@ -95,6 +97,7 @@ void PaintedMessageBoard::setForegroundColor(const QColor& color) {
 QColor PaintedMessageBoard::backgroundColor() const { return qtw::toColor(d->display->BackColor()); }
 
 void PaintedMessageBoard::setBackgroundColor(const QColor& color) {
+  if (!qtw::acceptedColor("MessageBoard::setBackgroundColor", color)) return;
   if (color.toRgb() == backgroundColor()) return;
   qtw::guarded("MessageBoard::setBackgroundColor", [&] {
     d->rearm();
@@ -193,7 +196,7 @@ void PaintedMessageBoard::stop() {
 void PaintedMessageBoard::paint(QPainter* painter) {
   const QRect client(0, 0, static_cast<int>(width()), static_cast<int>(height()));
   painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  paintImageInClient(*painter, QRegion(client), client, imageOf(d->form.box.image()),
+  paintImageInClient(*painter, QRegion(client), client, imageOf(std::as_const(d->form.box()).image()),
                      backgroundColor());
 }
 

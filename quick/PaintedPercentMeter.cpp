@@ -17,7 +17,7 @@
 namespace qv::quick {
 
 struct PaintedPercentMeter::Private {
-  explicit Private(PaintedPercentMeter& item) : item(item), form([&item] { item.update(); }) {
+  explicit Private(PaintedPercentMeter& item) : item(item), form([&item] { item.update(); }, qtw::HiddenForm::Canvas::Form) {
     meter.setShowPercent(vbFalse);
   }
   // The meter paints on its label's form one pixel outside the label, so the label sits one pixel
@@ -26,13 +26,13 @@ struct PaintedPercentMeter::Private {
     const int w = form.pixelWidth(), h = form.pixelHeight();
     if (w < 3 || h < 3) return;
     const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();
-    form.label.place(tx, ty, (w - 2) * tx, (h - 2) * ty);
+    form.label->place(tx, ty, (w - 2) * tx, (h - 2) * ty);
     form.Cls();
     int16_t percent = static_cast<int16_t>(value);
     const OLE_COLOR fill = meter.FillColor();
     if (!item.isEnabled())
       meter.setFillColor(qtw::fromColor(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Dark)));
-    meter.PercentMeter(form.label, percent);
+    meter.PercentMeter(*form.label, percent);
     meter.setFillColor(fill);
   }
   void followPalette() {
@@ -70,6 +70,7 @@ void PaintedPercentMeter::setValue(int value) {
 QColor PaintedPercentMeter::fillColor() const { return qtw::toColor(d->meter.FillColor()); }
 
 void PaintedPercentMeter::setFillColor(const QColor& color) {
+  if (!qtw::acceptedColor("PercentMeter::setFillColor", color)) return;
   if (color.toRgb() == fillColor()) return;
   d->meter.setFillColor(qtw::fromColor(color));
   qtw::guarded("PercentMeter::setFillColor", [&] { d->draw(); });

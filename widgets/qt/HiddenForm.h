@@ -23,6 +23,9 @@ class HiddenForm : public Form {
   // For what is not a widget: repaint is called whenever the pixels change.
   explicit HiddenForm(std::function<void()> repaint, Canvas canvas = Canvas::Box);
 
+  // What a face's engine adds to the form beyond its surfaces (a phase timer).
+  using Form::add;
+
   // The form's client area, and the box and label that cover it (no border), in pixels.
   void setPixelSize(int width, int height);
   int pixelWidth() const { return m_width; }

@@ -15,7 +15,9 @@
 #include "LcdCells.h"
 #include "widgets/lcd/CLCD.h"
 
+namespace qv {
 class Timer;
+}
 
 namespace qv::qtw {
 
