@@ -126,8 +126,11 @@ const std::vector<BadValue> badValues{
     {"MessageBoard", "flashCount", -1},
     {"MessageBoard", "notifyDelay", -5},
     {"MessageBoard", "notifyDelay", 99},
+    {"MessageBoard", "foregroundColor", QColor()},
+    {"MessageBoard", "backgroundColor", QColor()},
     {"PercentMeter", "value", -3},
     {"PercentMeter", "value", 250},
+    {"PercentMeter", "fillColor", QColor()},
 };
 
 // Whatever the widget does with a bad value (refuse or clamp, with a warning), the item does too:
