@@ -23,6 +23,11 @@ test_packages=(
   locales
 )
 
+# The Machines window: the secret store's library (it loads libsecret when it runs) and the real
+# servers, keyring and exporters its tests start.
+run_packages+=(qtkeychain-qt6-dev libsecret-1-0)
+test_packages+=(prometheus prometheus-node-exporter gnome-keyring python3)
+
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
