@@ -23,6 +23,9 @@ test_packages=(
   locales
 )
 
+# Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
+test_packages+=(prometheus-node-exporter openssl)
+
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -23,6 +23,7 @@ LAYERS = {
     "runtime/winapi": ["runtime/pixels", "runtime/forms", "runtime/linux", "memory"],
     "runtime/qt": ["runtime/pixels", "runtime/forms"],
     "runtime/qt_desktop": ["runtime/pixels", "runtime/forms", "runtime/qt"],
+    "runtime/qt_network": ["runtime/pixels"],
     "probes": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/winapi", "memory"],
     "widgets/lcd": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/winapi", "widgets"],
     "widgets/effects3d": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/winapi", "widgets"],
