@@ -23,6 +23,8 @@ test_packages=(
   locales
 )
 
+# Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
+test_packages+=(prometheus-node-exporter openssl)
 # The Machines window: the secret store's library (it loads libsecret when it runs) and the real
 # servers, keyring and exporters its tests start.
 run_packages+=(qtkeychain-qt6-dev libsecret-1-0)

@@ -23,6 +23,7 @@ LAYERS = {
     "runtime/winapi": ["runtime/pixels", "runtime/forms", "runtime/linux", "memory"],
     "runtime/qt": ["runtime/pixels", "runtime/forms"],
     "runtime/qt_desktop": ["runtime/pixels", "runtime/forms", "runtime/qt"],
+    "runtime/qt_network": ["runtime/pixels"],
     "runtime/qt_secrets": ["runtime/pixels", "runtime/linux", "runtime/forms", "memory"],
     "runtime/qt_fleet": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/qt_network", "runtime/qt_secrets", "memory"],
     "probes": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/winapi", "memory"],
