@@ -4,6 +4,8 @@
 #include <array>
 
 #include "FigureText.h"
+#include "MachinesOptions.h"
+#include "MachinesWindow.h"
 #include "MonitorState.h"
 #include "Main.h"
 #include "MemoryFigures.h"
@@ -27,6 +29,7 @@ class TrayRefreshForm : public Form {
 // Menu ids: two toggles, then the threshold and count choices offset by their value.
 constexpr int kLiveIconId = 1;
 constexpr int kAlertsId = 2;
+constexpr int kMachinesId = 3;
 constexpr int kThresholdBase = 1000;
 constexpr int kCountBase = 2000;
 constexpr int kThresholds[] = {70, 75, 80, 85, 90, 95, 100};
@@ -71,6 +74,19 @@ void MonitorExtras::load() {
 
 void MonitorExtras::save() { saveExtraOptions(settingsStore(), m_options); }
 
+void MonitorExtras::showMachines() {
+  if (!m_machines || !m_machines->Loaded()) {
+    // Read afresh: the fleet's address may have been edited since the last opening.
+    const MachinesOptions options = loadMachinesOptions(settingsStore());
+    FleetMade made = makeFleetSource(options.fleet);
+    m_machines = std::make_unique<MachinesWindow>(std::move(made.source), made.error, options.refreshSeconds);
+    m_machines->onOpenMachine = [this](const std::string& address) {
+      if (onOpenMachine) onOpenMachine(address);
+    };
+  }
+  m_machines->Show();
+}
+
 void MonitorExtras::setOptions(const ExtraOptions& options) {
   const ExtraOptions old = m_options;
   m_options = options;
@@ -104,8 +120,14 @@ void MonitorExtras::showMenu() {
       {"Alert When the Memory Load Stays High", kAlertsId, true, m_options.alerts, {}},
       {"Alert Threshold", -1, false, false, thresholds},
       {"Alert After", -1, false, false, counts},
+      {"", -1, false, false, {}},
+      {"Machines...", kMachinesId, false, false, {}},
   };
   const int chosen = dialogs().popupMenu(menu);
+  if (chosen == kMachinesId) {
+    showMachines();
+    return;
+  }
   ExtraOptions options = m_options;
   if (chosen == kLiveIconId) options.liveIcon = !options.liveIcon;
   else if (chosen == kAlertsId) options.alerts = !options.alerts;

@@ -5,6 +5,7 @@
 // identification lines, date, time and graph. Main tells it when things happen; it keeps out of the
 // window's layout and out of the window's section of the settings file.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ namespace qv {
 
 class Form;
 class Main;
+class MachinesWindow;
 struct MonitorState;
 
 class MonitorExtras {
@@ -37,6 +39,12 @@ class MonitorExtras {
 
   // The window's context menu: the options, shown through the host's popup menu.
   void showMenu();
+
+  // The Machines window, made afresh from the settings when it is not open, brought up when it is.
+  void showMachines();
+  MachinesWindow* machinesWindow() const { return m_machines.get(); }
+  // Opens a machine's own window by its address, from a double click in the Machines window.
+  std::function<void(const std::string& address)> onOpenMachine;
 
   // From Main: start-up has drawn everything; a memory refresh is done; the date and time were
   // redrawn; the graph took a step with this load (percent).
@@ -64,6 +72,7 @@ class MonitorExtras {
   ExtraOptions m_options;
   LoadAlert m_alert;
   TrayMeterIcon m_icon;
+  std::unique_ptr<MachinesWindow> m_machines;
   std::unique_ptr<Form> m_work;  // holds the timer that refreshes the icon while the window is hidden
   bool m_inTray = false;
   bool m_availGiven = true;  // the machine tells how much physical memory is available

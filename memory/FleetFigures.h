@@ -15,7 +15,8 @@ struct MachineFigures {
   std::optional<double> availableBytes;  // available for new work without swapping
   std::optional<double> pressure;        // share of time some task waited for memory, 0 to 1
   std::optional<double> swapUsedBytes;   // swap in use
-  std::string problem;                   // why this machine gave no figures, empty when it did
+  std::string problem;                   // why this machine gave no figures this time, empty when it
+                                         // did; figures beside a problem are its last ones
 
   bool operator==(const MachineFigures&) const = default;
 };

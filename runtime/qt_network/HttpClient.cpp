@@ -236,6 +236,10 @@ void HttpClient::onFinished(Id id) {
     return;
   }
   if (t.status != 0) {
+    // The body of a refusal often says why (a query server's error in JSON); it is kept, capped.
+    onReadyRead(id);
+    it = m_transfers.find(id);
+    if (it == m_transfers.end()) return;  // over the cap
     const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     fail(id, HttpResult::Outcome::HttpStatus,
          QStringLiteral("the server answered %1%2").arg(t.status).arg(phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase));
@@ -281,7 +285,7 @@ void HttpClient::complete(Id id, HttpResult result) {
   result.status = t->status;
   result.contentType = t->contentType;
   result.finalUrl = t->url;
-  if (result.ok()) result.body = std::move(t->body);
+  if (result.ok() || result.outcome == HttpResult::Outcome::HttpStatus) result.body = std::move(t->body);
   Done done = std::move(t->done);
   t.reset();
   if (!done) return;

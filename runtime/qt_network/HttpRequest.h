@@ -55,7 +55,7 @@ struct HttpResult {
   Outcome outcome = Outcome::NetworkError;
   int status = 0;          // the HTTP status of the last reply, 0 when none came
   QByteArray contentType;  // of the last reply
-  QByteArray body;         // complete only when ok()
+  QByteArray body;         // complete when ok(); with HttpStatus, what the refusal said (capped too)
   QUrl finalUrl;           // after redirects
   QString message;         // what went wrong, in words for a window; empty when ok()
 
