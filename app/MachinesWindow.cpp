@@ -93,7 +93,8 @@ void MachinesWindow::arrange() {
   placePx(picList, 8, 56, kListWidth + 4, kListHeight + 4);  // a 3D border of 2 pixels a side
   picList.setScaleMode(vbPixels);
   picList.setAutoRedraw(true);
-  picList.setBackColor(SystemColor::WindowBackground);
+  // The meters' bevels are drawn for the button face they stand on in the main window.
+  picList.setBackColor(SystemColor::ButtonFace);
   picList.setAccessibleName("Machines");
   placePx(vsbList, 612, 56, 20, kListHeight + 4);
   vsbList.setMin(0);
