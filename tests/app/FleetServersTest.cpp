@@ -156,9 +156,8 @@ class FleetServersTest : public AppTest {
     return "http://127.0.0.1:" + f.readAll().toStdString();
   }
 
-  // A window on a query server at address; the source stays reachable through fleetOf.
-  std::unique_ptr<MachinesWindow> windowOn(const std::string& address) {
-    FleetSettings settings;
+  // A window on a query server at address; its source stays reachable through server.
+  std::unique_ptr<MachinesWindow> windowOn(const std::string& address, FleetSettings settings = {}) {
     settings.server = address;
     auto source = std::make_unique<PrometheusFleet>(QUrl(QString::fromStdString(address)), settings);
     server = source.get();
@@ -299,6 +298,46 @@ TEST_F(FleetServersTest, ARefusedQueryAndGarbageAreSaidInWords) {
     ASSERT_TRUE(runUntil([&] { return !window->snapshot().error.empty(); }, 10000));
     EXPECT_NE(window->lblMessage.Caption().find(c.said), std::string::npos) << window->lblMessage.Caption();
     EXPECT_TRUE(window->shownRows().empty()) << "nothing wrong is shown as a figure";
+  }
+}
+
+TEST_F(FleetServersTest, CredentialsComeFromAFileOnlyTheUserMayRead) {
+  const std::string address = startReplay("bearer");
+  const QString token = m_dir.filePath(QStringLiteral("token"));
+  struct Case {
+    const char* name;
+    FleetSettings::Auth auth;
+    const char* user;
+    const char* secret;
+    QFile::Permissions mode;
+    const char* said;  // empty: the fleet is read
+  } cases[] = {
+      {"bearer", FleetSettings::Auth::Bearer, "", "fleet-token\n", QFile::ReadOwner | QFile::WriteOwner, ""},
+      {"basic", FleetSettings::Auth::Basic, "ada", "fleet-token", QFile::ReadOwner, ""},
+      {"no credentials", FleetSettings::Auth::None, "", "", QFile::ReadOwner, "(the server wants a password or token)"},
+      {"wrong token", FleetSettings::Auth::Bearer, "", "guess", QFile::ReadOwner, "(the password or token was refused)"},
+      {"file others may read", FleetSettings::Auth::Bearer, "", "fleet-token",
+       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther, "mode 0604"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(token);
+    write(token, c.secret);
+    QFile::setPermissions(token, c.mode);
+    FleetSettings settings;
+    settings.auth = c.auth;
+    settings.user = c.user;
+    settings.secretFile = token.toStdString();
+    auto window = windowOn(address, settings);
+    ASSERT_TRUE(runUntil([&] { return !window->snapshot().machines.empty() || !window->snapshot().error.empty(); },
+                         10000));
+    if (*c.said == 0) {
+      EXPECT_EQ(window->shownRows().size(), 500u) << window->lblMessage.Caption();
+    } else {
+      EXPECT_TRUE(window->shownRows().empty());
+      EXPECT_NE(window->lblMessage.Caption().find(c.said), std::string::npos) << window->lblMessage.Caption();
+    }
+    EXPECT_EQ(window->lblMessage.Caption().find("fleet-token"), std::string::npos) << "a secret is never shown";
   }
 }
 

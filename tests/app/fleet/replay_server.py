@@ -7,8 +7,10 @@ Prints the port it listens on into PORT-FILE, then answers /api/v1/query as the 
 MODE "fleet" gives MACHINES machines (host-0000:9100, ...) with figures that follow from their
 number (machine i: load (i * 37 % 101) / 100 of 16 GiB, pressure i / 10000, swap i MiB), in the
 server's own JSON layout; "error" a refused query (400, bad_data); "garbage" an HTML page;
-"badjson" JSON cut short. It ends itself after a minute, whatever happens.
+"badjson" JSON cut short; "bearer" the fleet to a request that carries the token
+"fleet-token" (or user "ada", password "fleet-token"), else 401. It ends itself after a minute, whatever happens.
 """
+import base64
 import json
 import os
 import sys
@@ -60,7 +62,12 @@ class Handler(BaseHTTPRequestHandler):
         if url.path != "/api/v1/query":
             return self.send(404, "text/plain", b"404 page not found\n")
         query = parse_qs(url.query).get("query", [""])[0]
-        if mode == "fleet":
+        if mode == "bearer":
+            given = self.headers.get("Authorization", "")
+            if given not in ("Bearer fleet-token", "Basic " + base64.b64encode(b"ada:fleet-token").decode()):
+                return self.send(401, "text/plain", b"Unauthorized\n")
+            self.send(200, "application/json", json.dumps(fleet_reply(query)).encode())
+        elif mode == "fleet":
             self.send(200, "application/json", json.dumps(fleet_reply(query)).encode())
         elif mode == "error":
             self.send(400, "application/json", json.dumps({
