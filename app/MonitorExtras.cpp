@@ -6,6 +6,7 @@
 #include "FigureText.h"
 #include "MonitorState.h"
 #include "Main.h"
+#include "WatchedMachines.h"
 #include "MemoryFigures.h"
 #include "runtime/forms/Clock.h"
 #include "modSettings.h"
@@ -27,6 +28,7 @@ class TrayRefreshForm : public Form {
 // Menu ids: two toggles, then the threshold and count choices offset by their value.
 constexpr int kLiveIconId = 1;
 constexpr int kAlertsId = 2;
+constexpr int kWatchAnotherId = 3;
 constexpr int kThresholdBase = 1000;
 constexpr int kCountBase = 2000;
 constexpr int kThresholds[] = {70, 75, 80, 85, 90, 95, 100};
@@ -104,8 +106,14 @@ void MonitorExtras::showMenu() {
       {"Alert When the Memory Load Stays High", kAlertsId, true, m_options.alerts, {}},
       {"Alert Threshold", -1, false, false, thresholds},
       {"Alert After", -1, false, false, counts},
+      {"", -1, false, false, {}},
+      {"Watch Another Machine\xE2\x80\xA6", kWatchAnotherId, false, false, {}},
   };
   const int chosen = dialogs().popupMenu(menu);
+  if (chosen == kWatchAnotherId) {
+    if (m_main.machines()) m_main.machines()->askAndWatch();
+    return;
+  }
   ExtraOptions options = m_options;
   if (chosen == kLiveIconId) options.liveIcon = !options.liveIcon;
   else if (chosen == kAlertsId) options.alerts = !options.alerts;
