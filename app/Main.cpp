@@ -3,6 +3,7 @@
 #include "Icons.h"
 #include "MainDisplays.h"
 #include "MonitorExtras.h"
+#include "WatchedMachines.h"
 #include "runtime/linux/LocalMemorySource.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Desktop.h"
@@ -80,7 +81,11 @@ Main::Main(MemorySource& source) : Form("Main"), m_source(source) {
   });
 }
 
-Main::~Main() { stopTrayWatch(); }
+Main::~Main() {
+  // The remote windows go first, without their unload: the list of machines stays as it was.
+  m_machines.reset();
+  stopTrayWatch();
+}
 
 void Main::layOut() {
   setCaption("Quorvane 95 Pro");
@@ -191,6 +196,10 @@ void Main::applyGraphOption() {
 }
 
 void Main::Form_Load() {
+  if (m_remote) {
+    loadRemote();
+    return;
+  }
   makeDisplays();
   {
     // Both sections from one read of the file.
@@ -220,6 +229,9 @@ void Main::Form_Load() {
   setUpMeters();
   drawMeters();
   m_extras->describeAll();
+  // The machines watched when the monitor last ran open again, each in its window.
+  m_machines = std::make_unique<WatchedMachines>(*this);
+  m_machines->load(settingsStore());
 }
 
 void Main::Form_Activate() {
@@ -233,6 +245,11 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
+  if (m_remote) {
+    // Another machine's window ends alone, keeping nothing; its owner stops watching the machine.
+    if (onClosed) onClosed();
+    return;
+  }
   stopTrayWatch();
   m_trayWatch.reset();
   saveState();

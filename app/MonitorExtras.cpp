@@ -8,6 +8,7 @@
 #include "MachinesWindow.h"
 #include "MonitorState.h"
 #include "Main.h"
+#include "WatchedMachines.h"
 #include "MemoryFigures.h"
 #include "runtime/forms/Clock.h"
 #include "modSettings.h"
@@ -29,7 +30,8 @@ class TrayRefreshForm : public Form {
 // Menu ids: two toggles, then the threshold and count choices offset by their value.
 constexpr int kLiveIconId = 1;
 constexpr int kAlertsId = 2;
-constexpr int kMachinesId = 3;
+constexpr int kWatchAnotherId = 3;
+constexpr int kMachinesId = 4;
 constexpr int kThresholdBase = 1000;
 constexpr int kCountBase = 2000;
 constexpr int kThresholds[] = {70, 75, 80, 85, 90, 95, 100};
@@ -80,8 +82,12 @@ void MonitorExtras::showMachines() {
     const MachinesOptions options = loadMachinesOptions(settingsStore());
     FleetMade made = makeFleetSource(options.fleet);
     m_machines = std::make_unique<MachinesWindow>(std::move(made.source), made.error, options.refreshSeconds);
+    // A row's instance is its exporter's host:port: the machine's own window watches it.
     m_machines->onOpenMachine = [this](const std::string& address) {
-      if (onOpenMachine) onOpenMachine(address);
+      if (!m_main.machines()) return;
+      const std::string refused = m_main.machines()->watch(address);
+      constexpr int kExclamation = 48;
+      if (!refused.empty()) dialogs().messageBox("This machine cannot be watched: " + refused + ".", kExclamation, "Machines");
     };
   }
   m_machines->Show();
@@ -121,9 +127,14 @@ void MonitorExtras::showMenu() {
       {"Alert Threshold", -1, false, false, thresholds},
       {"Alert After", -1, false, false, counts},
       {"", -1, false, false, {}},
-      {"Machines...", kMachinesId, false, false, {}},
+      {"Watch Another Machine\xE2\x80\xA6", kWatchAnotherId, false, false, {}},
+      {"Machines\xE2\x80\xA6", kMachinesId, false, false, {}},
   };
   const int chosen = dialogs().popupMenu(menu);
+  if (chosen == kWatchAnotherId) {
+    if (m_main.machines()) m_main.machines()->askAndWatch();
+    return;
+  }
   if (chosen == kMachinesId) {
     showMachines();
     return;

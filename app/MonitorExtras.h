@@ -5,7 +5,6 @@
 // identification lines, date, time and graph. Main tells it when things happen; it keeps out of the
 // window's layout and out of the window's section of the settings file.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,8 +42,6 @@ class MonitorExtras {
   // The Machines window, made afresh from the settings when it is not open, brought up when it is.
   void showMachines();
   MachinesWindow* machinesWindow() const { return m_machines.get(); }
-  // Opens a machine's own window by its address, from a double click in the Machines window.
-  std::function<void(const std::string& address)> onOpenMachine;
 
   // From Main: start-up has drawn everything; a memory refresh is done; the date and time were
   // redrawn; the graph took a step with this load (percent).

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -124,6 +125,16 @@ int QtDialogs::popupMenu(const std::vector<MenuItem>& items) {
   addMenuItems(menu, items, chosen);
   menu.exec(at);
   return chosen;
+}
+
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& initial) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                             QString::fromStdString(prompt), QLineEdit::Normal,
+                                             QString::fromStdString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
 }
 
 }  // namespace qv

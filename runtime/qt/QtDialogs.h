@@ -11,6 +11,8 @@ class QtDialogs : public Dialogs {
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
   int popupMenu(const std::vector<MenuItem>& items) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& initial) override;
 };
 
 }  // namespace qv

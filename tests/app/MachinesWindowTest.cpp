@@ -222,7 +222,7 @@ TEST_F(MachinesSettingsTest, TheContextMenuOpensTheWindowOnTheFleetOfTheSettings
     host().menuAnswers.clear();
     main->onContextMenu();  // dismissed: the menu as it stands
     const std::vector<MenuItem>& menu = host().menus.back();
-    auto item = std::find_if(menu.begin(), menu.end(), [](const MenuItem& m) { return m.text == "Machines..."; });
+    auto item = std::find_if(menu.begin(), menu.end(), [](const MenuItem& m) { return m.text == "Machines\xE2\x80\xA6"; });
     ASSERT_NE(item, menu.end());
     host().menuAnswers.push_back(item->id);
     main->onContextMenu();
