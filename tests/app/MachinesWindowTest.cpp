@@ -11,6 +11,7 @@
 #include "app/MachinesOptions.h"
 #include "app/MachinesWindow.h"
 #include "app/MonitorExtras.h"
+#include "app/WatchedMachines.h"
 #include "app/modSettings.h"
 
 namespace qv::test {
@@ -34,7 +35,7 @@ class ScriptedFleet : public FleetSource {
   Done pending;
 };
 
-MachineFigures machine(std::string name, std::optional<double> load, std::string problem = "") {
+MachineFigures fleetRow(std::string name, std::optional<double> load, std::string problem = "") {
   MachineFigures m{std::move(name), load, {}, {}, {}, std::move(problem)};
   if (load) {
     m.availableBytes = (1 - *load) * 8.0 * (1 << 30);
@@ -51,8 +52,8 @@ std::vector<std::string> names(const std::vector<MachineFigures>& ms, const std:
 }
 
 TEST(MachineRows, MostLoadedFirstThenWithoutLoadThenWithoutFigures) {
-  const std::vector<MachineFigures> fleet = {machine("web-2", 0.40), machine("db-1", 0.91), machine("gone", 0.99, "not reachable"),
-                                             machine("web-1", 0.40), machine("quiet", std::nullopt), machine("Build", 0.10)};
+  const std::vector<MachineFigures> fleet = {fleetRow("web-2", 0.40), fleetRow("db-1", 0.91), fleetRow("gone", 0.99, "not reachable"),
+                                             fleetRow("web-1", 0.40), fleetRow("quiet", std::nullopt), fleetRow("Build", 0.10)};
   struct Case {
     const char* filter;
     std::vector<std::string> shown;
@@ -87,7 +88,7 @@ class MachinesWindowTest : public ::testing::Test {
   FleetSnapshot many(size_t n) {
     FleetSnapshot s;
     for (size_t i = 0; i < n; ++i)
-      s.machines.push_back(machine("host-" + std::to_string(1000 + i) + ":9100", double((i * 37) % 101) / 100.0));
+      s.machines.push_back(fleetRow("host-" + std::to_string(1000 + i) + ":9100", double((i * 37) % 101) / 100.0));
     return s;
   }
   HostFixtureGuard guard;
@@ -234,6 +235,24 @@ TEST_F(MachinesSettingsTest, TheContextMenuOpensTheWindowOnTheFleetOfTheSettings
     main->Unload();
     main.reset();
   }
+}
+
+TEST_F(MachinesSettingsTest, ADoubleClickedRowOpensThatMachinesOwnWindow) {
+  writeSettings("[Quorvane Extras]\nMachinesServer=http://127.0.0.1:9/\n");
+  start();
+  main->extras().showMachines();
+  MachinesWindow* w = main->extras().machinesWindow();
+  ASSERT_NE(w, nullptr);
+  FleetSnapshot s;
+  s.machines = {fleetRow("127.0.0.1:19100", 0.5), fleetRow("127.0.0.1:19101", 0.9)};
+  w->takeSnapshot(s);
+  w->picList.onMouseDown(1, 0, 10, 3);  // the first row: the most loaded
+  w->picList.onDblClick();
+  ASSERT_NE(main->machines(), nullptr);
+  EXPECT_EQ(main->machines()->addresses(), std::vector<std::string>{"http://127.0.0.1:19101/metrics"});
+  w->picList.onDblClick();
+  EXPECT_EQ(main->machines()->count(), 1u) << "the machine's window is brought forward, not opened twice";
+  main->Unload();
 }
 
 }  // namespace
