@@ -39,7 +39,7 @@ class MachinesWindow : public Form {
   Timer& timRefresh;    // one refresh of the whole fleet each tick
   ControlArray<Label> RowMeter;  // the places of the meters, one a row in view
 
-  // A double click on a row (or Enter on it): the machine's own window, by its address.
+  // A double click on a row: the machine's own window, by its address.
   std::function<void(const std::string& instance)> onOpenMachine;
 
   // Asks the fleet now; the rows follow when it answers.

@@ -256,12 +256,21 @@ TEST_F(FleetServersTest, ExportersAreAskedAFewAtATime) {
   std::vector<MachineAddress> addresses;
   for (int copy = 0; copy < 10; ++copy)
     for (const std::string& i : instances) addresses.push_back(machineAddress(i));
+  const std::string dead = "127.0.0.1:" + std::to_string(freePort());  // nothing listens there
+  addresses.push_back(machineAddress(dead));
   ExporterFleet fleet(addresses, FleetSettings{});
   std::optional<FleetSnapshot> got;
   fleet.refresh([&](FleetSnapshot d) { got = std::move(d); });
   ASSERT_TRUE(runUntil([&] { return got.has_value(); }, 20000));
   ASSERT_EQ(got->machines.size(), addresses.size());
-  for (const MachineFigures& m : got->machines) EXPECT_TRUE(m.load.has_value()) << m.instance << ": " << m.problem;
+  for (const MachineFigures& m : got->machines) {
+    if (m.instance == dead) {
+      EXPECT_FALSE(m.load.has_value());
+      EXPECT_NE(m.problem.find("refused"), std::string::npos) << m.problem;
+    } else {
+      EXPECT_TRUE(m.load.has_value()) << m.instance << ": " << m.problem;
+    }
+  }
   EXPECT_EQ(fleet.peakInFlight(), ExporterFleet::MaxInFlight);
 }
 

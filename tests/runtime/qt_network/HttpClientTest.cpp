@@ -109,7 +109,10 @@ TEST(HttpClient, EachFaultIsSaidInWords) {
     EXPECT_EQ(r->outcome, f.outcome) << r->message.toStdString();
     EXPECT_TRUE(r->message.startsWith(QLatin1String(f.message))) << r->message.toStdString();
     EXPECT_FALSE(r->message.isEmpty());
-    EXPECT_TRUE(r->body.isEmpty());
+    // Only a refusal keeps what it said (a query server explains its refusals in the body).
+    if (r->outcome != Outcome::HttpStatus) {
+      EXPECT_TRUE(r->body.isEmpty());
+    }
   }
 }
 
