@@ -82,7 +82,10 @@ void Main::layOutRemote() {
 }
 
 std::string Main::remoteCaption() const {
-  std::string caption = "Quorvane 95 Pro - " + m_remote->address().name;
+  // The machine by the name it gives itself, and the address it is watched at.
+  const std::string& node = m_remote->identity().nodename;
+  std::string caption = "Quorvane 95 Pro - " + (node.empty() ? m_remote->address().name
+                                                             : node + " (" + m_remote->address().name + ")");
   if (!m_remote->fault().empty()) caption += " (unreachable)";
   return caption;
 }
