@@ -65,6 +65,7 @@ void Main::layOutRemote() {
   // A window of the task list, as any window of another machine's figures; a line more for the status.
   setShowInTaskbar(true);
   setClientSize(5460, kStatusTop + 300);
+  Cls();  // the added line in the form's own colour
   setCaption(remoteCaption());
   Label1[3].setCaption("Free Commit Memory");
   Label1[8].setCaption("Commit Memory Load");
@@ -128,6 +129,7 @@ void Main::remoteAnswered() {
 void Main::drawRemote() {
   const bool grey = !m_remote->fault().empty();
   const MemorySample& s = m_state.sample;
+  drawRemoteIdentification();
   CLCD& lcd = m_displays->mLCD;
   const OLE_COLOR face = grey ? kGrey : kGreen;
   if (lcd.ForeColor() != face) lcd.setForeColor(face);
@@ -147,12 +149,13 @@ void Main::drawRemote() {
     int16_t percent = checkedInt16(load);
     m3D.PercentMeter(Meter[i], percent);
   }
-  drawRemoteIdentification();
   drawRemoteStatus();
   setCaption(remoteCaption());
 }
 
 void Main::drawRemoteIdentification() {
+  // 3D text is drawn over what the form shows: the lines are drawn once, from the first answer.
+  if (!m_remote->answered() || !Label2[0].Caption().empty()) return;
   const NodeIdentity& id = m_remote->identity();
   const std::string lines[6] = {
       id.nodename.empty() ? m_remote->address().name : id.nodename,
@@ -162,15 +165,14 @@ void Main::drawRemoteIdentification() {
       id.release.empty() ? std::string() : "Release:  " + id.release,
       id.version,
   };
-  bool changed = false;
   for (int i = 0; i < 6; ++i) {
-    if (Label2[i].Caption() == lines[i]) continue;
-    changed = true;
     Label2[i].setCaption(lines[i]);
     // The lines are narrow: the tip holds the whole text.
     Label2[i].setToolTipText(lines[i]);
   }
-  if (changed) drawIdentificationLines();
+  drawIdentificationLines();
+  // The lines take the 3D text's font and colour; the meters get theirs back.
+  setUpMeters();
 }
 
 void Main::drawRemoteStatus() {
