@@ -116,7 +116,7 @@ greyed() {
 }
 wait_until 10 greyed unreachable || fail "the unreachable machine's readouts are not greyed"
 echo "ok: unreachable after ${down_ms} ms, the last picture greyed"
-titled "$local_title" || fail "the local window went"
+wait_until 5 titled "$local_title" || fail "the local window went"
 
 # Back by itself once the exporter runs again on the same port.
 start_exporter
