@@ -62,9 +62,9 @@ Main::Main(RemoteMemorySource& machine, const MonitorSettings& settings) : Main(
 }
 
 void Main::layOutRemote() {
-  // A window of the task list, as any window of another machine's figures; a line more for the status.
+  // A window of the task list, as any window of another machine's figures; two lines more for the status.
   setShowInTaskbar(true);
-  setClientSize(5460, kStatusTop + 300);
+  setClientSize(5460, kStatusTop + 480);
   Cls();  // the added line in the form's own colour
   setCaption(remoteCaption());
   Label1[3].setCaption("Free Commit Memory");
@@ -72,7 +72,7 @@ void Main::layOutRemote() {
   Label1[10].setCaption("Total Commit Memory");
   Label1[15].setCaption("Used Commit Memory");
   Option3.setCaption("Commit Memory Load");
-  Label1[17].place(60, kStatusTop, 5340, 255);
+  Label1[17].place(60, kStatusTop, 5340, 420);  // two lines: a fault's words can be long
   Label1[17].setCaption("");
   ScanView.setToolTipText("");
   Check2.setEnabled(false);  // the settings file starts the monitor's own window alone
