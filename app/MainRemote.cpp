@@ -62,16 +62,17 @@ Main::Main(RemoteMemorySource& machine, const MonitorSettings& settings) : Main(
 }
 
 void Main::layOutRemote() {
-  // A window of the task list, as any window of another machine's figures; a line more for the status.
+  // A window of the task list, as any window of another machine's figures; two lines more for the status.
   setShowInTaskbar(true);
-  setClientSize(5460, kStatusTop + 300);
+  setClientSize(5460, kStatusTop + 480);
+  Cls();  // the added line in the form's own colour
   setCaption(remoteCaption());
   Label1[3].setCaption("Free Commit Memory");
   Label1[8].setCaption("Commit Memory Load");
   Label1[10].setCaption("Total Commit Memory");
   Label1[15].setCaption("Used Commit Memory");
   Option3.setCaption("Commit Memory Load");
-  Label1[17].place(60, kStatusTop, 5340, 255);
+  Label1[17].place(60, kStatusTop, 5340, 420);  // two lines: a fault's words can be long
   Label1[17].setCaption("");
   ScanView.setToolTipText("");
   Check2.setEnabled(false);  // the settings file starts the monitor's own window alone
@@ -82,7 +83,10 @@ void Main::layOutRemote() {
 }
 
 std::string Main::remoteCaption() const {
-  std::string caption = "Quorvane 95 Pro - " + m_remote->address().name;
+  // The machine by the name it gives itself, and the address it is watched at.
+  const std::string& node = m_remote->identity().nodename;
+  std::string caption = "Quorvane 95 Pro - " + (node.empty() ? m_remote->address().name
+                                                             : node + " (" + m_remote->address().name + ")");
   if (!m_remote->fault().empty()) caption += " (unreachable)";
   return caption;
 }
@@ -125,6 +129,7 @@ void Main::remoteAnswered() {
 void Main::drawRemote() {
   const bool grey = !m_remote->fault().empty();
   const MemorySample& s = m_state.sample;
+  drawRemoteIdentification();
   CLCD& lcd = m_displays->mLCD;
   const OLE_COLOR face = grey ? kGrey : kGreen;
   if (lcd.ForeColor() != face) lcd.setForeColor(face);
@@ -144,12 +149,13 @@ void Main::drawRemote() {
     int16_t percent = checkedInt16(load);
     m3D.PercentMeter(Meter[i], percent);
   }
-  drawRemoteIdentification();
   drawRemoteStatus();
   setCaption(remoteCaption());
 }
 
 void Main::drawRemoteIdentification() {
+  // 3D text is drawn over what the form shows: the lines are drawn once, from the first answer.
+  if (!m_remote->answered() || !Label2[0].Caption().empty()) return;
   const NodeIdentity& id = m_remote->identity();
   const std::string lines[6] = {
       id.nodename.empty() ? m_remote->address().name : id.nodename,
@@ -159,15 +165,14 @@ void Main::drawRemoteIdentification() {
       id.release.empty() ? std::string() : "Release:  " + id.release,
       id.version,
   };
-  bool changed = false;
   for (int i = 0; i < 6; ++i) {
-    if (Label2[i].Caption() == lines[i]) continue;
-    changed = true;
     Label2[i].setCaption(lines[i]);
     // The lines are narrow: the tip holds the whole text.
     Label2[i].setToolTipText(lines[i]);
   }
-  if (changed) drawIdentificationLines();
+  drawIdentificationLines();
+  // The lines take the 3D text's font and colour; the meters get theirs back.
+  setUpMeters();
 }
 
 void Main::drawRemoteStatus() {

@@ -8,6 +8,8 @@
 #include "modSettings.h"
 #include "remote/MachineAddress.h"
 #include "remote/RemoteMemorySource.h"
+#include "runtime/forms/App.h"
+#include "runtime/forms/Desktop.h"
 #include "runtime/forms/Dialogs.h"
 
 namespace qv {
@@ -20,6 +22,17 @@ struct WatchedMachines::Watch {
 namespace {
 // Each new window a little below and right of the one before, so that none hides another.
 constexpr int32_t kCascadeTwips = 450;
+
+// Whether a window of that width at left, top lies whole on a screen, across.
+bool fitsAcross(double left, double top, double width) {
+  const double tppX = Screen::TwipsPerPixelX(), tppY = Screen::TwipsPerPixelY();
+  for (const ScreenRect& s : desktop().screens()) {
+    if (left >= s.x * tppX && left + width <= (s.x + s.width) * tppX && top >= s.y * tppY &&
+        top < (s.y + s.height) * tppY)
+      return true;
+  }
+  return false;
+}
 }  // namespace
 
 WatchedMachines::WatchedMachines(Main& owner) : m_owner(owner) {}
@@ -54,10 +67,18 @@ std::string WatchedMachines::watch(std::string_view text) {
   }
   auto w = std::make_unique<Watch>();
   w->machine = std::make_unique<RemoteMemorySource>(std::move(address));
+  // Beside the monitor's own window where the screen has room for it, so that the two read side by
+  // side; else over it, a step down and right. Later ones cascade from the first.
   MonitorSettings settings = m_owner.state().settings;
-  const auto step = static_cast<int32_t>(kCascadeTwips * static_cast<int32_t>(m_windows.size() + 1));
-  settings.WindowLeft += step;
-  settings.WindowTop += step;
+  const auto n = static_cast<int32_t>(m_windows.size());
+  const auto beside = static_cast<int32_t>(m_owner.Left() + m_owner.Width());
+  if (fitsAcross(beside + n * kCascadeTwips, m_owner.Top(), m_owner.Width())) {
+    settings.WindowLeft = beside + n * kCascadeTwips;
+    settings.WindowTop = static_cast<int32_t>(m_owner.Top()) + n * kCascadeTwips;
+  } else {
+    settings.WindowLeft = static_cast<int32_t>(m_owner.Left()) + (n + 1) * kCascadeTwips;
+    settings.WindowTop = static_cast<int32_t>(m_owner.Top()) + (n + 1) * kCascadeTwips;
+  }
   w->window = std::make_unique<Main>(*w->machine, settings);
   Watch* raw = w.get();
   w->window->onClosed = [this, raw] { closed(raw); };

@@ -47,6 +47,7 @@ class RemoteWindowTest : public AppTest {
 };
 
 TEST_F(RemoteWindowTest, OpensFromTheContextMenuAndShowsTheMachinesFigures) {
+  host().screenRects = {{0, 0, 1920, 1080}};
   Main& local = start();
   host().menuAnswers = {kWatchAnotherId};
   host().inputAnswers = {std::string("far")};
@@ -61,6 +62,10 @@ TEST_F(RemoteWindowTest, OpensFromTheContextMenuAndShowsTheMachinesFigures) {
   EXPECT_EQ(listed(), "http://far:9100/metrics");
 
   net.answerText(scrape(2147483648u));
+  EXPECT_EQ(w.Caption(), "Quorvane 95 Pro - far (far:9100)");
+  // Beside the monitor's own window, on a screen that has room for it.
+  EXPECT_EQ(w.Left(), local.Left() + local.Width());
+  EXPECT_EQ(w.Top(), local.Top());
   const NodeScrape expected = readNodeScrape(scrape(2147483648u));
   EXPECT_EQ(w.state().sample, expected.figures->sample);
   EXPECT_EQ(w.state().MemStats, memStatsOf(expected.figures->sample));
@@ -108,7 +113,7 @@ TEST_F(RemoteWindowTest, AnUnreachableMachineKeepsItsPictureGreyedAndComesBack) 
   net.answerFault("timed out after 5 s");
   char since[16];
   std::snprintf(since, sizeof since, "%02d:%02d:%02d", failedAt.hour, failedAt.minute, failedAt.second);
-  EXPECT_EQ(w.Caption(), "Quorvane 95 Pro - far:9100 (unreachable)");
+  EXPECT_EQ(w.Caption(), "Quorvane 95 Pro - far (far:9100) (unreachable)");
   EXPECT_EQ(w.Label1[17].Caption(), std::string("Unreachable since ") + since + ": timed out after 5 s");
   EXPECT_EQ(w.state().MemStats, before);  // the last picture stays
   EXPECT_EQ(countInside(w, w.Meter[0], kYellow) + countInside(w, w.Meter[0], kGreen), 0);
@@ -117,7 +122,7 @@ TEST_F(RemoteWindowTest, AnUnreachableMachineKeepsItsPictureGreyedAndComesBack) 
 
   advance(scanMs);
   net.answerText(scrape(4294967296u));
-  EXPECT_EQ(w.Caption(), "Quorvane 95 Pro - far:9100");
+  EXPECT_EQ(w.Caption(), "Quorvane 95 Pro - far (far:9100)");
   EXPECT_EQ(w.state().MemStats[mem::MemoryLoad], 50);
   EXPECT_GT(countInside(w, w.Meter[0], kGreen), 0);
   EXPECT_EQ(countInside(w, w.Meter[0], 0x808080), 0);
@@ -147,6 +152,9 @@ TEST_F(RemoteWindowTest, TheListIsKeptReopenedAndShortenedByClosing) {
   ASSERT_EQ(local.machines()->count(), 2u);
   EXPECT_EQ(watched(0).Caption(), "Quorvane 95 Pro - a:9100");
   EXPECT_EQ(watched(1).Caption(), "Quorvane 95 Pro - b:9200");
+  // No room beside the monitor's window on the 1024 x 768 screen: each a step over the one before.
+  EXPECT_EQ(watched(0).Left(), local.Left() + 450);
+  EXPECT_EQ(watched(1).Top(), local.Top() + 900);
   EXPECT_EQ(listed(), "http://a:9100/metrics http://b:9200/metrics");  // the bad one dropped
   // The same address again brings its window forward instead of a second one.
   local.machines()->watch("http://a:9100/metrics");

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "runtime/qt_network/HttpClient.h"
+#include "runtime/qt_network/QtNetwork.h"
 #include "tests/runtime/qt_network/LoopbackHttpServer.h"
 
 namespace qv {
@@ -306,6 +307,36 @@ TEST(HttpClient, CallbacksComeLaterOnceAndNeverAfterCancel) {
   }
   spinUntil([] { return false; }, 200);
   EXPECT_EQ(calls, 2);
+}
+
+TEST(QtNetwork, TheHostsNetworkRoleSaysWhatCameInPlainWords) {
+  LoopbackHttpServer server([](QTcpSocket& s, const QByteArray& head) {
+    if (head.startsWith("GET /page"))
+      s.write(LoopbackHttpServer::reply(200, "OK", "text/html; charset=utf-8", "<html>"));
+    else if (head.startsWith("GET /untyped"))
+      s.write(LoopbackHttpServer::reply(200, "OK", "", "x"));
+    else
+      s.write(LoopbackHttpServer::reply(200, "OK", kText, "node_load1 1\n"));
+  });
+  struct Case {
+    const char* path;
+    bool ok;
+    std::string body, error;
+  } cases[] = {
+      {"/metrics", true, "node_load1 1\n", ""},
+      {"/page", false, "", "the reply is text/html; charset=utf-8, not text/plain"},
+      {"/untyped", false, "", "the reply is of no stated type, not text/plain"},
+  };
+  QtNetwork net;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::optional<NetworkReply> got;
+    net.get({server.url(QLatin1String(c.path)).toStdString(), 2000, "text/plain"}, [&](const NetworkReply& r) { got = r; });
+    ASSERT_TRUE(spinUntil([&] { return got.has_value(); }));
+    EXPECT_EQ(got->ok, c.ok);
+    EXPECT_EQ(got->body, c.body);
+    EXPECT_EQ(got->error, c.error);
+  }
 }
 
 }  // namespace
