@@ -144,11 +144,12 @@ class FleetServersTest : public AppTest {
   }
 
   // The replaying server in a mode; its address.
-  std::string startReplay(const char* mode) {
-    const QString portFile = m_dir.filePath(QStringLiteral("port-%1").arg(QString::fromLatin1(mode)));
+  std::string startReplay(const char* mode, const char* prefix = "") {
+    const QString portFile = m_dir.filePath(QStringLiteral("port-%1-%2").arg(QString::fromLatin1(mode)).arg(replays.size()));
     replays.push_back(std::make_unique<Server>(
         QStringLiteral("python3"),
-        QStringList{QStringLiteral(QV_FLEET_FIXTURES "/replay_server.py"), portFile, QString::fromLatin1(mode)}));
+        QStringList{QStringLiteral(QV_FLEET_FIXTURES "/replay_server.py"), portFile, QString::fromLatin1(mode),
+                    QStringLiteral("500"), QString::fromLatin1(prefix)}));
     EXPECT_TRUE(replays.back()->started);
     EXPECT_TRUE(runUntil([&] { return QFile::exists(portFile); }, 10000)) << "the replaying server did not start";
     QFile f(portFile);
@@ -290,6 +291,16 @@ TEST_F(FleetServersTest, FiveHundredMachinesInOneRefreshOfFiveQueries) {
   window->txtFind.userEdit("host-042");
   ASSERT_EQ(window->shownRows().size(), 10u);  // host-0420 to host-0429
   EXPECT_EQ(window->lblCount.Caption(), "10 of 500 machines shown");
+}
+
+TEST_F(FleetServersTest, AServerUnderAPathPrefixIsAskedThere) {
+  // Given with or without its last slash, the prefix stays in front of the API's path.
+  for (const char* given : {"/prometheus", "/prometheus/"}) {
+    auto window = windowOn(startReplay("fleet", "/prometheus") + given);
+    ASSERT_TRUE(runUntil([&] { return !window->snapshot().machines.empty() || !window->snapshot().error.empty(); },
+                         10000));
+    EXPECT_EQ(window->shownRows().size(), 500u) << given << ": " << window->lblMessage.Caption();
+  }
 }
 
 TEST_F(FleetServersTest, ARefusedQueryAndGarbageAreSaidInWords) {

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """A query server's instant-query answers for a fleet of the test's own, on 127.0.0.1.
 
-Usage: replay_server.py PORT-FILE MODE [MACHINES]
+Usage: replay_server.py PORT-FILE MODE [MACHINES [PREFIX]]
 
 Prints the port it listens on into PORT-FILE, then answers /api/v1/query as the real server does:
 MODE "fleet" gives MACHINES machines (host-0000:9100, ...) with figures that follow from their
 number (machine i: load (i * 37 % 101) / 100 of 16 GiB, pressure i / 10000, swap i MiB), in the
 server's own JSON layout; "error" a refused query (400, bad_data); "garbage" an HTML page;
 "badjson" JSON cut short; "bearer" the fleet to a request that carries the token
-"fleet-token" (or user "ada", password "fleet-token"), else 401. It ends itself after a minute, whatever happens.
+"fleet-token" (or user "ada", password "fleet-token"), else 401. PREFIX puts the API under a path
+of its own, as a proxy in front of a server does; anything else is not found. It ends itself after a minute, whatever happens.
 """
 import base64
 import json
@@ -20,6 +21,7 @@ from urllib.parse import parse_qs, urlparse
 
 port_file, mode = sys.argv[1], sys.argv[2]
 machines = int(sys.argv[3]) if len(sys.argv) > 3 else 500
+prefix = sys.argv[4] if len(sys.argv) > 4 else ""
 GIB = 1024 ** 3
 
 
@@ -59,7 +61,7 @@ class Handler(BaseHTTPRequestHandler):
 
     def do_GET(self):
         url = urlparse(self.path)
-        if url.path != "/api/v1/query":
+        if url.path != prefix + "/api/v1/query":
             return self.send(404, "text/plain", b"404 page not found\n")
         query = parse_qs(url.query).get("query", [""])[0]
         if mode == "bearer":
