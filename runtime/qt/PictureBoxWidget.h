@@ -29,6 +29,7 @@ class PictureBoxWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // The mouse position in the box's scale units.
@@ -41,6 +42,7 @@ class PictureBoxWidget : public QWidget {
   ClickTracker m_click;
   std::vector<uint32_t> m_shown;  // the pixels last asked to show (small boxes only)
   int m_shownWidth = 0;
+  int m_wheel = 0;  // eighths of a degree turned and not yet a whole notch (a touchpad's small steps)
 };
 
 }  // namespace qv
