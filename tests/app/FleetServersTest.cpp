@@ -238,17 +238,21 @@ TEST_F(FleetServersTest, TheWindowShowsWhatTheQueryServerGathered) {
     EXPECT_EQ(a->swapUsedBytes, b->swapUsedBytes) << i;
   }
 
-  // An exporter gone: its row stays, said in words, once the server's next scrape fails.
+  // An exporter gone: its row stays, said in words, once the server's next scrape fails. (The five
+  // queries are answered a moment apart: one refresh may still see it up but without figures.)
   exporters[0].reset();
+  std::string problem;
   ASSERT_TRUE(runUntil(
       [&] {
         const MachineFigures* m = row(window->snapshot(), instances[0]);
-        if (m != nullptr && !m->problem.empty()) return true;
+        problem = m != nullptr ? m->problem : "no row";
+        if (problem.find("not reachable") != std::string::npos) return true;
         window->refreshNow();
         return false;
       },
-      20000));
-  EXPECT_NE(row(window->snapshot(), instances[0])->problem.find("not reachable"), std::string::npos);
+      20000))
+      << problem;
+  EXPECT_FALSE(row(window->snapshot(), instances[0])->load.has_value());
   EXPECT_EQ(window->lblCount.Caption(), "3 machines, 1 without figures");
 }
 
