@@ -61,11 +61,6 @@ MachinesWindow::MachinesWindow(std::unique_ptr<FleetSource> source, std::string 
     takeSnapshot(m_snapshot);
   };
   vsbList.onChange = [this] { drawRows(); };
-  // Three rows a notch, as lists scroll.
-  picList.onMouseWheel = [this](int notches) {
-    const int row = std::clamp(firstRow() - notches * 3, int(vsbList.Min()), int(vsbList.Max()));
-    if (row != firstRow()) vsbList.setValue(int16_t(row));
-  };
   picList.onMouseDown = [this](int16_t, int16_t, double, double y) {
     const int row = rowAt(y);
     if (row < 0) return;

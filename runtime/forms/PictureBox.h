@@ -1,8 +1,6 @@
 #pragma once
 // The picture box: a control with a drawing surface, a border that takes 1 pixel a side when flat and
 // 2 when 3D, a background picture, and room for controls of its own.
-#include <functional>
-
 #include "runtime/forms/Control.h"
 #include "runtime/forms/DrawingSurface.h"
 #include "runtime/pixels/Export.h"
@@ -30,10 +28,6 @@ class QV_EXPORT PictureBox : public Control, public DrawingSurface {
   int16_t Align() const { return m_align; }
   void setAlign(int16_t value);
   void setPicture(PicturePtr picture) override;
-
-  // From the view: the mouse wheel turned over the box by whole notches, positive away from the
-  // user. Unset, the wheel goes on to what lies under the box.
-  std::function<void(int notches)> onMouseWheel;
 
  protected:
   void sizeChanged() override;

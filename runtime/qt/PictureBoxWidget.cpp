@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 
@@ -152,21 +151,6 @@ void PictureBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   m_click.press(*event);
   if (!m_box || !m_box->onDblClick) return;
   RuntimeCall::run([this] { m_box->onDblClick(); });
-}
-
-void PictureBoxWidget::wheelEvent(QWheelEvent* event) {
-  // A box without a wheel handler leaves the wheel to whatever lies under it.
-  if (!m_box || !m_box->onMouseWheel) {
-    event->ignore();
-    return;
-  }
-  event->accept();
-  constexpr int notch = 120;  // eighths of a degree, one step of a common wheel
-  m_wheel += event->angleDelta().y();
-  const int notches = m_wheel / notch;
-  if (notches == 0) return;
-  m_wheel -= notches * notch;
-  RuntimeCall::run([&] { m_box->onMouseWheel(notches); });
 }
 
 }  // namespace qv

@@ -33,7 +33,6 @@ class PictureBoxWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // The mouse position in the box's scale units.
@@ -46,7 +45,6 @@ class PictureBoxWidget : public QWidget {
   ClickTracker m_click;
   ShownAreas m_shown;  // the pixels last asked to show (small boxes only)
   bool m_paintDue = true;
-  int m_wheel = 0;  // eighths of a degree turned and not yet a whole notch (a touchpad's small steps)
 };
 
 }  // namespace qv

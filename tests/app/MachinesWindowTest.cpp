@@ -157,19 +157,6 @@ TEST_F(MachinesWindowTest, TheFilterNarrowsTheRowsAndTheCountSaysSo) {
   EXPECT_FALSE(window->vsbList.Enabled()) << "ten rows fit without scrolling";
 }
 
-TEST_F(MachinesWindowTest, TheWheelScrollsThreeRowsANotchWithinTheList) {
-  window->Show();
-  fleet->answer(many(40));  // 24 rows below the first screenful
-  struct Step {
-    int notches;
-    int first;
-  } steps[] = {{-1, 3}, {-5, 18}, {-2, 24}, {1, 21}, {10, 0}};
-  for (const Step& s : steps) {
-    window->picList.onMouseWheel(s.notches);
-    EXPECT_EQ(window->firstRow(), s.first) << s.notches;
-  }
-}
-
 TEST_F(MachinesWindowTest, ADoubleClickOpensTheMachineUnderThePointer) {
   std::vector<std::string> opened;
   window->onOpenMachine = [&](const std::string& a) { opened.push_back(a); };

@@ -2,14 +2,12 @@
 // that have windows, the scroll bar takes the focus and the keys and shows its arrows however short,
 // and nothing a handler throws goes on into Qt's event loop.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEventLoop>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
-#include <QWheelEvent>
 #include <stdexcept>
 
 #include "support/ScriptedDialogs.h"
@@ -316,36 +314,6 @@ TEST_F(ControlWidgets, AnythingAHandlerThrowsIsShownAndTheNextEventStillArrives)
   EXPECT_EQ(bar.value(), form.scroll.Value()) << "the bar shows the value the runtime kept";
 }
 
-
-TEST_F(ControlWidgets, TheWheelTurnsAPictureBoxByWholeNotches) {
-  HandlerForm form;
-  form.Show();
-  QWidget& box = widgetOf(form, form.pic);
-  auto turn = [&](int eighths) {
-    QWheelEvent wheel(QPointF(5, 5), box.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, eighths), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&box, &wheel);
-    return wheel.isAccepted();
-  };
-  EXPECT_FALSE(turn(120)) << "without a handler the wheel goes on to what lies under the box";
-  std::vector<int> notches;
-  form.pic.onMouseWheel = [&](int n) { notches.push_back(n); };
-  struct Step {
-    int eighths;
-    std::vector<int> after;  // every notch reported so far
-  } steps[] = {
-      {120, {1}},         // a common wheel's notch, away from the user
-      {60, {1}},          // half a notch from a touchpad waits for the rest
-      {60, {1, 1}},
-      {-360, {1, 1, -3}},  // three notches toward the user at once
-      {-100, {1, 1, -3}},
-      {100, {1, 1, -3}},  // what was left over cancels out
-  };
-  for (const Step& s : steps) {
-    EXPECT_TRUE(turn(s.eighths));
-    EXPECT_EQ(notches, s.after) << s.eighths;
-  }
-}
 
 TEST(ControlWidgetsTimers, ATimerWhoseHandlerThrowsIsShownAndKeepsTicking) {
   // Qt's real clock, so that timers fire from Qt's event loop.
