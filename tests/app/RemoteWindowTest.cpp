@@ -165,6 +165,11 @@ TEST_F(RemoteWindowTest, TheListIsKeptReopenedAndShortenedByClosing) {
   EXPECT_EQ(listed(), "http://b:9200/metrics");
   EXPECT_EQ(host().quitCalls, 0);
   EXPECT_TRUE(local.Loaded());
+  // Quitting keeps the list for the next start, the settings of the window saved beside it.
+  local.Unload();
+  EXPECT_EQ(host().quitCalls, 1);
+  EXPECT_EQ(listed(), "http://b:9200/metrics");
+  EXPECT_TRUE(settingsStore().getText("Quorvane", "Width").has_value());
 }
 
 }  // namespace

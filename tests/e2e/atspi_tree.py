@@ -37,6 +37,8 @@ READOUTS = {
 OPTIONS = ["Total Memory Load", "Physical Memory Load", "Virtual Memory Load", "Paging Memory Load"]
 MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert Threshold",
               "Alert After"]
+# The entry that opens a window for another machine.
+MENU_ITEMS += ["Watch Another Machine\u2026"]
 
 
 def fail(message):
