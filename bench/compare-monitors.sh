@@ -9,6 +9,8 @@
 # median of the rounds, then the ratios the monitor is held to.
 #   monitor, visible  ScanRate=1 and the total-load graph (10 steps a second)
 #   monitor, hidden   the same, started minimized into a notification area (trayer)
+#   limit probe       bench/limit_probe.c: the same live content with no toolkit, drawing only what
+#                     changes (the floor the visible monitor is held to)
 #   bare Qt window    bench/BareWindow.cpp: the least a Qt program of the monitor's layout must do
 #   bare, read/step   the same, reading /proc/meminfo at each of its 10 steps a second, as the
 #                     monitor's graph does to show the moment's figure
@@ -18,6 +20,10 @@
 #   conky             its own X window, update_interval 1, six memory variables
 #   gkrellm default   its own default configuration (10 updates a second)
 #   gkrellm 1 Hz      update_HZ 1
+# Bytes written per second are the kernel's count of what the program wrote (/proc/PID/io wchar):
+# for these programs, what they send the X server. After each round's CPU window, strace -c -f counts
+# the system calls of the visible monitor and the probe for STRACE_SECONDS (default 10; 0 leaves it
+# out), so that tracing never slows the CPU figures.
 # MONITOR_BEFORE=path/to/quorvane adds the rows of another build of the monitor (say, of an earlier
 # commit), run in the same rounds. A peer that is not installed is installed with apt-get when that
 # is possible (as root, or with password-less sudo), else left out with a note; NO_INSTALL=1 only
@@ -29,13 +35,28 @@ build=${1:-$top/build}
 seconds=${2:-60}
 rounds=${3:-5}
 warmup=${WARMUP:-5}
+strace_seconds=${STRACE_SECONDS:-10}
 for tool in Xvfb trayer bc; do
   command -v "$tool" >/dev/null || { echo "needs $tool (packages xvfb, trayer, bc)"; exit 1; }
 done
+[ "$strace_seconds" = 0 ] || command -v strace >/dev/null || { echo "needs strace (or STRACE_SECONDS=0)"; exit 1; }
 monitor=$build/app/quorvane
 bare=$build/bench/bench_bare_window
 [ -x "$monitor" ] || { echo "no monitor at $monitor: build it first"; exit 1; }
 [ -x "$bare" ] || { echo "no bare window at $bare: build with the benchmarks on"; exit 1; }
+probe=$build/bench/bench_limit_probe
+[ -x "$probe" ] || { echo "no limit probe at $probe: build with the benchmarks on"; exit 1; }
+
+# Every program must show the same changes, since the bytes sent follow the digits that change: run
+# as root, all of them see one /proc/meminfo of fixed figures (bound over the real one in a private
+# mount namespace) whose available memory a loop here changes once a second. LIVE_MEMINFO=1, or a
+# run that is not root, leaves them on the machine's own figures.
+if [ -z "${QV_FIXED_MEMINFO:-}" ] && [ -z "${LIVE_MEMINFO:-}" ]; then
+  if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
+    QV_FIXED_MEMINFO=1 exec unshare -m --propagation private "$0" "$@"
+  fi
+  echo "not root: every program reads the machine's own /proc/meminfo, which changes as it likes"
+fi
 
 have() { command -v "$1" >/dev/null; }
 install_missing() {
@@ -58,13 +79,38 @@ install_missing
 
 work=$(mktemp -d)
 pids=()
+changer=
 cleanup() {
   local pid
+  if [ -n "$changer" ]; then kill "$changer" 2>/dev/null || true; fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+if [ -n "${QV_FIXED_MEMINFO:-}" ]; then
+  meminfo=$work/meminfo
+  cp /proc/meminfo "$meminfo"
+  mount --bind "$meminfo" /proc/meminfo
+  # MemAvailable steps through ten figures of the same width, rewritten in place (never truncated, so
+  # that no reader sees half a file).
+  available_line=$(grep '^MemAvailable:' "$meminfo")
+  total_kb=$(awk '/^MemTotal:/ {print $2}' "$meminfo")
+  offset=$(grep -bo '^MemAvailable:' "$meminfo" | cut -d: -f1)
+  width=${#available_line}
+  (
+    k=0
+    while :; do
+      figure=$((total_kb / 2 + (k % 10) * 40960))
+      line=$(printf 'MemAvailable: %*d kB' $((width - 17)) "$figure")
+      printf '%s' "$line" | dd of="$meminfo" bs=1 seek="$offset" conv=notrunc status=none
+      k=$((k + 1))
+      sleep 1
+    done
+  ) &
+  changer=$!
+fi
 
 # The programs: name and command. Each gets HOME=$work/<slot>.
 names=() commands=()
@@ -75,6 +121,7 @@ if [ -n "${MONITOR_BEFORE:-}" ]; then
   add "before, visible" "QT_QPA_PLATFORM=xcb exec '$MONITOR_BEFORE'"
   add "before, hidden" "trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 >/dev/null 2>&1 & sleep 1; QT_QPA_PLATFORM=xcb exec '$MONITOR_BEFORE'"
 fi
+add "limit probe" "exec '$probe'"
 add "bare Qt window" "QT_QPA_PLATFORM=xcb exec '$bare'"
 add "bare, read/step" "QT_QPA_PLATFORM=xcb exec '$bare' --read-each-step"
 add "bare + controls" "QT_QPA_PLATFORM=xcb exec '$bare' --with-controls"
@@ -114,6 +161,8 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {pri
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
 }
+written() { awk '/^wchar/ {print $2}' "/proc/$1/io" 2>/dev/null || echo 0; }
+traced() { case $1 in "monitor, visible" | "before, visible" | "limit probe") return 0 ;; esac; return 1; }
 hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
 display_base=$((200 + RANDOM % 300))
@@ -141,6 +190,7 @@ for round in $(seq 1 "$rounds"); do
     t0[$i]=$(cpu_ns "${procs[$i]}")
     x0[$i]=$(cpu_ns "${servers[$i]}")
     s0[$i]=$(switches "${procs[$i]}")
+    b0[$i]=$(written "${procs[$i]}")
   done
   sleep "$seconds"
   for i in "${!names[@]}"; do
@@ -148,37 +198,67 @@ for round in $(seq 1 "$rounds"); do
     cpu=$(echo "scale=4; ($(cpu_ns "$p") - ${t0[$i]}) / 1000000000" | bc)
     wake=$(echo "scale=2; ($(switches "$p") - ${s0[$i]}) / $seconds" | bc)
     xcpu=$(echo "scale=4; ($(cpu_ns "${servers[$i]}") - ${x0[$i]}) / 1000000000" | bc)
-    echo "$i $cpu $(hwm "$p") $wake $xcpu" >>"$work/round$round"
+    bytes=$(echo "scale=1; ($(written "$p") - ${b0[$i]}) / $seconds" | bc)
+    echo "$i $cpu $(hwm "$p") $wake $xcpu $bytes" >>"$work/round$round"
   done
+  tracers=()
+  if [ "$strace_seconds" != 0 ]; then
+    for i in "${!names[@]}"; do
+      traced "${names[$i]}" || continue
+      timeout -s INT "$strace_seconds" strace -c -f -o "$work/strace$round.$i" -p "${procs[$i]}" >/dev/null 2>&1 &
+      tracers+=($!)
+    done
+    for pid in "${tracers[@]}"; do wait "$pid" 2>/dev/null || true; done
+  fi
   for pid in "${shells[@]}"; do pkill -P "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
   sleep 1
   for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   pids=()
 done
 
-median() { sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+calls_per_second() {  # slot: the median over the rounds of the traced system calls per second
+  local f
+  for f in "$work"/strace*."$1"; do
+    [ -e "$f" ] || continue
+    awk -v s="$strace_seconds" '$NF == "total" {printf "%.1f\n", $4 / s}' "$f"
+  done | median
+}
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column_median() {  # slot, column
   cat "$work"/round* | awk -v s="$1" -v c="$2" '$1 == s {print $c}' | median
 }
 
 echo "All programs at once, each on its own Xvfb; median of $rounds rounds of $seconds s (after $warmup s warm-up)."
-printf '| %-16s | %9s | %9s | %10s | %10s |\n' "program" "CPU s" "peak MB" "wake-ups/s" "X server s"
-printf '|%s|%s|%s|%s|%s|\n' "------------------" "-----------" "-----------" "------------" "------------"
-declare -A cpu rss xserver
+printf '| %-16s | %9s | %9s | %10s | %10s | %10s | %9s |\n' "program" "CPU s" "peak MB" "wake-ups/s" "X server s" "KB to X/s" "calls/s"
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "------------------" "-----------" "-----------" "------------" "------------" "------------" "-----------"
+declare -A cpu rss xserver wakes sent calls
 for i in "${!names[@]}"; do
   c=$(column_median "$i" 2)
   r=$(column_median "$i" 3)
   w=$(column_median "$i" 4)
   x=$(column_median "$i" 5)
+  b=$(column_median "$i" 6)
+  k=$(calls_per_second "$i")
   cpu[${names[$i]}]=$c
   rss[${names[$i]}]=$r
   xserver[${names[$i]}]=$x
-  printf '| %-16s | %9.3f | %9.1f | %10.1f | %10.3f |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" "$w" "$x"
+  wakes[${names[$i]}]=$w
+  sent[${names[$i]}]=$b
+  calls[${names[$i]}]=${k:-}
+  printf '| %-16s | %9.3f | %9.1f | %10.1f | %10.3f | %10.1f | %9s |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" \
+    "$w" "$x" "$(echo "scale=1; $b / 1024" | bc)" "${k:-n/a}"
 done
 
-ratio() { [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)" || echo "n/a"; }
+ratio() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$(echo "$2 > 0" | bc)" = 1 ] && printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)" || echo "n/a"; }
 echo
+echo "load average during the run: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ -n "${QV_FIXED_MEMINFO:-}" ] && echo "all programs read one /proc/meminfo whose available memory changes once a second"
+echo "monitor visible / limit probe, CPU:       $(ratio "${cpu[monitor, visible]}" "${cpu[limit probe]}")  (goal at most 1.5)"
+echo "monitor visible, wake-ups/s:              ${wakes[monitor, visible]}  (goal at most 10.5; the probe ${wakes[limit probe]})"
+echo "monitor visible, system calls/s:          ${calls[monitor, visible]:-n/a}  (goal at most 40; the probe ${calls[limit probe]:-n/a})"
+echo "monitor visible, KB to X/s:               $(echo "scale=1; ${sent[monitor, visible]} / 1024" | bc)  (goal at most 20; the probe $(echo "scale=1; ${sent[limit probe]} / 1024" | bc))"
+echo "monitor visible / limit probe, X server:  $(ratio "${xserver[monitor, visible]}" "${xserver[limit probe]}")  (goal: within the spread of two copies of one build)"
 echo "monitor visible / bare window, CPU:    $(ratio "${cpu[monitor, visible]}" "${cpu[bare Qt window]}")  (goal at most 1.0)"
 echo "monitor visible / bare window, X server CPU: $(ratio "${xserver[monitor, visible]}" "${xserver[bare Qt window]}")  (the same drawing must not cost the server more)"
 echo "monitor visible / bare window, RSS:    $(ratio "${rss[monitor, visible]}" "${rss[bare Qt window]}")  (goal at most 1.15)"

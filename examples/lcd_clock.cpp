@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "widgets/qt/LcdReadout.h"
+#include <Quorvane/LcdReadout>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

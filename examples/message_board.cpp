@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "widgets/qt/MessageBoard.h"
+#include <Quorvane/MessageBoard>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "widgets/qt/PercentMeter.h"
+#include <Quorvane/PercentMeter>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -22,6 +22,9 @@ test_packages=(
   at-spi2-core python3-gi gir1.2-atspi-2.0
   locales
 )
+# The widget library's binary-interface check (abidw, abidiff) and its reference docs: Doxygen, and
+# qhelpgenerator for the Qt Help file.
+test_packages+=(abigail-tools doxygen qt6-documentation-tools)
 
 # Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
 test_packages+=(prometheus-node-exporter openssl)

@@ -3,6 +3,6 @@
 
 namespace qv {
 
-const char* widgetsVersion() { return QV_VERSION; }
+const char* widgetsVersion() { return QUORVANE_VERSION_STR; }
 
 }  // namespace qv

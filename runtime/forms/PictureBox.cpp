@@ -43,8 +43,12 @@ void PictureBox::setPicture(PicturePtr picture) {
 void PictureBox::fitPicture() {
   if (!m_autoSize || !Picture()) return;
   const int b = borderPx();
-  place(leftTwips(), topTwips(), (Picture()->width() + 2 * b) * Screen::TwipsPerPixelX(),
-        (Picture()->height() + 2 * b) * Screen::TwipsPerPixelY());
+  const double width = (Picture()->width() + 2 * b) * Screen::TwipsPerPixelX();
+  const double height = (Picture()->height() + 2 * b) * Screen::TwipsPerPixelY();
+  // A picture of the size the box already has (the scan indicator's two pictures) moves nothing: the
+  // new pixels go to the view as a drawing, which is not sent when they are what it shows already.
+  if (width == widthTwips() && height == heightTwips()) return;
+  place(leftTwips(), topTwips(), width, height);
 }
 
 void PictureBox::sizeChanged() {

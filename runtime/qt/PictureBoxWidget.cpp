@@ -74,6 +74,8 @@ bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+  // Qt paints all it has been asked to at once: nothing is owed after this.
+  m_paintDue = false;
   if (!m_box || copyIntoWindowImage(*event)) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -93,26 +95,19 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
 }
 
-bool PictureBoxWidget::showsItsPixelsAlready() {
+QRect PictureBoxWidget::changedArea() {
   // Larger boxes (the graph) change at nearly every drawing: a copy would be memory for nothing.
   constexpr int kMostPixelsKept = 16384;
-  if (!m_box) return false;
+  if (!m_box) return rect();
   const Surface& image = m_box->image();
   const int b = m_box->borderPx();
   const int count = image.width() * image.height();
   // Where the box is larger than its picture, the back colour shows beside it: not in the pixels.
   if (count <= 0 || count > kMostPixelsKept || image.width() != width() - 2 * b || image.height() != height() - 2 * b) {
-    m_shown.clear();
-    return false;
+    m_shown.forget();
+    return rect();
   }
-  const uint32_t* pixels = image.bits();
-  const bool same = m_shownWidth == image.width() && m_shown.size() == static_cast<size_t>(count) &&
-                    std::equal(m_shown.begin(), m_shown.end(), pixels);
-  if (!same) {
-    m_shown.assign(pixels, pixels + count);
-    m_shownWidth = image.width();
-  }
-  return same;
+  return m_shown.changedPart(image, QRect(0, 0, image.width(), image.height())).translated(b, b);
 }
 
 QPointF PictureBoxWidget::scalePoint(const QMouseEvent& event) const {

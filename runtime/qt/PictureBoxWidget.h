@@ -2,10 +2,9 @@
 // The widget of a picture box: its border, its surface inside the border, the line controls it holds,
 // and the mouse events of the box.
 #include <QWidget>
-#include <cstdint>
-#include <vector>
 
 #include "runtime/qt/ClickTracker.h"
+#include "runtime/qt/ShownAreas.h"
 
 namespace qv {
 
@@ -16,12 +15,17 @@ class PictureBoxWidget : public QWidget {
   PictureBoxWidget(PictureBox& box, QWidget* parent);
   void detach() { m_box = nullptr; }
   PictureBox* box() const { return m_box; }
-  // Whether the box's pixels are those it was last asked to show. A small box that fills its
-  // widget keeps a copy of them for this; a readout redrawn with the same figure then costs no
-  // repaint. Others always count as changed.
-  bool showsItsPixelsAlready();
+  // The part of the widget whose pixels differ from those it was last asked to show: empty when
+  // none does. A small box that fills its widget keeps a copy of them for this; a readout redrawn
+  // with the same figure then costs no repaint, and one digit changed repaints that digit. Others
+  // count as changed all over.
+  QRect changedArea();
   // What it shows was moved, not painted from the box's pixels: the next check must not match.
-  void forgetShownPixels() { m_shown.clear(); }
+  void forgetShownPixels() { m_shown.forget(); }
+  // Whether Qt may still owe the box a paint it was asked for (an update, a scroll, a change of a
+  // control beside it): until it comes, the box's pixels must not be moved behind Qt's back.
+  bool paintDue() const { return m_paintDue; }
+  void markPaintDue() { m_paintDue = true; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,8 +43,8 @@ class PictureBoxWidget : public QWidget {
 
   PictureBox* m_box;
   ClickTracker m_click;
-  std::vector<uint32_t> m_shown;  // the pixels last asked to show (small boxes only)
-  int m_shownWidth = 0;
+  ShownAreas m_shown;  // the pixels last asked to show (small boxes only)
+  bool m_paintDue = true;
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "runtime/qt/RuntimeCall.h"
+#include "runtime/forms/Dispatch.h"
 #include "runtime/forms/Timer.h"
 
 namespace qv {
@@ -13,10 +14,16 @@ QtClock::QtClock() = default;
 QtClock::~QtClock() = default;
 
 LocalDateTime QtClock::localNow() {
+  // Reading the local time checks the zone file each time; the handlers of one dispatch (the clock
+  // readouts and their descriptions) all mean the same moment, so they share one reading.
+  const uint64_t dispatch = currentDispatch();
+  if (dispatch != 0 && dispatch == m_readDispatch) return m_read;
   const QDateTime now = QDateTime::currentDateTime();
   const QDate d = now.date();
   const QTime t = now.time();
-  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+  m_read = {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+  m_readDispatch = dispatch;
+  return m_read;
 }
 
 namespace {

@@ -31,6 +31,8 @@ class QV_EXPORT QtClock : public QObject, public Clock {
   std::map<Timer*, std::unique_ptr<QTimer>> m_timers;
   std::map<const Timer*, int64_t> m_countStart;  // steady ms at which each timer's count last began
   QTimer* m_firing = nullptr;  // the QTimer whose timeout is being handled
+  LocalDateTime m_read{};       // the last reading of the local time
+  uint64_t m_readDispatch = 0;  // the dispatch it was read in, 0 for none
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "runtime/qt/ControlAccessible.h"
@@ -24,6 +25,7 @@
 #include "runtime/qt/QtText.h"
 #include "runtime/qt/RuntimeCall.h"
 #include "runtime/qt/ScrollBarWidget.h"
+#include "runtime/qt/StoreMove.h"
 #include "runtime/qt/TrueColorEffect.h"
 #include "runtime/forms/App.h"
 #include "runtime/pixels/DirtyRect.h"
@@ -380,6 +382,9 @@ void QtFormView::sync(Control& control, QWidget* widget) {
   const bool standIn = dynamic_cast<Label*>(&control) && !control.AccessibleName().empty();
   widget->setVisible(control.Visible() || standIn);
   widget->update();
+  // A control that moves, shows or hides over a box leaves Qt a part of the box to paint.
+  for (auto& [other, otherWidget] : m_widgets)
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(otherWidget)) box->markPaintDue();
 }
 
 void QtFormView::controlChanged(Control& control) {
@@ -428,10 +433,23 @@ bool hasVisibleChild(const QWidget& widget) {
   return false;
 }
 
+void markPaintDue(QWidget& widget) {
+  if (auto* box = dynamic_cast<PictureBoxWidget*>(&widget)) box->markPaintDue();
+}
+
 // Hands a widget's pending areas to Qt, which paints them at its next paint.
 void updateAreas(QWidget& widget, const AreaList& areas) {
+  markPaintDue(widget);
   for (const QRect& area : areas.rects()) widget.update(area);
   if (!areas.rest().isEmpty()) widget.update(areas.rest());
+}
+
+// The same, for the part of them where pixels changed.
+void updateAreasWithin(QWidget& widget, const AreaList& areas, const QRect& changed) {
+  markPaintDue(widget);
+  for (const QRect& area : areas.rects())
+    if (const QRect part = area & changed; !part.isEmpty()) widget.update(part);
+  if (const QRegion part = areas.rest() & changed; !part.isEmpty()) widget.update(part);
 }
 }  // namespace
 
@@ -447,6 +465,7 @@ void QtFormView::surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& sour
     return;
   }
   // What this dispatch drew before the move moves with it: Qt must know of it first.
+  const bool drewFirst = hasPendingAreas(*widget);
   for (auto& [pending, areas] : m_pendingAreas) {
     if (pending != widget) continue;
     updateAreas(*widget, areas);
@@ -456,7 +475,31 @@ void QtFormView::surfaceAreaMoved(DrawingSurface& surface, const DirtyRect& sour
   widget->forgetShownPixels();
   const int b = box->borderPx();
   const QRect from(source.x + b, source.y + b, source.width, source.height);
+  // Moved in the window's store, what the move uncovered is painted there when the dispatch ends,
+  // with what the dispatch draws after the move, and sent in one go with the moved pixels.
+  if (!drewFirst && !widget->paintDue() && moveInStore(*widget, from, dx, dy)) {
+    for (const QRect& uncovered : QRegion(from) - QRegion(from.translated(dx, dy))) repaintArea(widget, uncovered);
+    movedInStore(*widget, from | from.translated(dx, dy));
+    return;
+  }
+  widget->markPaintDue();
   widget->scroll(dx, dy, from | from.translated(dx, dy));
+}
+
+bool QtFormView::hasPendingAreas(const QWidget& widget) const {
+  for (const auto& [pending, areas] : m_pendingAreas)
+    if (pending == &widget) return !areas.empty();
+  return false;
+}
+
+void QtFormView::movedInStore(QWidget& widget, const QRect& reach) {
+  for (auto& [moved, region] : m_movedInStore) {
+    if (moved == &widget) {
+      region += reach;
+      return;
+    }
+  }
+  m_movedInStore.emplace_back(&widget, QRegion(reach));
 }
 
 void QtFormView::repaintArea(QWidget* widget, const QRect& area) {
@@ -482,12 +525,42 @@ void QtFormView::repaintArea(QWidget* widget, const QRect& area) {
 void QtFormView::repaintPendingAreas() {
   auto pending = std::move(m_pendingAreas);
   m_pendingAreas.clear();
+  auto moved = std::move(m_movedInStore);
+  m_movedInStore.clear();
   for (auto& [widget, areas] : pending) {
     if (!widget) continue;
+    if (auto it = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == widget; });
+        it != moved.end()) {
+      QRegion painted = areas.rest();
+      for (const QRect& area : areas.rects()) painted += area;
+      sendFromStore(*widget, painted, it->second);
+      continue;
+    }
     // A box drawn over with what it showed before (a readout with the same figure) needs no paint.
-    if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data()); box && box->showsItsPixelsAlready()) continue;
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(widget.data())) {
+      updateAreasWithin(*widget, areas, box->changedArea());
+      continue;
+    }
+    if (widget == m_window) {
+      updateChangedFormAreas(areas);
+      continue;
+    }
     updateAreas(*widget, areas);
   }
+}
+
+void QtFormView::updateChangedFormAreas(const AreaList& areas) {
+  if (!areas.rest().isEmpty()) {
+    // Scattered drawings: too many to compare one by one.
+    m_formShown.forget();
+    updateAreas(*m_window, areas);
+    return;
+  }
+  const int frame = m_form.drawnFrameWidth();
+  // The form's meters are drawn again at every refresh, mostly with the pixels they show already.
+  for (const QRect& area : areas.rects())
+    if (const QRect changed = m_formShown.changedPart(m_form.image(), area.translated(-frame, -frame)); !changed.isEmpty())
+      m_window->update(changed.translated(frame, frame));
 }
 
 void QtFormView::windowCloseRequested() {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "runtime/qt/AreaList.h"
+#include "runtime/qt/ShownAreas.h"
 #include "runtime/forms/FormView.h"
 #include "runtime/pixels/Picture.h"
 
@@ -76,6 +78,9 @@ class QtFormView : public QObject, public FormView {
   void sync(Control& control, QWidget* widget);
   void repaintArea(QWidget* widget, const QRect& area);
   void repaintPendingAreas();
+  void updateChangedFormAreas(const AreaList& areas);
+  bool hasPendingAreas(const QWidget& widget) const;
+  void movedInStore(QWidget& widget, const QRect& reach);
 
   Form& m_form;
   FormWindow* m_window;
@@ -87,6 +92,9 @@ class QtFormView : public QObject, public FormView {
   PicturePtr m_shownIcon;  // the picture the window's icon was made from, held so it stays that one
   // What the running timer dispatch drew, per widget, repainted when it ends.
   std::vector<std::pair<QPointer<QWidget>, AreaList>> m_pendingAreas;
+  // The areas of boxes moved in the window's store in the running dispatch, sent when it ends.
+  std::vector<std::pair<QPointer<QWidget>, QRegion>> m_movedInStore;
+  ShownAreas m_formShown;  // what the form's own surface last sent in the areas drawn again and again
 };
 
 }  // namespace qv

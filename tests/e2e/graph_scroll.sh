@@ -3,7 +3,8 @@
 # sends only what the step drew: what the screen shows is still the graph moved by whole steps. Of
 # pictures of the window taken a moment apart, each one's graph is the one before moved left (by the
 # steps between them), with only its newest columns new, and the graph does move. Without a window
-# manager and under openbox, and covered by another window for a while in between.
+# manager and under openbox, covered by another window for a while in between, and moved; both
+# with the steps moved in the window's store and with Qt's own scroll (QUORVANE_STORE_MOVES=0).
 # Usage: graph_scroll.sh path/to/quorvane path/to/qv_e2e_pixels
 set -uo pipefail
 
@@ -46,11 +47,14 @@ check_moves() {
 }
 
 printf '[Quorvane]\nScanRate=1\nGraphOption=1\n' >"$settings"
+for moves in store qt; do
 for wm in "" openbox; do
-  name=${wm:-no-wm}
+  name=${wm:-no-wm}-$moves
+  if [ "$moves" = qt ]; then export QUORVANE_STORE_MOVES=0; else unset QUORVANE_STORE_MOVES; fi
   if [ -n "$wm" ]; then
     "$wm" >/dev/null 2>&1 &
-    pids+=($!)
+    wm_pid=$!
+    pids+=($wm_pid)
     sleep 1
   fi
   start_program "$name"
@@ -68,9 +72,19 @@ for wm in "" openbox; do
   forget_pid "$cover"
   sleep 0.5
   check_moves "$name-uncovered"
+  # Moved on the screen: the window system moves what it shows, and the steps go on from there.
+  xdotool windowmove "$(window_id)" 300 200
+  sleep 0.5
+  check_moves "$name-moved"
   kill "$program_pid"
   wait_end "$program_pid" || fail "$name: the program did not end"
   forget_pid "$program_pid"
+  if [ -n "$wm" ]; then
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null
+    forget_pid "$wm_pid"
+  fi
+done
 done
 passed=1
 echo "PASS"

@@ -20,9 +20,9 @@
 #include "widgets/effects3d/C3D.h"
 #include "widgets/electronic_display/CElectronicDisplay.h"
 #include "widgets/lcd/CLCD.h"
-#include "widgets/qt/LcdReadout.h"
-#include "widgets/qt/MessageBoard.h"
-#include "widgets/qt/PercentMeter.h"
+#include <Quorvane/LcdReadout>
+#include <Quorvane/MessageBoard>
+#include <Quorvane/PercentMeter>
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "runtime/forms/LineControl.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/qt/QtConvert.h"
+#include "runtime/qt/StoreMove.h"
 #include "runtime/winapi/Gdi32.h"
 
 namespace qv::test {
@@ -713,6 +714,102 @@ TEST_F(QtFormViewTest, ABoxDrawnOverWithTheSamePixelsIsNotRepainted) {
   form.Unload();
 }
 
+// The form's own surface keeps the same rule for the areas it draws again and again (the meters at
+// every refresh): a redraw with the pixels shown already sends nothing, a changed one is sent, and a
+// drawing over part of a kept area makes the next redraw of that area be sent in full.
+TEST_F(QtFormViewTest, AFormAreaDrawnOverWithTheSamePixelsIsNotRepainted) {
+  const OLE_COLOR red = rgb(255, 0, 0), green = rgb(0, 255, 0), blue = rgb(0, 0, 255);
+  SampleForm form;
+  form.setScaleMode(vbPixels);
+  showForDrawing(form);
+  QWidget& window = *viewOf(form).window();
+  const int frame = form.drawnFrameWidth();
+  PaintLog log;
+  window.installEventFilter(&log);
+  struct Step {
+    const char* what;
+    OLE_COLOR color;
+    bool part;       // a smaller box over the meter's lower right corner instead of the meter
+    bool inATick;
+    bool repainted;
+  } steps[] = {
+      {"first drawing", red, false, true, true},
+      {"the same again", red, false, true, false},
+      {"a new colour", green, false, true, true},
+      {"that colour again", green, false, true, false},
+      {"outside a timer, the same", green, false, false, false},
+      {"a drawing over part of it", blue, true, true, true},
+      {"the meter over it again", green, false, true, true},
+      {"and once more", green, false, true, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    const int before = log.paints();
+    {
+      std::optional<DispatchScope> tick;
+      if (s.inATick) tick.emplace();
+      if (s.part)
+        form.Line(64, 50, 74, 56, s.color, LineShape::FilledBox);
+      else
+        form.Line(60, 45, 70, 55, s.color, LineShape::FilledBox);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.paints() > before, s.repainted);
+    // What the window's backing store holds is what a paint of the surface now gives (grab() paints
+    // anew), and the surface holds this step's drawing.
+    const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPaintDevice* device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const QImage& shown = *static_cast<QImage*>(device);
+    for (const QPoint p : {QPoint(62, 47), QPoint(68, 53)})
+      EXPECT_EQ(shown.pixel(p + QPoint(frame, frame)), fresh.pixel(p + QPoint(frame, frame))) << p.x() << "," << p.y();
+    EXPECT_EQ(form.image().pixel(62, 47) == form.image().pixel(68, 53), !s.part) << "the corner both drawings cover";
+  }
+  window.removeEventFilter(&log);
+  form.Unload();
+}
+
+// A box that sizes itself to its picture and is given another picture of the same size (the scan
+// indicator's two pictures, in turn within one refresh) moves nothing and repaints only if the
+// pixels it shows change.
+TEST_F(QtFormViewTest, AnAutoSizedBoxGivenPicturesOfItsSizeRepaintsOnlyWhatChanged) {
+  SampleForm form;
+  form.pic.setBorderStyle(0);
+  form.pic.setAutoSize(true);
+  const PicturePtr idle = makePicture(Surface(20, 20, rgb(0, 0, 255)));
+  const PicturePtr busy = makePicture(Surface(20, 20, rgb(255, 0, 0)));
+  form.pic.setPicture(idle);
+  showForDrawing(form);
+  QWidget& widget = widgetOf(form, form.pic);
+  const QRect placed = widget.geometry();
+  {
+    // The first comparison has nothing to compare with yet.
+    DispatchScope refresh;
+    form.pic.setPicture(busy);
+    form.pic.setPicture(idle);
+  }
+  QCoreApplication::processEvents();
+  PaintLog log;
+  widget.installEventFilter(&log);
+  {
+    DispatchScope refresh;
+    form.pic.setPicture(busy);
+    form.pic.setPicture(idle);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.paints(), 0);
+  EXPECT_EQ(widget.geometry(), placed);
+  {
+    DispatchScope refresh;
+    form.pic.setPicture(busy);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.paints(), 1);
+  EXPECT_EQ(fromQColor(QColor(widget.grab().toImage().pixel(5, 5))), rgb(255, 0, 0));
+  widget.removeEventFilter(&log);
+  form.Unload();
+}
+
 // What the window's backing store holds where a box shows its surface, one pixel per surface pixel.
 QImage shownPixels(QWidget& box, int border, QSize size) {
   QWidget* window = box.window();
@@ -722,10 +819,12 @@ QImage shownPixels(QWidget& box, int border, QSize size) {
 }
 
 // A box that scrolls its pixels with BitBlt onto itself shows what its surface holds after every
-// step: Qt moves what the widget shows and repaints what the move uncovered and what was drawn, also
-// when drawings came before the move in the same handler or an earlier handler's paint is still to
-// come. A box that cannot be moved that way (a child control over it, line controls on its form) is
-// painted again, and shows the same.
+// step, both ways: moved in the window's store and sent from there when the dispatch ends, or by
+// Qt's scroll and repaint (where the store cannot be used, and with store moves off, the way a
+// platform without them goes). Qt moves what the widget shows and repaints what the move uncovered
+// and what was drawn, also when drawings came before the move in the same handler or an earlier
+// handler's paint is still to come. A box that cannot be moved that way (a child control over it,
+// line controls on its form) is painted again, and shows the same.
 TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
   struct Case {
     const char* name;
@@ -744,8 +843,12 @@ TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
       {"a child control over the box", false, true, false, true, false, false},
       {"line controls on the form", true, false, false, true, false, false},
   };
+  for (const bool inStore : {true, false})
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    SCOPED_TRACE(inStore ? "store moves" : "Qt's scroll");
+    setStoreMoves(inStore);
+    const int movesBefore = storeMovesMade();
     std::unique_ptr<SampleForm> made = c.lines ? std::make_unique<LinedForm>() : std::make_unique<SampleForm>();
     SampleForm& form = *made;
     if (c.lines) static_cast<LinedForm&>(form).line.placeLine(15 * 60, 15 * 55, 15 * 90, 15 * 55);
@@ -795,10 +898,17 @@ TEST_F(QtFormViewTest, AScrolledBoxShowsWhatItsSurfaceHolds) {
     QRegion painted;
     for (const QRegion& r : log.regions) painted += r;
     const bool paintedAll = (QRegion(b, b, w - 4, h) - painted).isEmpty();
-    EXPECT_EQ(!paintedAll, c.moved);
+    // The store is used where nothing Qt still owes the box is moved: no drawing before the move,
+    // no child or line over it.
+    const bool storeUsable = inStore && !c.drawFirst && !c.child && !c.lines;
+    EXPECT_EQ(storeMovesMade() > movesBefore, storeUsable);
+    if (!storeUsable) {
+      EXPECT_EQ(!paintedAll, c.moved);
+    }
     widget.removeEventFilter(&log);
     form.Unload();
   }
+  setStoreMoves(true);
 }
 
 // A repaint inside a box's picture is copied into the window's image without a painter, and the

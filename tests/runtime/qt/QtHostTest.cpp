@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include "runtime/forms/Dispatch.h"
@@ -75,6 +76,31 @@ TEST(QtClockTest, FiresAnArmedTimerUntilItIsDisabled) {
   EXPECT_TRUE(host.realClock.armed(form.timer));
   runUntil([&] { return ticks >= 4; });
   EXPECT_GE(ticks, 4);
+}
+
+// The handlers of one dispatch share one reading of the local time; the next dispatch reads anew.
+TEST(QtClockTest, ReadsTheLocalTimeOncePerDispatch) {
+  QtClock clock;
+  const auto readTwice = [&] {
+    const LocalDateTime first = clock.localNow();
+    QThread::msleep(5);
+    return std::pair{first, clock.localNow()};
+  };
+  LocalDateTime earlier;
+  {
+    DispatchScope dispatch;
+    const auto [first, second] = readTwice();
+    EXPECT_EQ(first, second);
+    earlier = first;
+  }
+  {
+    DispatchScope next;
+    const auto [first, second] = readTwice();
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, earlier) << "a new dispatch reads the time anew";
+  }
+  const auto [first, second] = readTwice();
+  EXPECT_NE(first, second) << "outside a dispatch every read is a new one";
 }
 
 TEST(QtClockTest, ATimerWhoseFormGoesInsideItsOwnTickIsForgotten) {

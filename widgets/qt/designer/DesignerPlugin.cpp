@@ -50,16 +50,16 @@ QIcon WidgetEntry::icon() const {
 
 WidgetCollection::WidgetCollection(QObject* parent) : QObject(parent) {
   const auto add = [this](WidgetEntry::Info info) { m_widgets.append(new WidgetEntry(std::move(info), this)); };
-  add({QStringLiteral("qv::LcdReadout"), QStringLiteral("widgets/qt/LcdReadout.h"),
+  add({QStringLiteral("qv::LcdReadout"), QStringLiteral("Quorvane/LcdReadout"),
        QStringLiteral("A seven-segment LCD readout"), QStringLiteral("lcdReadout"), QSize(120, 25),
        {{QStringLiteral("text"), QStringLiteral("string"), QStringLiteral("12:34")}}, maker<LcdReadout>()});
-  add({QStringLiteral("qv::MessageBoard"), QStringLiteral("widgets/qt/MessageBoard.h"),
+  add({QStringLiteral("qv::MessageBoard"), QStringLiteral("Quorvane/MessageBoard"),
        QStringLiteral("A dot-matrix message board with a marquee, transitions and flashing"),
        QStringLiteral("messageBoard"), QSize(240, 28),
        {{QStringLiteral("effect"), QStringLiteral("enum"), QStringLiteral("qv::MessageBoard::Still")},
         {QStringLiteral("text"), QStringLiteral("string"), QStringLiteral("Hello")}},
        maker<MessageBoard>()});
-  add({QStringLiteral("qv::PercentMeter"), QStringLiteral("widgets/qt/PercentMeter.h"),
+  add({QStringLiteral("qv::PercentMeter"), QStringLiteral("Quorvane/PercentMeter"),
        QStringLiteral("A 3D percent meter"), QStringLiteral("percentMeter"), QSize(150, 20),
        {{QStringLiteral("value"), QStringLiteral("number"), QStringLiteral("50")}}, maker<PercentMeter>()});
 }
