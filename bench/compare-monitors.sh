@@ -157,9 +157,10 @@ CONF
 
 # CPU time in nanoseconds that all threads of a process have run (the scheduler's own count, far
 # finer than the 10-ms ticks of /proc/PID/stat), and the context switches of all its threads.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%.0f\n", n + 0}'; }
+# A program that ended reads as 0 here; the round then says so.
+cpu_ns() { { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{n += $1} END {printf "%.0f\n", n + 0}'; }
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
+  { cat /proc/"$1"/task/*/status 2>/dev/null || true; } | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
 }
 written() { awk '/^wchar/ {print $2}' "/proc/$1/io" 2>/dev/null || echo 0; }
 traced() { case $1 in "monitor, visible" | "before, visible" | "limit probe") return 0 ;; esac; return 1; }
@@ -195,6 +196,7 @@ for round in $(seq 1 "$rounds"); do
   sleep "$seconds"
   for i in "${!names[@]}"; do
     p=${procs[$i]}
+    kill -0 "$p" 2>/dev/null || echo "round $round: \"${names[$i]}\" ended before the round did; its figures are not counted"
     cpu=$(echo "scale=4; ($(cpu_ns "$p") - ${t0[$i]}) / 1000000000" | bc)
     wake=$(echo "scale=2; ($(switches "$p") - ${s0[$i]}) / $seconds" | bc)
     xcpu=$(echo "scale=4; ($(cpu_ns "${servers[$i]}") - ${x0[$i]}) / 1000000000" | bc)

@@ -39,17 +39,20 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
 }
 
 bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
-  // A graph step repaints three columns ten times a second: setting up a painter for them costs
-  // more than copying them. The copy needs the window's own image at one pixel per surface pixel,
-  // in a 32-bit format whose words are the surface's (0xFFRRGGBB), and a repaint that lies inside
-  // the picture: the border, the back colour beside a smaller picture and line controls are drawn.
-  if (m_box->Parent().hasLineControls()) return false;
   // In a paint event Qt points the widget at the window's backing store; a shared painter (a render
   // through someone's painter, with its own transform) leaves that to the painter.
   QPoint offset;
   QPaintDevice* device = redirected(&offset);
   if (sharedPainter() || !device || device->devType() != QInternal::Image) return false;
-  QImage& window = *static_cast<QImage*>(device);
+  return copyInto(*static_cast<QImage*>(device), offset, event.region());
+}
+
+bool PictureBoxWidget::copyInto(QImage& window, QPoint offset, const QRegion& region) {
+  // A graph step repaints three columns ten times a second: setting up a painter for them costs
+  // more than copying them. The copy needs the window's own image at one pixel per surface pixel,
+  // in a 32-bit format whose words are the surface's (0xFFRRGGBB), and a repaint that lies inside
+  // the picture: the border, the back colour beside a smaller picture and line controls are drawn.
+  if (!m_box || m_box->Parent().hasLineControls()) return false;
   const QImage::Format format = window.format();
   if (window.devicePixelRatio() != 1.0 || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
                                            format != QImage::Format_ARGB32_Premultiplied))
@@ -59,12 +62,12 @@ bool PictureBoxWidget::copyIntoWindowImage(const QPaintEvent& event) {
   const QRect picture(b, b, image.width(), image.height());
   // Widget points land in the window's image offset by the redirection (minus it).
   const QRect windowRect = window.rect().translated(offset);
-  for (const QRect& area : event.region())
+  for (const QRect& area : region)
     if (!picture.contains(area) || !windowRect.contains(area)) return false;
   // One look at the window's pixels: scanLine would check for sharing again at every row.
   uchar* const windowBits = window.bits();
   const qsizetype windowLine = window.bytesPerLine();
-  for (const QRect& area : event.region()) {
+  for (const QRect& area : region) {
     const size_t bytes = static_cast<size_t>(area.width()) * sizeof(uint32_t);
     for (int y = area.top(); y <= area.bottom(); ++y)
       std::memcpy(windowBits + (y - offset.y()) * windowLine + (area.left() - offset.x()) * sizeof(uint32_t),

@@ -22,6 +22,10 @@ class PictureBoxWidget : public QWidget {
   QRect changedArea();
   // What it shows was moved, not painted from the box's pixels: the next check must not match.
   void forgetShownPixels() { m_shown.forget(); }
+  // Copies the box's pixels of `region` (widget coordinates; a widget point lands at that point
+  // minus `offset`) straight into `window`, an image of one pixel per surface pixel; false, with
+  // nothing done, where a painter must draw them (see copyIntoWindowImage).
+  bool copyInto(QImage& window, QPoint offset, const QRegion& region);
   // Whether Qt may still owe the box a paint it was asked for (an update, a scroll, a change of a
   // control beside it): until it comes, the box's pixels must not be moved behind Qt's back.
   bool paintDue() const { return m_paintDue; }

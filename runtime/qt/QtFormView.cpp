@@ -529,11 +529,12 @@ void QtFormView::repaintPendingAreas() {
   m_movedInStore.clear();
   for (auto& [widget, areas] : pending) {
     if (!widget) continue;
-    if (auto it = std::find_if(moved.begin(), moved.end(), [&](const auto& m) { return m.first == widget; });
+    QWidget* const target = widget.data();  // a structured binding: lambdas may not capture it
+    if (auto it = std::find_if(moved.begin(), moved.end(), [target](const auto& m) { return m.first == target; });
         it != moved.end()) {
       QRegion painted = areas.rest();
       for (const QRect& area : areas.rects()) painted += area;
-      sendFromStore(*widget, painted, it->second);
+      sendFromStore(*static_cast<PictureBoxWidget*>(widget.data()), painted, it->second);
       continue;
     }
     // A box drawn over with what it showed before (a readout with the same figure) needs no paint.

@@ -2,8 +2,11 @@
 
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
 #include <QWindow>
+
+#include "runtime/qt/PictureBoxWidget.h"
 
 namespace qv {
 
@@ -43,7 +46,7 @@ bool moveInStore(QWidget& widget, const QRect& from, int dx, int dy) {
   return true;
 }
 
-void sendFromStore(QWidget& widget, const QRegion& painted, const QRegion& moved) {
+void sendFromStore(PictureBoxWidget& widget, const QRegion& painted, const QRegion& moved) {
   QWidget* window = widget.window();
   QBackingStore* store = window->backingStore();
   QWindow* handle = window->windowHandle();
@@ -51,8 +54,12 @@ void sendFromStore(QWidget& widget, const QRegion& painted, const QRegion& moved
   const QPoint offset = widget.mapTo(window, QPoint());
   if (!painted.isEmpty()) {
     store->beginPaint(painted.translated(offset));
-    // render() puts the region's top left corner at the offset it is given.
-    widget.render(store->paintDevice(), offset + painted.boundingRect().topLeft(), painted, QWidget::RenderFlags());
+    QPaintDevice* device = store->paintDevice();
+    // The box's pixels straight into the store's image where it has one of their kind, else its
+    // paint; render() puts the region's top left corner at the offset it is given.
+    if (!device || device->devType() != QInternal::Image ||
+        !widget.copyInto(*static_cast<QImage*>(device), -offset, painted))
+      widget.render(device, offset + painted.boundingRect().topLeft(), painted, QWidget::RenderFlags());
     store->endPaint();
   }
   store->flush((painted | moved).translated(offset), handle);

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace qv {
 
+class PictureBoxWidget;
+
 // Moves `from` (in the widget's coordinates) by dx, dy in the store of the widget's window; the
 // caller makes sure Qt owes the widget no paint, whose area the store would not know to move. False,
 // with nothing changed, where it cannot: no store or platform for it, a window not shown, the area
@@ -17,7 +19,7 @@ namespace qv {
 bool moveInStore(QWidget& widget, const QRect& from, int dx, int dy);
 // Paints `painted` of the widget into its window's store and sends it and `moved` (the areas moved
 // there since the last send) to the window system.
-void sendFromStore(QWidget& widget, const QRegion& painted, const QRegion& moved);
+void sendFromStore(PictureBoxWidget& widget, const QRegion& painted, const QRegion& moved);
 
 // Off, every move takes Qt's scroll: for comparing the two ways.
 void setStoreMoves(bool on);
