@@ -201,11 +201,13 @@ void Main::Form_Load() {
     return;
   }
   makeDisplays();
+  std::optional<std::string> machines;
   {
     // Both sections from one read of the file.
     const StoreBatch batch(settingsStore());
     m_state.settings = LoadSettings(*this);
     m_extras->load();
+    machines = WatchedMachines::listIn(settingsStore());
   }
   adaptToSession();
   // The window takes its place also when it starts in the notification area: a save from there
@@ -231,7 +233,7 @@ void Main::Form_Load() {
   m_extras->describeAll();
   // The machines watched when the monitor last ran open again, each in its window.
   m_machines = std::make_unique<WatchedMachines>(*this);
-  m_machines->load(settingsStore());
+  m_machines->open(machines);
 }
 
 void Main::Form_Activate() {

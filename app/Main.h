@@ -165,6 +165,7 @@ class Main : public Form {
   void drawRemote();
   void drawRemoteIdentification();
   void drawRemoteStatus();
+  void nameRemoteFigures();
   std::string remoteCaption() const;
 
   // The desktop session (MainSession.cpp).

@@ -107,9 +107,22 @@ void Main::loadRemote() {
   fillMemStats();
   drawRemote();
   m_extras->describeAll();
+  nameRemoteFigures();
   m_remote->onChange = [this] { remoteAnswered(); };
   // The first figures are asked for at once, not a scan period later.
   m_remote->refresh();
+}
+
+void Main::nameRemoteFigures() {
+  // A screen reader hears the titles this window shows: the commit charge, the machine's lines.
+  Scan[1].setAccessibleName("Free Commit Memory");
+  Scan[4].setAccessibleName("Total Commit Memory");
+  Scan[7].setAccessibleName("Used Commit Memory");
+  Meter[2].setAccessibleName("Commit Memory Load");
+  const char* lines[] = {"Machine", "Address", "Processor", "System", "Release", "Kernel Build"};
+  for (int i = 0; i < 6; ++i) Label2[i].setAccessibleName(lines[i]);
+  ScanView.setAccessibleName("Scanning");
+  Label1[17].setAccessibleName("Status");
 }
 
 void Main::remoteAnswered() {
@@ -121,6 +134,7 @@ void Main::remoteAnswered() {
   if (!m_remoteDescribed && m_remote->answered()) {
     m_remoteDescribed = true;
     m_extras->describeAll();
+    nameRemoteFigures();
   }
   m_extras->afterRefresh();
   m_state.ScanBusy = vbFalse;

@@ -46,13 +46,18 @@ WatchedMachines::~WatchedMachines() {
   m_closed.reset();
 }
 
-void WatchedMachines::load(ProfileStore& store) {
-  const auto text = store.getText(ExtraOptionsSection, WatchedMachinesKey);
-  if (!text) return;
-  std::istringstream words(*text);
+std::optional<std::string> WatchedMachines::listIn(ProfileStore& store) {
+  return store.getText(ExtraOptionsSection, WatchedMachinesKey);
+}
+
+void WatchedMachines::open(const std::optional<std::string>& list) {
+  if (!list) return;
+  std::istringstream words(*list);
   std::string word;
   bool dropped = false;
+  m_opening = true;
   while (words >> word) dropped = !watch(word).empty() || dropped;
+  m_opening = false;
   if (dropped) save();
 }
 
@@ -121,6 +126,7 @@ void WatchedMachines::closed(Watch* watch) {
 }
 
 void WatchedMachines::save() {
+  if (m_opening) return;
   std::string text;
   for (const std::string& url : addresses()) text += (text.empty() ? "" : " ") + url;
   settingsStore().writeString(ExtraOptionsSection, WatchedMachinesKey, text);

@@ -5,6 +5,7 @@
 // quitting the program keeps the list as it is.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,11 @@ class WatchedMachines {
   WatchedMachines(const WatchedMachines&) = delete;
   WatchedMachines& operator=(const WatchedMachines&) = delete;
 
-  // Opens a window for each address the settings list. An address that no longer reads as one is
-  // dropped from the list.
-  void load(ProfileStore& store);
+  // The list as the settings file keeps it, read with the rest of start-up's reads.
+  static std::optional<std::string> listIn(ProfileStore& store);
+  // Opens a window for each address of the list. An address that no longer reads as one is dropped
+  // from the list.
+  void open(const std::optional<std::string>& list);
   // Opens a window watching the machine at text (or brings the one that already does forward) and
   // keeps it in the list; the reason when text is no address, else empty.
   std::string watch(std::string_view text);
@@ -50,6 +53,7 @@ class WatchedMachines {
   Main& m_owner;
   std::vector<std::unique_ptr<Watch>> m_windows;
   std::unique_ptr<Watch> m_closed;  // the last closed, kept while its unload may still be running
+  bool m_opening = false;           // the list is being opened: it is written once, if at all
 };
 
 }  // namespace qv

@@ -1,12 +1,11 @@
 #pragma once
 // The host's network: a bounded GET whose answer comes later from the event loop. The monitor
 // installs Qt Network's (runtime/qt_network); where none is installed there is no network and every
-// request is refused at once.
+// request is refused at once. A role of the monitor's, not of the widget library's interface.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "runtime/pixels/Export.h"
 #include "runtime/pixels/Installed.h"
 
 namespace qv {
@@ -23,7 +22,7 @@ struct NetworkReply {
   std::string error;  // without: what went wrong, in words for a window
 };
 
-class QV_EXPORT Network {
+class Network {
  public:
   using Done = std::function<void(const NetworkReply&)>;
   virtual ~Network() = default;
@@ -35,8 +34,8 @@ class QV_EXPORT Network {
 };
 
 // Installed.h: nullptr puts back the host without a network; returns the one installed before.
-QV_EXPORT Network& network();
-QV_EXPORT Network* setNetwork(Network* role);
+Network& network();
+Network* setNetwork(Network* role);
 using ScopedNetwork = Scoped<Network, setNetwork>;
 
 }  // namespace qv

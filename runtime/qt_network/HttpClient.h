@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "runtime/pixels/Export.h"
 #include "runtime/qt_network/HttpRequest.h"
 
 class QNetworkAccessManager;
@@ -16,7 +15,7 @@ class QNetworkReply;
 
 namespace qv {
 
-class QV_EXPORT HttpClient : public QObject {
+class HttpClient : public QObject {
   Q_OBJECT
  public:
   using Done = std::function<void(const HttpResult&)>;

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "runtime/pixels/Export.h"
 
 namespace qv {
 
@@ -63,6 +62,6 @@ struct HttpResult {
 };
 
 // "5 s", "1.5 s", "250 ms": a timeout as a message gives it.
-QV_EXPORT QString durationInWords(std::chrono::milliseconds d);
+QString durationInWords(std::chrono::milliseconds d);
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-class QV_EXPORT QtNetwork : public Network {
+class QtNetwork : public Network {
  public:
   uint64_t get(const NetworkGet& request, Done done) override;
   void cancel(uint64_t id) override;

@@ -80,6 +80,10 @@ TEST_F(RemoteWindowTest, OpensFromTheContextMenuAndShowsTheMachinesFigures) {
                                         "Release:  6.1.0-18-arm64", "#1 SMP Debian"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(w.Label2[i].Caption(), identification[i]) << i;
   EXPECT_EQ(w.Scan[0].AccessibleValue(), byteFigureText(2147483648));
+  EXPECT_EQ(w.Scan[4].AccessibleName(), "Total Commit Memory");
+  EXPECT_EQ(w.Scan[4].AccessibleValue(), byteFigureText(5368709120));
+  EXPECT_EQ(w.Label2[0].AccessibleName(), "Machine");
+  EXPECT_EQ(w.Label2[0].AccessibleValue(), "far");
   EXPECT_EQ(w.Label1[17].Caption(), "Memory pressure: known from the next refresh on");
   EXPECT_GT(countInside(w, w.Meter[0], kYellow) + countInside(w, w.Meter[0], kGreen), 0);
   // The local window is left as it was.
@@ -165,6 +169,11 @@ TEST_F(RemoteWindowTest, TheListIsKeptReopenedAndShortenedByClosing) {
   EXPECT_EQ(listed(), "http://b:9200/metrics");
   EXPECT_EQ(host().quitCalls, 0);
   EXPECT_TRUE(local.Loaded());
+  // Quitting keeps the list for the next start, the settings of the window saved beside it.
+  local.Unload();
+  EXPECT_EQ(host().quitCalls, 1);
+  EXPECT_EQ(listed(), "http://b:9200/metrics");
+  EXPECT_TRUE(settingsStore().getText("Quorvane", "Width").has_value());
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ READOUTS = {
 }
 OPTIONS = ["Total Memory Load", "Physical Memory Load", "Virtual Memory Load", "Paging Memory Load"]
 MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert Threshold",
-              "Alert After", "Watch Another Machine\u2026", "Machines\u2026"]
+              "Alert After"]
+# The entries that open a window for another machine and the fleet's.
+MENU_ITEMS += ["Watch Another Machine\u2026", "Machines\u2026"]
 
 
 def fail(message):
