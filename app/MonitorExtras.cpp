@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ContainerLimitTip.h"
 #include "FigureText.h"
 #include "MonitorState.h"
 #include "Main.h"
@@ -147,7 +148,7 @@ void MonitorExtras::describeFigures() {
     const std::string text =
         builtOnAvail(kReadoutSlots[i]) ? std::string(kNotGiven) : byteFigureText(m_state.MemStats[kReadoutSlots[i]]);
     PictureBox& box = m_main.Scan[static_cast<int>(i)];
-    setTip(box, text);
+    setTip(box, withContainerLimit(text, kReadoutSlots[i], m_state.sample.limitedBy));
     box.setAccessibleValue(text);
   }
   for (size_t i = 0; i < 4; ++i) {
@@ -166,7 +167,7 @@ void MonitorExtras::describeFigures() {
       const MemTable& stats = m_state.MemStats;
       tip += ": " + amountOfTotal(stats[mem::UsedPhys + (i - 1)], stats[mem::TotalPhys + 2 * (i - 1)]);
     }
-    setTip(meter, tip);
+    setTip(meter, withContainerLimit(tip, kMeterSlots[i], m_state.sample.limitedBy));
     meter.setAccessibleValue(percentText(load));
   }
 }
