@@ -22,6 +22,7 @@
 
 namespace qv {
 
+class MemoryDetailsSource;
 class MemorySource;
 class MonitorExtras;
 
@@ -30,6 +31,8 @@ class Main : public Form {
   // The figures come from the local machine, or from the source given.
   Main();
   explicit Main(MemorySource& source);
+  // ... and the Memory Details window's from details.
+  Main(MemorySource& source, MemoryDetailsSource& details);
   ~Main() override;
 
   // Calls Refresh on every control of mForm, passing over those without one.
@@ -156,6 +159,7 @@ class Main : public Form {
   bool m_trayAwaitsArea = false;       // ... the host's, whether there is an area at all
 
   MemorySource& m_source;  // where every memory sample comes from
+  MemoryDetailsSource& m_details;  // where the Memory Details window's figures come from
   MonitorState m_state;
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

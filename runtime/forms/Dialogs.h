@@ -1,6 +1,6 @@
 #pragma once
 // The host's dialogs: what asks the user and waits for the answer (message boxes, the colour and
-// font dialogs, popup menus). Where none is installed, message boxes are answered OK at once and
+// font dialogs, popup menus, a number). Where none is installed, message boxes are answered OK at once and
 // every dialog and menu is cancelled.
 #include <optional>
 #include <string>
@@ -31,6 +31,7 @@ struct MenuItem {
   bool checkable = false;
   bool checked = false;
   std::vector<MenuItem> items;  // non-empty: a submenu
+  bool enabled = true;          // false: shown greyed, it cannot be chosen
 };
 
 class QV_EXPORT Dialogs {
@@ -45,6 +46,8 @@ class QV_EXPORT Dialogs {
   virtual std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title);
   // A popup menu at the pointer; the id of the item chosen, or -1 when none is.
   virtual int popupMenu(const std::vector<MenuItem>& items);
+  // Asks for a whole number from lo to hi, opening on value; nothing when the user cancels.
+  virtual std::optional<int> askNumber(const std::string& title, const std::string& label, int value, int lo, int hi);
 };
 
 // Installed.h: nullptr puts the answering-at-once dialogs back; returns the ones installed before.

@@ -38,8 +38,9 @@ READOUTS = {
     "Used Paging Memory": ("SwapTotal", "SwapFree"),
 }
 OPTIONS = ["Total Memory Load", "Physical Memory Load", "Virtual Memory Load", "Paging Memory Load"]
-MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert Threshold",
-              "Alert After"]
+MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert On",
+              "Alert Threshold", "Alert After", "Tell Out-of-Memory Kills", "Memory Details...",
+              "Keep the Details History While Hidden"]
 
 
 def fail(message):

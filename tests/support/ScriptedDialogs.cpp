@@ -33,4 +33,10 @@ int ScriptedDialogs::popupMenu(const std::vector<MenuItem>& items) {
   return nextAnswer(menuAnswers, -1);
 }
 
+std::optional<int> ScriptedDialogs::askNumber(const std::string& title, const std::string& label, int value, int lo,
+                                              int hi) {
+  numberRequests.push_back({title, label, value, lo, hi});
+  return nextAnswer<std::optional<int>>(numberAnswers, std::nullopt);
+}
+
 }  // namespace qv::test
