@@ -2,6 +2,7 @@
 
 #include "Icons.h"
 #include "MainDisplays.h"
+#include "MonitorDetails.h"
 #include "MonitorExtras.h"
 #include "WatchedMachines.h"
 #include "runtime/linux/LocalMemorySource.h"
@@ -66,7 +67,9 @@ constexpr Place kReadouts[] = {
 
 Main::Main() : Main(localMemorySource()) {}
 
-Main::Main(MemorySource& source) : Form("Main"), m_source(source) {
+Main::Main(MemorySource& source) : Main(source, localDetailsSource()) {}
+
+Main::Main(MemorySource& source, MemoryDetailsSource& details) : Form("Main"), m_source(source), m_details(details) {
   layOut();
   wireEvents();
   m_extras = std::make_unique<MonitorExtras>(*this, m_state);

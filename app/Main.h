@@ -25,6 +25,7 @@
 
 namespace qv {
 
+class MemoryDetailsSource;
 class MemorySource;
 class MonitorExtras;
 class RemoteMemorySource;
@@ -35,6 +36,8 @@ class Main : public Form {
   // The figures come from the local machine, or from the source given.
   Main();
   explicit Main(MemorySource& source);
+  // ... and the Memory Details window's from details.
+  Main(MemorySource& source, MemoryDetailsSource& details);
   // The same window for another machine, fed from machine, with the options of the monitor's own
   // window at its opening. It keeps nothing in the settings file, has no notification-area icon,
   // and its unload ends only itself (onClosed runs then); a status line under the graph says how
@@ -191,6 +194,7 @@ class Main : public Form {
   RemoteMemorySource* m_remote = nullptr;     // the machine watched, in a remote window
   std::unique_ptr<WatchedMachines> m_machines;  // the monitor's own window's remote windows
   bool m_remoteDescribed = false;             // the readable figures follow the machine's first answer
+  MemoryDetailsSource& m_details;  // where the Memory Details window's figures come from
   MonitorState m_state;
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

@@ -154,6 +154,9 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
         m_state.MeterShown = vbTrue;
       }
       break;
+    case TrayMenuCommand:
+      m_extras->openDetails();
+      break;
     default:
       break;  // presses, double clicks and mere pointer moves
   }

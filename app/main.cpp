@@ -21,6 +21,7 @@
 #include "runtime/forms/DesktopNotices.h"
 #include "runtime/forms/Look.h"
 #include "runtime/forms/NotificationArea.h"
+#include "runtime/forms/SystemWatches.h"
 #include "runtime/qt/QtHost.h"
 #include "runtime/qt_desktop/DisplayCheck.h"
 #include "runtime/qt_desktop/QtDesktopServices.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   qv::setHost(&host);
   const qv::ScopedNotificationArea notificationArea(desktopServices);
   const qv::ScopedDesktopNotices notices(desktopServices);
+  const qv::ScopedSystemWatches systemWatches(desktopServices);
   qv::App::setProductName("Quorvane 95 Pro");
 
   int result = 0;

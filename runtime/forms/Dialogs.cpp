@@ -9,6 +9,7 @@ int Dialogs::popupMenu(const std::vector<MenuItem>&) { return -1; }
 std::optional<std::string> Dialogs::inputBox(const std::string&, const std::string&, const std::string&) {
   return std::nullopt;
 }
+std::optional<int> Dialogs::askNumber(const std::string&, const std::string&, int, int, int) { return std::nullopt; }
 
 Dialogs& dialogs() { return seamOf<Dialogs>().get(); }
 Dialogs* setDialogs(Dialogs* role) { return seamOf<Dialogs>().install(role); }

@@ -1,5 +1,6 @@
 #pragma once
-// The Qt host's dialogs: Qt's message boxes, colour and font dialogs, and popup menus at the pointer.
+// The Qt host's dialogs: Qt's message boxes, colour and font dialogs, popup menus at the
+// pointer and Qt's input dialog for a number.
 // Each shows what the running handler drew so far behind it first.
 #include "runtime/forms/Dialogs.h"
 
@@ -13,6 +14,7 @@ class QtDialogs : public Dialogs {
   int popupMenu(const std::vector<MenuItem>& items) override;
   std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                       const std::string& initial) override;
+  std::optional<int> askNumber(const std::string& title, const std::string& label, int value, int lo, int hi) override;
 };
 
 }  // namespace qv

@@ -41,4 +41,10 @@ std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, 
   return answer;
 }
 
+std::optional<int> ScriptedDialogs::askNumber(const std::string& title, const std::string& label, int value, int lo,
+                                              int hi) {
+  numberRequests.push_back({title, label, value, lo, hi});
+  return nextAnswer<std::optional<int>>(numberAnswers, std::nullopt);
+}
+
 }  // namespace qv::test
