@@ -8,8 +8,11 @@
 #include "ContainerLimitTip.h"
 #include "DetailsEvents.h"
 #include "FigureText.h"
+#include "MachinesOptions.h"
+#include "MachinesWindow.h"
 #include "MonitorState.h"
 #include "Main.h"
+#include "WatchedMachines.h"
 #include "MemoryFigures.h"
 #include "MonitorDetails.h"
 #include "memory/MemoryDetails.h"
@@ -46,6 +49,8 @@ constexpr int kAlertsId = 2;
 constexpr int kDetailsId = 3;
 constexpr int kHistoryHiddenId = 4;
 constexpr int kTellKillsId = 5;
+constexpr int kWatchAnotherId = 6;
+constexpr int kMachinesId = 7;
 constexpr int kThresholdBase = 1000;
 constexpr int kCountBase = 2000;
 constexpr int kAlertOnBase = 3000;
@@ -126,6 +131,23 @@ void MonitorExtras::save() {
 
 void MonitorExtras::openDetails() { m_details->open(); }
 
+void MonitorExtras::showMachines() {
+  if (!m_machines || !m_machines->Loaded()) {
+    // Read afresh: the fleet's address may have been edited since the last opening.
+    const MachinesOptions options = loadMachinesOptions(settingsStore());
+    FleetMade made = makeFleetSource(options.fleet);
+    m_machines = std::make_unique<MachinesWindow>(std::move(made.source), made.error, options.refreshSeconds);
+    // A row's instance is its exporter's host:port: the machine's own window watches it.
+    m_machines->onOpenMachine = [this](const std::string& address) {
+      if (!m_main.machines()) return;
+      const std::string refused = m_main.machines()->watch(address);
+      constexpr int kExclamation = 48;
+      if (!refused.empty()) dialogs().messageBox("This machine cannot be watched: " + refused + ".", kExclamation, "Machines");
+    };
+  }
+  m_machines->Show();
+}
+
 void MonitorExtras::setOptions(const ExtraOptions& options) {
   const ExtraOptions old = m_options;
   m_options = options;
@@ -133,7 +155,7 @@ void MonitorExtras::setOptions(const ExtraOptions& options) {
       old.alertOn != options.alertOn || old.pressureThreshold != options.pressureThreshold)
     m_alert.setThreshold(options.alertOn == AlertFigure::Pressure ? options.pressureThreshold : options.alertThreshold);
   if (old.alertCount != options.alertCount) m_alert.setCount(options.alertCount);
-  if (options.tellOomKills && !m_kills.started()) startKillWatch();
+  if (options.tellOomKills && !m_kills.started() && !m_main.remoteMachine()) startKillWatch();
   else if (!options.tellOomKills && m_kills.started()) stopKillWatch();
   m_details->setHistoryWhileHidden(options.detailsHistoryHidden);
   if (!m_inTray) return;
@@ -197,10 +219,21 @@ void MonitorExtras::showMenu() {
       {"", -1, false, false, {}},
       {"Tell Out-of-Memory Kills", kTellKillsId, true, m_options.tellOomKills, {}},
       {"", -1, false, false, {}},
-      {"Memory Details...", kDetailsId, true, false, {}},
+      {"Memory Details...", kDetailsId, false, false, {}},
       {"Keep the Details History While Hidden", kHistoryHiddenId, true, m_options.detailsHistoryHidden, {}},
+      {"", -1, false, false, {}},
+      {"Watch Another Machine\xE2\x80\xA6", kWatchAnotherId, false, false, {}},
+      {"Machines\xE2\x80\xA6", kMachinesId, false, false, {}},
   };
   const int chosen = dialogs().popupMenu(menu);
+  if (chosen == kWatchAnotherId) {
+    if (m_main.machines()) m_main.machines()->askAndWatch();
+    return;
+  }
+  if (chosen == kMachinesId) {
+    showMachines();
+    return;
+  }
   ExtraOptions options = m_options;
   if (chosen == kLiveIconId) options.liveIcon = !options.liveIcon;
   else if (chosen == kAlertsId) options.alerts = !options.alerts;
@@ -236,6 +269,8 @@ void MonitorExtras::describeAll() {
   m_main.ScanView.setAccessibleName("Hide in the Notification Area");
   describeFigures();
   describeDateTime();
+  // Another machine's window has no tips of this machine's identity, and no part in its details.
+  if (m_main.remoteMachine()) return;
   describeMachine();
   m_details->afterRefresh();
 }
@@ -305,6 +340,8 @@ void MonitorExtras::describeGraph(double load) {
 void MonitorExtras::afterRefresh() {
   describeFigures();
   watchLoad();
+  // The kills and the details are this machine's: the monitor's own window tells them.
+  if (m_main.remoteMachine()) return;
   lookForKills();
   m_details->afterRefresh();
 }

@@ -22,6 +22,7 @@ namespace qv {
 
 class Form;
 class Main;
+class MachinesWindow;
 class MemoryStrainSource;
 class MonitorDetails;
 struct MonitorState;
@@ -43,6 +44,10 @@ class MonitorExtras {
 
   // The window's context menu: the options, shown through the host's popup menu.
   void showMenu();
+
+  // The Machines window, made afresh from the settings when it is not open, brought up when it is.
+  void showMachines();
+  MachinesWindow* machinesWindow() const { return m_machines.get(); }
 
   // From Main: start-up has drawn everything; a memory refresh is done; the date and time were
   // redrawn; the graph took a step with this load (percent).
@@ -91,6 +96,7 @@ class MonitorExtras {
   ExtraOptions m_options;
   LoadAlert m_alert;
   TrayMeterIcon m_icon;
+  std::unique_ptr<MachinesWindow> m_machines;
   std::unique_ptr<MonitorDetails> m_details;
   std::unique_ptr<Form> m_work;  // holds the timer that refreshes the icon while the window is hidden
   MemoryStrainSource& m_strain;  // the kills' and the pressure's figures

@@ -26,6 +26,13 @@ test_packages=(
 # qhelpgenerator for the Qt Help file.
 test_packages+=(abigail-tools doxygen qt6-documentation-tools)
 
+# Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
+test_packages+=(prometheus-node-exporter openssl)
+# The Machines window: the secret store's library (it loads libsecret when it runs) and the real
+# servers, keyring and exporters its tests start.
+run_packages+=(qtkeychain-qt6-dev libsecret-1-0)
+test_packages+=(prometheus prometheus-node-exporter gnome-keyring python3)
+
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

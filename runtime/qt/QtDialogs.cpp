@@ -130,6 +130,17 @@ int QtDialogs::popupMenu(const std::vector<MenuItem>& items) {
   return chosen;
 }
 
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& initial) {
+  bool ok = false;
+  runDispatchEndWork();
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                             QString::fromStdString(prompt), QLineEdit::Normal,
+                                             QString::fromStdString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
 std::optional<int> QtDialogs::askNumber(const std::string& title, const std::string& label, int value, int lo, int hi) {
   bool ok = false;
   runDispatchEndWork();

@@ -12,6 +12,8 @@ class QtDialogs : public Dialogs {
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
   int popupMenu(const std::vector<MenuItem>& items) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& initial) override;
   std::optional<int> askNumber(const std::string& title, const std::string& label, int value, int lo, int hi) override;
 };
 

@@ -606,6 +606,11 @@ void QtFormView::windowMinimized() {
   m_form.windowMinimized();
 }
 
+void QtFormView::windowRestored() {
+  RuntimeCall call;
+  m_form.windowRestored();
+}
+
 void QtFormView::windowClicked() {
   RuntimeCall::run([this] { m_form.raiseClick(); });
 }

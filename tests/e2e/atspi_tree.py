@@ -41,6 +41,8 @@ OPTIONS = ["Total Memory Load", "Physical Memory Load", "Virtual Memory Load", "
 MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert On",
               "Alert Threshold", "Alert After", "Tell Out-of-Memory Kills", "Memory Details...",
               "Keep the Details History While Hidden"]
+# The entries that open a window for another machine and the fleet's.
+MENU_ITEMS += ["Watch Another Machine\u2026", "Machines\u2026"]
 
 
 def fail(message):
