@@ -1,7 +1,7 @@
 #pragma once
 // The monitor's command line: --help and --version print and end the program, --new-instance starts
-// another copy beside a running one; anything else is refused with status 2, the usual status of a
-// usage error.
+// another copy beside a running one, --machine ADDRESS (as often as wanted) watches another machine;
+// anything else is refused with status 2, the usual status of a usage error.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +12,8 @@ namespace qv {
 
 // Starts the monitor even while another instance runs, instead of bringing that one's window back.
 inline constexpr const char* NewInstanceFlag = "--new-instance";
+// Opens a window watching another machine's node exporter, in the running copy when there is one.
+inline constexpr const char* MachineOption = "--machine";
 
 // The version the build gives the program.
 const char* programVersion();

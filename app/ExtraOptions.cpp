@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "modSettings.h"
 #include "runtime/forms/Numbers.h"
@@ -54,6 +56,18 @@ ExtraOptions loadExtraOptions(ProfileStore& store) {
   options.alerts = optionFlag(store, "Alerts", defaults.alerts);
   options.alertThreshold = static_cast<int>(optionNumber(store, "AlertThreshold", defaults.alertThreshold, 1, 100));
   options.alertCount = static_cast<int>(optionNumber(store, "AlertRefreshes", defaults.alertCount, 1, 60));
+  options.alertOn = static_cast<AlertFigure>(optionNumber(store, "AlertOn", static_cast<int>(defaults.alertOn), 0, 1));
+  options.pressureThreshold =
+      static_cast<int>(optionNumber(store, "PressureThreshold", defaults.pressureThreshold, 1, 100));
+  options.tellOomKills = optionFlag(store, "TellOomKills", defaults.tellOomKills);
+  // The Memory Details window: its history while hidden, and its place in whole 32-bit twips.
+  options.detailsHistoryHidden = optionFlag(store, "DetailsHistoryHidden", defaults.detailsHistoryHidden);
+  for (auto [key, place] : {std::pair{"DetailsLeft", &options.detailsLeft}, std::pair{"DetailsTop", &options.detailsTop}}) {
+    const auto text = store.getText(ExtraOptionsSection, key);
+    if (const auto value = text ? wholeNumber(*text) : std::nullopt)
+      *place = static_cast<int32_t>(std::clamp<int64_t>(*value, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+  }
   return options;
 }
 
@@ -66,11 +80,19 @@ struct KeyText {
 
 std::string flagText(bool flag) { return formatNumber(flag ? vbTrue : vbFalse); }
 
-std::array<KeyText, 4> optionTexts(const ExtraOptions& options) {
-  return {{{"LiveIcon", flagText(options.liveIcon)},
-           {"Alerts", flagText(options.alerts)},
-           {"AlertThreshold", formatNumber(options.alertThreshold)},
-           {"AlertRefreshes", formatNumber(options.alertCount)}}};
+std::vector<KeyText> optionTexts(const ExtraOptions& options) {
+  std::vector<KeyText> texts{{"LiveIcon", flagText(options.liveIcon)},
+                             {"Alerts", flagText(options.alerts)},
+                             {"AlertThreshold", formatNumber(options.alertThreshold)},
+                             {"AlertRefreshes", formatNumber(options.alertCount)},
+                             {"AlertOn", formatNumber(static_cast<int>(options.alertOn))},
+                             {"PressureThreshold", formatNumber(options.pressureThreshold)},
+                             {"TellOomKills", flagText(options.tellOomKills)}};
+  // The Memory Details window's keys; its place only once it has one.
+  texts.push_back({"DetailsHistoryHidden", flagText(options.detailsHistoryHidden)});
+  if (options.detailsLeft) texts.push_back({"DetailsLeft", formatNumber(*options.detailsLeft)});
+  if (options.detailsTop) texts.push_back({"DetailsTop", formatNumber(*options.detailsTop)});
+  return texts;
 }
 
 }  // namespace
@@ -80,7 +102,7 @@ void extraOptionsInForce(ProfileStore& store, const ExtraOptions& options) {
 }
 
 void saveExtraOptions(ProfileStore& store, const ExtraOptions& options) {
-  // The four keys are one replace of the file, or part of the enclosing batch's. A batch of writes
+  // The keys are one replace of the file, or part of the enclosing batch's. A batch of writes
   // alone reads nothing, so the store keeps what it knows of every key's value at start-up and
   // leaves one changed elsewhere alone.
   const StoreBatch batch(store);

@@ -6,8 +6,10 @@ namespace qv {
 
 LoadAlert::LoadAlert(int threshold, int count) : m_threshold(std::clamp(threshold, 1, 100)), m_count(std::max(1, count)) {}
 
-bool LoadAlert::feed(int64_t load) {
-  if (load < m_threshold - hysteresis) m_armed = true;
+double LoadAlert::rearmBelow() const { return m_threshold - std::min<double>(hysteresis, m_threshold / 2.0); }
+
+bool LoadAlert::feed(double load) {
+  if (load < rearmBelow()) m_armed = true;
   if (load < m_threshold) {
     m_run = 0;
     return false;

@@ -2,7 +2,9 @@
 
 #include "Icons.h"
 #include "MainDisplays.h"
+#include "MonitorDetails.h"
 #include "MonitorExtras.h"
+#include "WatchedMachines.h"
 #include "runtime/linux/LocalMemorySource.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Desktop.h"
@@ -65,7 +67,9 @@ constexpr Place kReadouts[] = {
 
 Main::Main() : Main(localMemorySource()) {}
 
-Main::Main(MemorySource& source) : Form("Main"), m_source(source) {
+Main::Main(MemorySource& source) : Main(source, localDetailsSource()) {}
+
+Main::Main(MemorySource& source, MemoryDetailsSource& details) : Form("Main"), m_source(source), m_details(details) {
   layOut();
   wireEvents();
   m_extras = std::make_unique<MonitorExtras>(*this, m_state);
@@ -80,7 +84,11 @@ Main::Main(MemorySource& source) : Form("Main"), m_source(source) {
   });
 }
 
-Main::~Main() { stopTrayWatch(); }
+Main::~Main() {
+  // The remote windows go first, without their unload: the list of machines stays as it was.
+  m_machines.reset();
+  stopTrayWatch();
+}
 
 void Main::layOut() {
   setCaption("Quorvane 95 Pro");
@@ -191,12 +199,18 @@ void Main::applyGraphOption() {
 }
 
 void Main::Form_Load() {
+  if (m_remote) {
+    loadRemote();
+    return;
+  }
   makeDisplays();
+  std::optional<std::string> machines;
   {
     // Both sections from one read of the file.
     const StoreBatch batch(settingsStore());
     m_state.settings = LoadSettings(*this);
     m_extras->load();
+    machines = WatchedMachines::listIn(settingsStore());
   }
   adaptToSession();
   // The window takes its place also when it starts in the notification area: a save from there
@@ -220,6 +234,9 @@ void Main::Form_Load() {
   setUpMeters();
   drawMeters();
   m_extras->describeAll();
+  // The machines watched when the monitor last ran open again, each in its window.
+  m_machines = std::make_unique<WatchedMachines>(*this);
+  m_machines->open(machines);
 }
 
 void Main::Form_Activate() {
@@ -233,6 +250,11 @@ void Main::Form_Activate() {
 
 void Main::Form_Unload(int16_t& cancel) {
   (void)cancel;
+  if (m_remote) {
+    // Another machine's window ends alone, keeping nothing; its owner stops watching the machine.
+    if (onClosed) onClosed();
+    return;
+  }
   stopTrayWatch();
   m_trayWatch.reset();
   saveState();

@@ -5,9 +5,12 @@
 //
 // The work is split by job: Main.cpp (layout, start-up, activation, shutdown, RefreshForm),
 // MainCycle.cpp (the timers), MainOptions.cpp (the option handlers), MainTray.cpp (the notification
-// area), MainDisplay.cpp (the display objects m3D, mLCD, mDateLCD, mTimeLCD).
+// area), MainDisplay.cpp (the display objects m3D, mLCD, mDateLCD, mTimeLCD), MainRemote.cpp (the
+// same window watching another machine).
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "MonitorState.h"
@@ -22,15 +25,35 @@
 
 namespace qv {
 
+class MemoryDetailsSource;
 class MemorySource;
 class MonitorExtras;
+class RemoteMemorySource;
+class WatchedMachines;
 
 class Main : public Form {
  public:
   // The figures come from the local machine, or from the source given.
   Main();
   explicit Main(MemorySource& source);
+  // ... and the Memory Details window's from details.
+  Main(MemorySource& source, MemoryDetailsSource& details);
+  // The same window for another machine, fed from machine, with the options of the monitor's own
+  // window at its opening. It keeps nothing in the settings file, has no notification-area icon,
+  // and its unload ends only itself (onClosed runs then); a status line under the graph says how
+  // the machine answers.
+  Main(RemoteMemorySource& machine, const MonitorSettings& settings);
   ~Main() override;
+
+  // The other machine this window watches; null in the monitor's own window.
+  RemoteMemorySource* remoteMachine() const { return m_remote; }
+  // The machines the monitor watches, each in a window of its own; null in a remote window and
+  // before the monitor's window loaded.
+  WatchedMachines* machines() const { return m_machines.get(); }
+  // A remote window has unloaded: its owner lets go of it here.
+  std::function<void()> onClosed;
+  // A remote window's context menu asks to watch yet another machine.
+  std::function<void()> onWatchAnother;
 
   // Calls Refresh on every control of mForm, passing over those without one.
   void RefreshForm(Form& mForm);
@@ -85,6 +108,7 @@ class Main : public Form {
   void Form_Activate() override;
   void Form_Unload(int16_t& cancel) override;
   void Form_Minimized() override;
+  void Form_Restored() override;
 
  private:
   friend class MonitorExtras;  // it refreshes the figures and the icon while the window is hidden
@@ -129,12 +153,23 @@ class Main : public Form {
   void makeDisplays();
   void drawTitles();
   void drawIdentification();
+  void drawIdentificationLines();  // the six lines' captions as 3D text
   void startDateTime();
   void showDateTime();
   void setUpReadouts();
   void drawReadouts();
   void setUpMeters();
   void drawMeters();
+
+  // Another machine's window (MainRemote.cpp).
+  void layOutRemote();
+  void loadRemote();
+  void remoteAnswered();
+  void drawRemote();
+  void drawRemoteIdentification();
+  void drawRemoteStatus();
+  void nameRemoteFigures();
+  std::string remoteCaption() const;
 
   // The desktop session (MainSession.cpp).
   void adaptToSession();
@@ -156,6 +191,10 @@ class Main : public Form {
   bool m_trayAwaitsArea = false;       // ... the host's, whether there is an area at all
 
   MemorySource& m_source;  // where every memory sample comes from
+  RemoteMemorySource* m_remote = nullptr;     // the machine watched, in a remote window
+  std::unique_ptr<WatchedMachines> m_machines;  // the monitor's own window's remote windows
+  bool m_remoteDescribed = false;             // the readable figures follow the machine's first answer
+  MemoryDetailsSource& m_details;  // where the Memory Details window's figures come from
   MonitorState m_state;
   std::unique_ptr<Displays> m_displays;
   std::unique_ptr<MonitorExtras> m_extras;

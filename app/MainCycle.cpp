@@ -5,6 +5,7 @@
 #include "MonitorExtras.h"
 #include "modGraph.h"
 #include "memory/MemorySource.h"
+#include "remote/RemoteMemorySource.h"
 
 namespace qv {
 
@@ -16,6 +17,11 @@ void Main::fillMemStats() {
 
 void Main::Timer1_Timer() {
   if (!isTrue(m_state.MainShown)) return;
+  // Another machine is asked; its answer is drawn when it comes (remoteAnswered).
+  if (m_remote) {
+    m_remote->refresh();
+    return;
+  }
   m_state.ScanBusy = vbTrue;
   if (ScanView.Picture() != Picture1.Picture()) ScanView.setPicture(Picture1.Picture());
   fillMemStats();

@@ -43,6 +43,10 @@ void Main::drawIdentification() {
   Label2[3].setCaption(modSysInfo::GetPlatformName());
   Label2[4].setCaption(modSysInfo::GetBuildText());
   Label2[5].setCaption(modSysInfo::GetVersionText());
+  drawIdentificationLines();
+}
+
+void Main::drawIdentificationLines() {
   C3D& m3D = m_displays->m3D;
   // Blue; in the desktop look the nearest blue that reads on the window's face. C3D takes 0 for the
   // form's own text colour, so a black the rule might give is kept black by its least blue.

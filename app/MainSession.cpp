@@ -103,7 +103,16 @@ void Main::checkTray() {
     restoreFromTray();
 }
 
+void Main::Form_Restored() {
+  // Back from an iconified state, a remote window's clock and graph tick again.
+  if (m_remote) sleepTimers(false);
+}
+
 void Main::Form_Minimized() {
+  if (m_remote) {
+    sleepTimers(true);
+    return;
+  }
   // The window has no minimize button, but a window manager may iconify it anyway; it has no task
   // list entry, so it goes where its own button sends it, or, with no notification area, back.
   if (!sendToTray()) Show();

@@ -93,6 +93,12 @@ void Main::removeTrayIcon() {
 }
 
 void Main::sleepTimers(bool asleep) {
+  // A remote window keeps asking its machine while iconified, so that it shows fresh figures when it
+  // comes back: its request timer alone stays awake.
+  if (m_remote) {
+    for (Timer* timer : {&Timer2, &Timer3}) timer->setAsleep(asleep);
+    return;
+  }
   for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->setAsleep(asleep);
 }
 
@@ -105,7 +111,9 @@ void Main::restoreFromTray() {
   Show();
 }
 
-void Main::ScanView_Click() { sendToTray(); }
+void Main::ScanView_Click() {
+  if (!m_remote) sendToTray();  // another machine's window has no icon to hide behind
+}
 
 void Main::bringBack() {
   // Not while the window is on its way out, nor inside a tray message that is bringing it back.
@@ -145,6 +153,9 @@ void Main::pichook_MouseMove(int16_t Button, int16_t Shift, double X, double Y) 
         m_form1->Show();
         m_state.MeterShown = vbTrue;
       }
+      break;
+    case TrayMenuCommand:
+      m_extras->openDetails();
       break;
     default:
       break;  // presses, double clicks and mere pointer moves

@@ -6,8 +6,8 @@
 
 namespace qv {
 
-bool handOverToRunningCopy(SingleInstance& instance) {
-  switch (instance.claim(AskLimit)) {
+bool handOverToRunningCopy(SingleInstance& instance, const QStringList& machines) {
+  switch (instance.claim(AskLimit, machines)) {
     case SingleInstance::Start::Handed: return true;
     case SingleInstance::Start::Unanswered:
       // A window of its own is better than none: the running copy may be hung.

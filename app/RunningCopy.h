@@ -1,6 +1,7 @@
 #pragma once
 // One monitor per desktop session: a start while one runs asks it, over the session bus, to bring
 // its window back, and ends; --new-instance runs beside it without taking the name.
+#include <QStringList>
 #include <chrono>
 
 namespace qv {
@@ -15,6 +16,7 @@ inline constexpr std::chrono::milliseconds AskLimit{2000};
 // True when the running copy took the request and this start is to end (status 0). False when this
 // start runs: as the copy that answers from now on, where there is no session bus, or (said on
 // standard error) where the bus or the running copy did not answer in time.
-bool handOverToRunningCopy(SingleInstance& instance);
+// With addresses of machines to watch, the running copy is asked to open them instead.
+bool handOverToRunningCopy(SingleInstance& instance, const QStringList& machines = {});
 
 }  // namespace qv

@@ -21,11 +21,14 @@
 #include "runtime/forms/DesktopNotices.h"
 #include "runtime/forms/Look.h"
 #include "runtime/forms/NotificationArea.h"
+#include "runtime/forms/SystemWatches.h"
 #include "runtime/qt/QtHost.h"
 #include "runtime/qt_desktop/DisplayCheck.h"
 #include "runtime/qt_desktop/QtDesktopServices.h"
 #include "runtime/qt_desktop/SessionEnd.h"
 #include "runtime/qt_desktop/SingleInstance.h"
+#include "runtime/qt_network/QtNetwork.h"
+#include "WatchedMachines.h"
 
 int main(int argc, char** argv) {
   // Decided before Qt sees the arguments: the program takes none of Qt's either. The text goes out
@@ -57,19 +60,24 @@ int main(int argc, char** argv) {
   }
   // A second start brings the running window back and ends.
   qv::SingleInstance instance(QDBusConnection::sessionBus(), qv::BusName);
-  if (!line.has(qv::NewInstanceFlag) && qv::handOverToRunningCopy(instance)) return 0;
+  QStringList machines;
+  for (const std::string& address : line.valuesOf(qv::MachineOption)) machines << QString::fromStdString(address);
+  if (!line.has(qv::NewInstanceFlag) && qv::handOverToRunningCopy(instance, machines)) return 0;
   qv::setLook(qv::lookForRun(qv::storedLook(qv::settingsStore())));
   // The program ends when Main unloads, not when its last window closes: closing the compact meter
   // while Main is in the notification area must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   qv::QtHost host;
   qv::QtDesktopServices desktopServices;
+  qv::QtNetwork network;
+  const qv::ScopedNetwork networkInUse(network);
   // Tooltips group digits the desktop's way; the readouts keep their plain figures.
   const QLocale locale;
   qv::setFigureFormat({locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()});
   qv::setHost(&host);
   const qv::ScopedNotificationArea notificationArea(desktopServices);
   const qv::ScopedDesktopNotices notices(desktopServices);
+  const qv::ScopedSystemWatches systemWatches(desktopServices);
   qv::App::setProductName("Quorvane 95 Pro");
 
   int result = 0;
@@ -81,7 +89,15 @@ int main(int argc, char** argv) {
     // Started minimized, the window waits in the notification area.
     if (qv::isTrue(main.state().MainShown)) main.Show();
     instance.onActivate([&main] { main.bringBack(); });
+    // Machines asked for on this start's command line, and on later starts' through the bus.
+    auto watch = [&main](const QStringList& addresses) {
+      for (const QString& address : addresses)
+        if (main.machines()) main.machines()->watch(address.toStdString());
+    };
+    watch(machines);
+    instance.onOpen(watch);
     result = app.exec();
+    instance.onOpen({});
     instance.onActivate({});
   }  // Main and its timers go while the host that runs them is still installed
   qv::setHost(nullptr);

@@ -154,4 +154,6 @@ void SaveSettings(Form& frm, const MonitorSettings& settings) {
   for (const KeyText& option : optionTexts(settings)) store.writeString(frm.Tag(), option.key, option.text);
 }
 
+bool titleBarOnAnyScreen(double left, double top, double width) { return titleBarOnScreen(left, top, width); }
+
 }  // namespace qv

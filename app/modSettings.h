@@ -71,4 +71,8 @@ void SettingsInForce(Form& frm, const MonitorSettings& settings, int32_t left, i
 // options), in that order.
 void SaveSettings(Form& frm, const MonitorSettings& settings);
 
+// Whether a window of this outer width (twips) at this place keeps a grip of its title bar on some
+// screen, as a place read from the settings file must.
+bool titleBarOnAnyScreen(double left, double top, double width);
+
 }  // namespace qv

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "memory/ContainerLimit.h"
+
 namespace qv {
 
 struct MemorySample {
@@ -20,6 +22,8 @@ struct MemorySample {
   // The share of physical memory in use, in whole percent (0 to 100), as the source works it out
   // from its own figures; empty where they do not give it.
   std::optional<uint64_t> memoryLoad;
+  // Set where the physical figures above follow a cgroup's limit rather than the machine's memory.
+  std::optional<ContainerLimit> limitedBy{};  // braces: older aggregate initialisations stay complete
 
   bool operator==(const MemorySample&) const = default;
 };

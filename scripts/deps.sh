@@ -31,6 +31,13 @@ test_packages+=(abigail-tools doxygen qt6-documentation-tools)
 run_packages+=(qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick)
 test_packages+=(qml-qt6 qml6-module-qtquick-window)
 
+# Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
+test_packages+=(prometheus-node-exporter openssl)
+# The Machines window: the secret store's library (it loads libsecret when it runs) and the real
+# servers, keyring and exporters its tests start.
+run_packages+=(qtkeychain-qt6-dev libsecret-1-0)
+test_packages+=(prometheus prometheus-node-exporter gnome-keyring python3)
+
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

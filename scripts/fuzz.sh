@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang in a build folder of their own and runs each for a while
 # with a fixed seed, on a copy of the corpus kept in tests/fuzz/corpus:
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     default: 60 seconds each, both targets
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     default: 60 seconds each, every target
 #   scripts/fuzz.sh 3600                      a longer run
 #
 # FUZZ_BUILD_DIR picks the build folder (default build-fuzz), FUZZ_JOBS the build's parallelism,
@@ -14,7 +14,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_profile fuzz_electronic_display)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_profile fuzz_electronic_display fuzz_kernel_text)
 cc=${FUZZ_CC:-clang-14}
 cxx=${FUZZ_CXX:-clang++-14}
 dir=${FUZZ_BUILD_DIR:-$top/build-fuzz}

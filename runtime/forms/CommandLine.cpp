@@ -51,7 +51,7 @@ bool isOption(const std::string& arg) {
 CommandLine refuse(const CommandLineRules& rules, std::ostream& err, const std::string& reason) {
   err << rules.program << ": " << reason << '\n'
       << "Try '" << rules.program << " --help' for more information.\n";
-  return {2, {}, {}};
+  return {2, {}, {}, {}};
 }
 }  // namespace
 
@@ -75,6 +75,13 @@ std::string shownArgument(std::string_view bytes) {
   return shown;
 }
 
+std::vector<std::string> CommandLine::valuesOf(std::string_view option) const {
+  std::vector<std::string> out;
+  for (const auto& [name, value] : values)
+    if (name == option) out.push_back(value);
+  return out;
+}
+
 bool CommandLine::has(std::string_view flag) const {
   return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
@@ -83,11 +90,11 @@ CommandLine parseCommandLine(const CommandLineRules& rules, const std::vector<st
                              std::ostream& err) {
   if (args.size() == 1 && isHelp(args[0])) {
     out << rules.usage;
-    return {0, {}, {}};
+    return {0, {}, {}, {}};
   }
   if (args.size() == 1 && isVersion(args[0])) {
     out << rules.program << ' ' << rules.version << '\n';
-    return {0, {}, {}};
+    return {0, {}, {}, {}};
   }
   CommandLine line;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -95,6 +102,23 @@ CommandLine parseCommandLine(const CommandLineRules& rules, const std::vector<st
     // Help and version stand alone: whatever comes with them is what the program cannot take.
     if (isHelp(arg) || isVersion(arg)) return refuse(rules, err, "unexpected argument '" + shownArgument(args[i == 0 ? 1 : i]) + "'");
     if (isOption(arg)) {
+      const std::string name = arg.substr(0, arg.find('='));
+      const auto valued = std::find_if(rules.valueOptions.begin(), rules.valueOptions.end(),
+                                       [&name](const CommandLineRules::ValueOption& o) { return o.name == name; });
+      if (valued != rules.valueOptions.end()) {
+        std::string value;
+        if (name.size() < arg.size()) {
+          value = arg.substr(name.size() + 1);
+        } else if (i + 1 < args.size()) {
+          value = args[++i];
+        } else {
+          return refuse(rules, err, "option '" + name + "' needs a value");
+        }
+        if (valued->check)
+          if (std::optional<std::string> reason = valued->check(value)) return refuse(rules, err, *reason);
+        line.values.emplace_back(name, value);
+        continue;
+      }
       if (std::find(rules.flags.begin(), rules.flags.end(), arg) == rules.flags.end())
         return refuse(rules, err, "unrecognized argument '" + shownArgument(arg) + "'");
       line.flags.push_back(arg);

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -21,13 +22,23 @@ struct CommandLineRules {
   // The one operand the program takes: the reason a value is refused (printed after the program's
   // name), or nothing when it is taken. Empty: the program takes no operand.
   std::function<std::optional<std::string>(const std::string& operand)> checkOperand;
+  // The long options that take a value ("--name VALUE" or "--name=VALUE"), each as often as given,
+  // with the reason a value is refused (printed after the program's name), or nothing.
+  struct ValueOption {
+    std::string name;
+    std::function<std::optional<std::string>(const std::string& value)> check;
+  };
+  std::vector<ValueOption> valueOptions = {};
 };
 
 struct CommandLine {
   std::optional<int> exitStatus;   // set: the program ends at once with it, its text written
   std::vector<std::string> flags;  // the flags given, in their order
   std::optional<std::string> operand;
+  std::vector<std::pair<std::string, std::string>> values = {};  // each value option given, with its value
   bool has(std::string_view flag) const;
+  // The values given to one value option, in their order.
+  std::vector<std::string> valuesOf(std::string_view option) const;
 };
 
 // An argument as a message shows it: printable UTF-8 as it is, a backslash doubled, and every byte

@@ -100,6 +100,12 @@ void Control::setEnabled(bool value) {
   changed();
 }
 
+void Control::setTabStop(bool value) {
+  if (value == m_tabStop) return;
+  m_tabStop = value;
+  changed();
+}
+
 void Control::setToolTipText(const std::string& value) {
   if (value == m_toolTipText) return;
   m_toolTipText = value;

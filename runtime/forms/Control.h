@@ -62,6 +62,11 @@ class QV_EXPORT Control : public virtual Object {
   const std::optional<double>& AccessiblePercent() const { return m_accessiblePercent; }
   void setAccessiblePercent(std::optional<double> value);
   int32_t hWnd() const { return m_hWnd; }
+  // Whether the keyboard's Tab reaches a label or picture box, so that a keyboard user can stop on
+  // a figure and a screen reader reads it; off unless set (the other controls take the focus as their
+  // kind does).
+  bool TabStop() const { return m_tabStop; }
+  void setTabStop(bool value);
 
   // Placement in twips relative to the container's client area, as a form's layout gives it.
   void place(double leftTwips, double topTwips, double widthTwips, double heightTwips);
@@ -109,6 +114,7 @@ class QV_EXPORT Control : public virtual Object {
   std::string m_accessibleName;
   std::string m_accessibleValue;
   std::optional<double> m_accessiblePercent;
+  bool m_tabStop = false;
   int32_t m_hWnd;
 };
 

@@ -99,6 +99,8 @@ class QV_EXPORT Form : public DrawingSurface {
   std::function<void()> onContextMenu;
   // From the view (or a test): the window system iconified the window.
   void windowMinimized() { Form_Minimized(); }
+  // From the view (or a test): the window came back from being iconified.
+  void windowRestored() { Form_Restored(); }
   // From the view (or a test): a click on the form's own background, outside its controls.
   void raiseClick() { Form_Click(); }
   // Frame size the window system reports, in pixels; or the frame the form draws itself.
@@ -123,6 +125,7 @@ class QV_EXPORT Form : public DrawingSurface {
   virtual void Form_Unload(int16_t& cancel) { (void)cancel; }
   virtual void Form_Click() {}
   virtual void Form_Minimized() {}
+  virtual void Form_Restored() {}
 
   void surfaceChanged() override;
   void surfaceAreaChanged(const DirtyRect& area) override;

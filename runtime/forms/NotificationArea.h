@@ -27,6 +27,9 @@ enum TrayMessage : int32_t {
   WM_RBUTTONDOWN = 0x0204,
   WM_RBUTTONUP = 0x0205,
   WM_RBUTTONDBLCLK = 0x0206,
+  // The command of the area's own menu that no click stands for (the area opens a menu of its own
+  // instead of passing the right click on).
+  TrayMenuCommand = 0x8000,
 };
 
 class QV_EXPORT NotificationArea {

@@ -38,6 +38,8 @@ MemoryFacts LinuxSystemFacts::systemMemory() const {
   return facts;
 }
 
+std::optional<CgroupDetails> LinuxSystemFacts::memoryCgroup() const { return m_cgroup.read(CgroupReading::Limits); }
+
 MemoryFacts LinuxSystemFacts::memory() const {
   MemoryFacts facts = m_proc.read();
   std::optional<uint64_t> limit;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/linux/CgroupReader.h"
 #include "runtime/linux/ProcMemory.h"
 #include "runtime/linux/SystemFacts.h"
 
@@ -18,12 +19,15 @@ uint64_t architectureUserAddressSpace();
 
 class LinuxSystemFacts : public SystemFacts {
  public:
-  // procRoot is the folder that holds meminfo and self/statm, "/proc" on a real machine.
-  explicit LinuxSystemFacts(std::string procRoot = "/proc") : m_proc(std::move(procRoot)) {}
+  // procRoot is the folder that holds meminfo, self/statm and self/cgroup, "/proc" on a real
+  // machine; sysRoot the one under which the cgroup hierarchies are mounted, "/sys".
+  explicit LinuxSystemFacts(std::string procRoot = "/proc", std::string sysRoot = "/sys")
+      : m_proc(procRoot), m_cgroup(procRoot, std::move(sysRoot)) {}
 
   MemoryFacts memory() const override;
   // Reads meminfo only; statm is read when memory() is asked.
   MemoryFacts systemMemory() const override;
+  std::optional<CgroupDetails> memoryCgroup() const override;
   std::optional<KernelFacts> kernel() const override;
   uint32_t processorsOnline() const override;
   std::optional<UserFacts> user() const override;
@@ -32,6 +36,7 @@ class LinuxSystemFacts : public SystemFacts {
 
  private:
   ProcMemoryReader m_proc;
+  mutable MemoryCgroupReader m_cgroup;
 };
 
 }  // namespace qv

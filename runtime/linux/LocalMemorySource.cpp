@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/forms/Numbers.h"
+#include "runtime/linux/ContainerRule.h"
 
 namespace qv {
 
@@ -29,13 +30,18 @@ MemorySample sampleOf(const MemoryFacts& facts) {
 }
 
 MemorySample LocalMemorySource::sample(SampleScope scope) {
+  const SystemFacts& machine = systemFacts();
+  MemorySample sample;
   if (scope == SampleScope::System) {
-    MemoryFacts facts = systemFacts().systemMemory();
+    MemoryFacts facts = machine.systemMemory();
     facts.mappedSize.reset();
     facts.addressSpace = 0;
-    return sampleOf(facts);
+    sample = sampleOf(facts);
+  } else {
+    sample = sampleOf(machine.memory());
   }
-  return sampleOf(systemFacts().memory());
+  if (const auto cgroup = machine.memoryCgroup()) applyContainerLimit(sample, *cgroup);
+  return sample;
 }
 
 MemorySource& localMemorySource() {

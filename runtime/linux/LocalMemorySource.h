@@ -1,7 +1,8 @@
 #pragma once
 // The memory samples of the machine we run on: one read of /proc/meminfo per sample, and of
 // /proc/self/statm when the virtual figures are asked for, through the machine's facts (SystemFacts.h),
-// which a test may replace.
+// which a test may replace. Inside a container the physical figures follow the cgroup's limit
+// (ContainerRule.h), for which the cgroup's limit files are read with each sample.
 #include "memory/MemorySource.h"
 #include "runtime/linux/SystemFacts.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "memory/MemoryDetails.h"
 #include "runtime/pixels/Installed.h"
 
 namespace qv {
@@ -41,6 +42,9 @@ class SystemFacts {
   // The system-wide figures alone (MemTotal, MemAvailable, SwapTotal, SwapFree); the process's
   // mapped size and address space may be left out. By default all of memory().
   virtual MemoryFacts systemMemory() const { return memory(); }
+  // The memory cgroup this process runs in, its usage, limits and file cache (the events and
+  // pressure left out); none by default, so a machine a test makes up is not in a container.
+  virtual std::optional<CgroupDetails> memoryCgroup() const { return std::nullopt; }
   virtual std::optional<KernelFacts> kernel() const = 0;
   virtual uint32_t processorsOnline() const = 0;
   virtual std::optional<UserFacts> user() const = 0;

@@ -58,7 +58,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && m_view) m_view->windowMinimized();
+  if (event->type() != QEvent::WindowStateChange || !m_view) return;
+  if (isMinimized()) {
+    m_view->windowMinimized();
+  } else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) {
+    m_view->windowRestored();
+  }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "runtime/qt/FocusFrame.h"
 #include "runtime/qt/LookTextColor.h"
 #include "runtime/qt/QtConvert.h"
 #include "runtime/qt/QtText.h"
@@ -36,9 +37,14 @@ bool LabelWidget::passOn(QMouseEvent* event) {
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
-  // Hidden, the widget only stands in for the label towards assistive technology.
-  if (!m_label || !m_label->Visible()) return;
+  // Hidden, the widget only stands in for the label towards assistive technology, and shows the
+  // keyboard's focus over what was drawn in its place.
+  if (!m_label) return;
   QPainter painter(this);
+  if (!m_label->Visible()) {
+    paintFocusFrame(painter, *this);
+    return;
+  }
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   if (m_label->BackStyle() == 1) painter.fillRect(rect(), toQColor(m_label->BackColor()));
   QRect text = rect();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/qt/FocusFrame.h"
 #include "runtime/qt/ClientPaint.h"
 #include "runtime/qt/QtConvert.h"
 #include "runtime/qt/QtImage.h"
@@ -79,7 +80,8 @@ bool PictureBoxWidget::copyInto(QImage& window, QPoint offset, const QRegion& re
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   // Qt paints all it has been asked to at once: nothing is owed after this.
   m_paintDue = false;
-  if (!m_box || copyIntoWindowImage(*event)) return;
+  // A box with the focus paints its frame over the pixels, which a straight copy would leave out.
+  if (!m_box || (!hasFocus() && copyIntoWindowImage(*event))) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const int b = m_box->borderPx();
@@ -93,9 +95,13 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
       paintSunkenBorder(painter, width(), height());
   }
   paintImageInClient(painter, event->region(), inner, image, toQColor(m_box->BackColor()));
-  if (!m_box->Parent().hasLineControls()) return;
-  painter.setClipRect(inner);
-  paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
+  if (m_box->Parent().hasLineControls()) {
+    painter.save();
+    painter.setClipRect(inner);
+    paintLines(painter, m_box->Parent(), m_box, QPoint(b, b));
+    painter.restore();
+  }
+  paintFocusFrame(painter, *this);
 }
 
 QRect PictureBoxWidget::changedArea() {

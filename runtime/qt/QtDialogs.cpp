@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -97,11 +98,14 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, int& chosen) 
     if (item.text.empty()) {
       menu.addSeparator();
     } else if (!item.items.empty()) {
-      addMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item.items, chosen);
+      QMenu* submenu = menu.addMenu(QString::fromStdString(item.text));
+      submenu->setEnabled(item.enabled);
+      addMenuItems(*submenu, item.items, chosen);
     } else {
       QAction* action = menu.addAction(QString::fromStdString(item.text));
       action->setCheckable(item.checkable);
       action->setChecked(item.checked);
+      action->setEnabled(item.enabled);
       QObject::connect(action, &QAction::triggered, &menu, [&chosen, id = item.id] { chosen = id; });
     }
   }
@@ -123,6 +127,26 @@ int QtDialogs::popupMenu(const std::vector<MenuItem>& items) {
   int chosen = -1;
   addMenuItems(menu, items, chosen);
   menu.exec(at);
+  return chosen;
+}
+
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& initial) {
+  bool ok = false;
+  runDispatchEndWork();
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                             QString::fromStdString(prompt), QLineEdit::Normal,
+                                             QString::fromStdString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<int> QtDialogs::askNumber(const std::string& title, const std::string& label, int value, int lo, int hi) {
+  bool ok = false;
+  runDispatchEndWork();
+  const int chosen = QInputDialog::getInt(QApplication::activeWindow(), QString::fromStdString(title),
+                                          QString::fromStdString(label), value, lo, hi, 1, &ok);
+  if (!ok) return std::nullopt;
   return chosen;
 }
 

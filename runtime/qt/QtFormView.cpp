@@ -381,6 +381,11 @@ void QtFormView::sync(Control& control, QWidget* widget) {
   // finds in that place: its widget remains, painting nothing and passing clicks on to the form.
   const bool standIn = dynamic_cast<Label*>(&control) && !control.AccessibleName().empty();
   widget->setVisible(control.Visible() || standIn);
+  // A label or picture box the keyboard may stop on; the other kinds take the focus as they do.
+  if (dynamic_cast<LabelWidget*>(widget) || dynamic_cast<PictureBoxWidget*>(widget)) {
+    const Qt::FocusPolicy policy = control.TabStop() ? Qt::StrongFocus : Qt::NoFocus;
+    if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
+  }
   widget->update();
   // A control that moves, shows or hides over a box leaves Qt a part of the box to paint.
   for (auto& [other, otherWidget] : m_widgets)
@@ -599,6 +604,11 @@ void QtFormView::windowContextMenu() {
 void QtFormView::windowMinimized() {
   RuntimeCall call;
   m_form.windowMinimized();
+}
+
+void QtFormView::windowRestored() {
+  RuntimeCall call;
+  m_form.windowRestored();
 }
 
 void QtFormView::windowClicked() {

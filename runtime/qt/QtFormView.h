@@ -59,6 +59,7 @@ class QtFormView : public QObject, public FormView {
   void windowClicked();
   void windowContextMenu();
   void windowMinimized();
+  void windowRestored();
 
  protected:
   // A text box of a form with a context menu of its own passes the request on to the form's menu.

@@ -33,7 +33,8 @@ bool storeMovesOn() { return g_storeMoves; }
 int storeMovesMade() { return g_storeMovesMade; }
 
 bool moveInStore(QWidget& widget, const QRect& from, int dx, int dy) {
-  if (!g_storeMoves || !platformMovesInStore() || !widget.isVisible()) return false;
+  // A box with the focus frame drawn over its pixels is painted, not copied.
+  if (!g_storeMoves || !platformMovesInStore() || !widget.isVisible() || widget.hasFocus()) return false;
   QWidget* window = widget.window();
   QBackingStore* store = window->backingStore();
   QWindow* handle = window->windowHandle();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 #include "runtime/qt/QtImage.h"
 #include "runtime/qt/RuntimeCall.h"
 #include "runtime/qt_desktop/BusStart.h"
+#include "runtime/qt_desktop/OomdSignal.h"
 #include "runtime/qt_desktop/QtNotifications.h"
 #include "runtime/qt_desktop/StatusNotifierItem.h"
 #include "runtime/qt_desktop/TrayReleaseFilter.h"
@@ -56,6 +58,7 @@ QtDesktopServices::~QtDesktopServices() {
   // Forms that outlive the services must not reach a destroyed tray.
   uninstall(setNotificationArea, *this);
   uninstall(setDesktopNotices, *this);
+  uninstall(setSystemWatches, *this);
   for (auto& [id, tray] : m_trays) {
     delete tray.icon;
     delete tray.item;
@@ -156,12 +159,16 @@ void QtDesktopServices::trayAdd(uint32_t id, const Picture& icon, const std::str
   Tray tray;
   tray.onMessage = std::move(onMessage);
   if (overDBus) {
-    // The area's menu, where it opens one instead of passing the click on, offers what the two clicks do.
+    // The area's menu, where it opens one instead of passing the click on, offers what the two clicks do,
+    // and the Memory Details window.
     auto clicked = [this, id](StatusNotifierItem::Click click) {
-      sendTrayMessage(id, click == StatusNotifierItem::Click::Primary ? WM_LBUTTONUP : WM_RBUTTONUP);
+      using Click = StatusNotifierItem::Click;
+      sendTrayMessage(id, click == Click::Primary ? WM_LBUTTONUP : click == Click::Secondary ? WM_RBUTTONUP : TrayMenuCommand);
     };
     tray.item = new StatusNotifierItem(QDBusConnection::sessionBus(), itemPath(id), QStringLiteral("quorvane"),
-                                       {QStringLiteral("Restore"), QStringLiteral("Show Load Meter")}, clicked,
+                                       {QStringLiteral("Restore"), QStringLiteral("Show Load Meter"),
+                                        QStringLiteral("Memory Details")},
+                                       clicked,
                                        [this](bool) { trayChanged(); }, kTrayAnswerMs);
     tray.item->setPictures(itemPictures([&icon](int side) { return icon.imageAt(side); }));
     tray.item->setToolTip(text);
@@ -211,6 +218,33 @@ void QtDesktopServices::trayUpdate(uint32_t id, std::function<Surface(int size)>
 bool QtDesktopServices::notify(const std::string& summary, const std::string& body) {
   if (!m_notifications) return false;  // the bus is still being reached
   return m_notifications->notify(QString::fromStdString(summary), QString::fromStdString(body));
+}
+
+bool QtDesktopServices::watchReadable(int fd, std::function<void()> onReadable) {
+  if (fd < 0) return false;
+  auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  // Called from the event loop: what the handler throws stays there.
+  connect(notifier.get(), &QSocketNotifier::activated, this,
+          [handler = std::move(onReadable)] { RuntimeCall::run([&] { handler(); }); });
+  m_readable[fd] = std::move(notifier);
+  return true;
+}
+
+void QtDesktopServices::unwatch(int fd) {
+  auto it = m_readable.find(fd);
+  if (it == m_readable.end()) return;
+  // The handler may be the one calling: the notifier goes once the loop has left it.
+  it->second->setEnabled(false);
+  it->second.release()->deleteLater();
+  m_readable.erase(it);
+}
+
+void QtDesktopServices::watchOomdKills(std::function<void(const std::string&, const std::string&)> onKilled) {
+  m_onOomdKill = std::move(onKilled);
+  if (m_oomd || !m_onOomdKill) return;
+  m_oomd = std::make_unique<OomdSignal>([this](const QString& cgroup, const QString& reason) {
+    if (m_onOomdKill) RuntimeCall::run([&] { m_onOomdKill(cgroup.toStdString(), reason.toStdString()); });
+  });
 }
 
 QSystemTrayIcon* QtDesktopServices::trayIcon(uint32_t id) const {

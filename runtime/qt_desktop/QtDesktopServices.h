@@ -1,9 +1,10 @@
 #pragma once
 // The monitor's desktop services: its icons in the notification area (Qt's on an XEmbed area, the
-// program's own StatusNotifier items where a watcher is on the session bus) and desktop notices.
+// program's own StatusNotifier items where a watcher is on the session bus), desktop notices, and the
+// watches on what the system pushes (descriptors, systemd-oomd's signal on the system bus).
 // Both wait for the session bus, which is reached off the GUI thread; until then there is no area
 // and no notice service. Make it after the QApplication and install it into both roles
-// (ScopedNotificationArea, ScopedDesktopNotices).
+// (ScopedNotificationArea, ScopedDesktopNotices, ScopedSystemWatches).
 #include <QIcon>
 #include <QImage>
 #include <QObject>
@@ -13,16 +14,19 @@
 
 #include "runtime/forms/DesktopNotices.h"
 #include "runtime/forms/NotificationArea.h"
+#include "runtime/forms/SystemWatches.h"
 
+class QSocketNotifier;
 class QSystemTrayIcon;
 
 namespace qv {
 
+class OomdSignal;
 class QtNotifications;
 class StatusNotifierItem;
 class TrayWatch;
 
-class QtDesktopServices : public QObject, public NotificationArea, public DesktopNotices {
+class QtDesktopServices : public QObject, public NotificationArea, public DesktopNotices, public SystemWatches {
  public:
   QtDesktopServices();
   ~QtDesktopServices() override;
@@ -40,6 +44,11 @@ class QtDesktopServices : public QObject, public NotificationArea, public Deskto
   // On a StatusNotifier host, Pending until the watcher has answered the icon's registration.
   TrayPlacement trayPlacement(uint32_t id) override;
   bool notify(const std::string& summary, const std::string& body) override;
+  // A socket notifier each; systemd-oomd's signal through a connection to the system bus made off
+  // this thread (OomdSignal).
+  bool watchReadable(int fd, std::function<void()> onReadable) override;
+  void unwatch(int fd) override;
+  void watchOomdKills(std::function<void(const std::string& cgroup, const std::string& reason)> onKilled) override;
 
   // The icon with this id, Qt's (on an XEmbed area) or the program's own (on a StatusNotifier host),
   // or null; for tests.
@@ -73,6 +82,9 @@ class QtDesktopServices : public QObject, public NotificationArea, public Deskto
   bool m_trayGaveUp = false;  // the bus did not answer in time: what is unknown counts as absent
   std::unique_ptr<QtNotifications> m_notifications;  // made once the bus is reached
   std::unique_ptr<TrayWatch> m_trayWatch;            // made once the bus is reached
+  std::map<int, std::unique_ptr<QSocketNotifier>> m_readable;  // the descriptors watched
+  std::unique_ptr<OomdSignal> m_oomd;                          // made at the first watch of the kills
+  std::function<void(const std::string&, const std::string&)> m_onOomdKill;
 };
 
 }  // namespace qv

@@ -32,8 +32,8 @@ QString failure(const QDBusMessage& reply) {
 }
 }  // namespace
 
-// The interface as the bus sees it. The program takes no files and names no actions, so of the
-// interface's methods it has Activate alone.
+// The interface as the bus sees it. The program names no actions, so of the interface's methods it
+// has Activate, and Open for the addresses of machines to watch.
 class ApplicationAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
@@ -47,6 +47,10 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor {
   void Activate(const QVariantMap& platformData) {
     (void)platformData;
     m_owner->activate();
+  }
+  void Open(const QStringList& uris, const QVariantMap& platformData) {
+    (void)platformData;
+    m_owner->open(uris);
   }
 
  private:
@@ -62,7 +66,7 @@ SingleInstance::~SingleInstance() {
   if (m_registered) m_bus.unregisterObject(m_path);
 }
 
-SingleInstance::Start SingleInstance::claim(std::chrono::milliseconds limit) {
+SingleInstance::Start SingleInstance::claim(std::chrono::milliseconds limit, const QStringList& open) {
   if (!m_bus.isConnected()) return Start::Alone;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   const auto left = [deadline] {
@@ -86,7 +90,9 @@ SingleInstance::Start SingleInstance::claim(std::chrono::milliseconds limit) {
     }
     const uint code = granted.arguments().value(0).toUInt();
     if (code == kPrimaryOwner || code == kAlreadyOwner) return Start::First;
-    QDBusMessage ask = QDBusMessage::createMethodCall(m_service, m_path, kApplication, QStringLiteral("Activate"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(m_service, m_path, kApplication,
+                                                      open.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
+    if (!open.isEmpty()) ask << open;
     ask << QVariantMap();
     const QDBusMessage answer = m_bus.call(ask, QDBus::Block, left());
     if (answer.type() == QDBusMessage::ReplyMessage) {
@@ -118,6 +124,19 @@ void SingleInstance::onActivate(std::function<void()> handler) {
 void SingleInstance::activate() {
   m_pending = !m_onActivate;
   if (m_onActivate) RuntimeCall::run(m_onActivate);
+}
+
+void SingleInstance::onOpen(std::function<void(const QStringList&)> handler) {
+  m_onOpen = std::move(handler);
+  if (m_onOpen && !m_pendingOpen.isEmpty()) open(std::exchange(m_pendingOpen, {}));
+}
+
+void SingleInstance::open(const QStringList& addresses) {
+  if (!m_onOpen) {
+    m_pendingOpen << addresses;
+    return;
+  }
+  RuntimeCall::run([this, &addresses] { m_onOpen(addresses); });
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 
@@ -29,8 +30,9 @@ class SingleInstance : public QObject {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // Takes the name, or else asks its owner to Activate, within limit in all.
-  Start claim(std::chrono::milliseconds limit);
+  // Takes the name, or else asks its owner to Activate (or, with addresses to open, to Open them),
+  // within limit in all.
+  Start claim(std::chrono::milliseconds limit, const QStringList& open = {});
   // Why the claim ended Unanswered, in words for a message.
   const QString& problem() const { return m_problem; }
 
@@ -39,6 +41,10 @@ class SingleInstance : public QObject {
   void onActivate(std::function<void()> handler);
   // Asked over the bus (or by a test) to come forward.
   void activate();
+  // What the owner does with addresses a later start asks it to open; those that came before there
+  // was a handler are handed to it as soon as it is given.
+  void onOpen(std::function<void(const QStringList&)> handler);
+  void open(const QStringList& addresses);
 
  private:
   QDBusConnection m_bus;
@@ -48,6 +54,8 @@ class SingleInstance : public QObject {
   bool m_registered = false;
   bool m_pending = false;
   std::function<void()> m_onActivate;
+  QStringList m_pendingOpen;
+  std::function<void(const QStringList&)> m_onOpen;
 };
 
 }  // namespace qv

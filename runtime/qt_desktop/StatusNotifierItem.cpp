@@ -64,7 +64,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, const QString& path,
     : m_bus(std::move(bus)), m_path(path), m_id(id), m_title(id), m_clicked(std::move(clicked)),
       m_placed(std::move(placed)), m_answerMs(answerMs) {
   registerTypes();
-  m_menu = new DbusMenu(commands, [this](int index) { click(index == 0 ? Click::Primary : Click::Secondary); }, this);
+  m_menu = new DbusMenu(commands, [this](int index) { click(index == 0 ? Click::Primary : index == 1 ? Click::Secondary : Click::Third); }, this);
   // Exporting is the connection's own book-keeping: nothing goes to the bus.
   m_exported = m_bus.registerObject(m_path, this, QDBusConnection::ExportScriptableContents |
                                                       QDBusConnection::ExportAllProperties) &&

@@ -69,12 +69,12 @@ class StatusNotifierItem : public QObject {
   // Where the area stands with the icon.
   enum class Placement { Pending, Shown, Refused };
   // What a click on the icon stands for: the area's Activate, SecondaryActivate or ContextMenu, or
-  // the menu's first or second command.
-  enum class Click { Primary, Secondary };
+  // the menu's first or second command; Third, the menu's third command, which no click stands for.
+  enum class Click { Primary, Secondary, Third };
 
   // Exports the item at path (and its menu at path + "/Menu") on bus and asks the watcher, without
-  // waiting, to show it. commands are the menu's two commands: the first stands for a primary click,
-  // the second for a secondary one. clicked runs for each click; placed once, when the watcher has
+  // waiting, to show it. commands are the menu's commands: the first stands for a primary click,
+  // the second for a secondary one, a third for itself. clicked runs for each click; placed once, when the watcher has
   // answered (true: the icon is there) or answerMs have gone by without an answer (false).
   StatusNotifierItem(QDBusConnection bus, const QString& path, const QString& id, const QStringList& commands,
                      std::function<void(Click)> clicked, std::function<void(bool shown)> placed,

@@ -48,6 +48,15 @@ void FixtureMemory::setLoad(int percent) {
   setAvailable(total - total * static_cast<uint64_t>(percent) / 100);
 }
 
+MemoryDetails FixtureDetails::details(unsigned parts) {
+  asked.push_back(parts);
+  return figures;
+}
+
+int FixtureDetails::reads(unsigned part) const {
+  return static_cast<int>(std::count_if(asked.begin(), asked.end(), [part](unsigned parts) { return (parts & part) != 0; }));
+}
+
 void AppTest::writeSettings(const std::string& text) {
   std::ofstream(m_config.filePath("Quorvane.ini").toStdString()) << text;
 }

@@ -2,15 +2,22 @@
 // Shared fixtures of the monitor's tests: a machine of fixed figures that counts the memory reads, and a
 // fresh program state (host, globals, graph, settings folder) for every test.
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/MonitorState.h"
 #include "app/Main.h"
+#include "memory/MemoryDetails.h"
 #include "memory/MemorySource.h"
+#include "memory/MemoryStrain.h"
+#include "runtime/linux/LocalMemoryStrain.h"
 #include "app/modGraph.h"
 #include "support/FakeSystemFacts.h"
 #include "support/ScriptedHost.h"
@@ -45,6 +52,57 @@ class FixtureMemory : public MemorySource {
   std::function<void()> onSample;  // runs as each sample is taken
 };
 
+// The memory strain the monitor sees in its tests: nothing at all until a test sets figures; the
+// kernel's log unread, no app units, no processes, no pressure, no descriptors.
+class FixtureStrain : public MemoryStrainSource {
+ public:
+  KillCounts killCounts() override { return counts; }
+  bool kernelLogReadable() override { return logReadable; }
+  std::vector<LoggedKill> newLoggedKills() override { return std::exchange(logged, {}); }
+  std::vector<UnitKills> appUnitKills() override { return units; }
+  std::vector<ProcessFootprint> userProcesses(size_t atMost) override {
+    ++processReads;
+    std::vector<ProcessFootprint> largest = processes;
+    std::stable_sort(largest.begin(), largest.end(), [](const auto& a, const auto& b) { return a.residentBytes > b.residentBytes; });
+    if (largest.size() > atMost) largest.resize(atMost);
+    return largest;
+  }
+  std::optional<std::string> desktopEntryName(const std::string& appId) override {
+    auto it = entries.find(appId);
+    return it == entries.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  std::vector<int> wakeDescriptors() override { return descriptors; }
+  bool drain(int fd) override {
+    drained.push_back(fd);
+    return fd != quietDescriptor;
+  }
+  std::optional<double> pressureSomeAvg10() override { return pressure; }
+
+  KillCounts counts;
+  bool logReadable = false;
+  std::vector<LoggedKill> logged;  // what the log says at the next read
+  std::vector<UnitKills> units;
+  std::vector<ProcessFootprint> processes;
+  int processReads = 0;
+  std::map<std::string, std::string> entries;  // application id -> desktop entry name
+  std::vector<int> descriptors;
+  std::vector<int> drained;
+  int quietDescriptor = -1;  // one whose news tells of no kill (a log's other records)
+  std::optional<double> pressure;
+};
+
+// The details of the machine in the monitor's tests: every reading gives the figures set here (all of
+// them, whatever parts were asked) and counts, by part, what was asked. At first nothing is given.
+class FixtureDetails : public MemoryDetailsSource {
+ public:
+  MemoryDetails details(unsigned parts) override;
+  // How many readings asked for this part (a DetailsPart).
+  int reads(unsigned part) const;
+
+  MemoryDetails figures;
+  std::vector<unsigned> asked;  // the parts of each reading, in order
+};
+
 class AppTest : public ::testing::Test {
  protected:
   AppTest() {
@@ -61,7 +119,7 @@ class AppTest : public ::testing::Test {
   // Writes the settings file the program reads at start-up.
   void writeSettings(const std::string& text);
   Main& start() {
-    main = std::make_unique<Main>(*source);
+    main = std::make_unique<Main>(*source, details);
     main->Load();
     if (isTrue(state().MainShown)) main->Show();
     return *main;
@@ -72,10 +130,13 @@ class AppTest : public ::testing::Test {
   AppMachine machine;
   FixtureMemory memory;
   MemorySource* source = &memory;  // where the window's figures come from
+  FixtureStrain strain;            // what the window hears of kills and pressure
+  FixtureDetails details;          // where the Memory Details window's come from
   std::unique_ptr<Main> main;
 
  private:
   ScopedSystemFacts m_machineInUse{machine};
+  ScopedMemoryStrain m_strainInUse{strain};
   QTemporaryDir m_config;
 };
 

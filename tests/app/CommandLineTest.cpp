@@ -54,6 +54,37 @@ TEST(CommandLine, TableOfArguments) {
   }
 }
 
+TEST(CommandLine, MachinesToWatch) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> status;
+    std::vector<std::string> machines;
+    const char* errHas;
+  } cases[] = {
+      {{"--machine", "far"}, std::nullopt, {"far"}, nullptr},
+      {{"--machine=far:9200", "--new-instance", "--machine", "https://b/metrics"}, std::nullopt,
+       {"far:9200", "https://b/metrics"}, nullptr},
+      {{"--machine"}, 2, {}, "quorvane: option '--machine' needs a value"},
+      {{"--machine", "http://monitor:s3cret@far/metrics"}, 2, {}, "quorvane: --machine: the address carries a user name or password"},
+      {{"--machine=ftp://far"}, 2, {}, "quorvane: --machine: only http and https addresses can be watched"},
+      {{"--machine", "far", "extra"}, 2, {}, "unrecognized argument 'extra'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::ostringstream out, err;
+    const CommandLine line = handleCommandLine(c.args, out, err);
+    EXPECT_EQ(line.exitStatus, c.status);
+    EXPECT_EQ(line.valuesOf(MachineOption), c.machines);
+    if (c.errHas) {
+      EXPECT_NE(err.str().find(c.errHas), std::string::npos) << err.str();
+    } else {
+      EXPECT_EQ(err.str(), "");
+    }
+    // A refusal never repeats the secret it refused.
+    EXPECT_EQ(err.str().find("s3cret"), std::string::npos);
+  }
+}
+
 TEST(CommandLine, ARefusedArgumentIsShownEscaped) {
   struct Case {
     std::string argument;

@@ -1,5 +1,5 @@
-// When a high load raises an alert: a run of refreshes at or above the threshold, once per crossing,
-// re-armed only below threshold - 5.
+// When a high load or pressure raises an alert: a run of refreshes at or above the threshold, once
+// per crossing, re-armed only below threshold - 5 (or half the threshold, where that is less).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 struct AlertCase {
   const char* name;
   int threshold, count;
-  std::vector<int> loads;
+  std::vector<double> loads;
   std::string alerts;
 };
 
@@ -29,11 +29,14 @@ TEST(LoadAlert, TableOfRuns) {
       {"count 1 alerts at once", 90, 1, {90, 84, 90}, "!.!"},
       {"low threshold", 10, 2, {10, 10, 4, 10, 10}, ".!..!"},
       {"100 needs a full load", 100, 1, {99, 100, 94, 100}, ".!.!"},
+      {"a pressure's fraction counts", 10, 1, {9.99, 10.0, 5.01, 10.5, 4.99, 10}, ".!...!"},
+      {"threshold 4 re-arms below 2", 4, 1, {4, 2, 4, 1.9, 4}, "!...!"},
+      {"threshold 1 re-arms below 0.5", 1, 1, {1, 0.5, 1, 0, 1}, "!...!"},
   };
   for (const AlertCase& c : cases) {
     LoadAlert alert(c.threshold, c.count);
     std::string got;
-    for (int load : c.loads) got += alert.feed(load) ? '!' : '.';
+    for (double load : c.loads) got += alert.feed(load) ? '!' : '.';
     EXPECT_EQ(got, c.alerts) << c.name;
   }
 }

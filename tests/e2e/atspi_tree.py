@@ -6,6 +6,9 @@
       program was limited to; option buttons as radio buttons of one group; no unnamed label.
   atspi_tree.py focus NAME
       the control of that name has the focus.
+  atspi_tree.py physical TOTAL
+      the physical readouts: total is TOTAL bytes, free and used make it up, and the physical meter
+      shows the share used.
   atspi_tree.py menu
       the window's context menu is open in the tree with its items, under the application.
   atspi_tree.py no-menu
@@ -35,8 +38,11 @@ READOUTS = {
     "Used Paging Memory": ("SwapTotal", "SwapFree"),
 }
 OPTIONS = ["Total Memory Load", "Physical Memory Load", "Virtual Memory Load", "Paging Memory Load"]
-MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert Threshold",
-              "Alert After"]
+MENU_ITEMS = ["Live Icon in the Notification Area", "Alert When the Memory Load Stays High", "Alert On",
+              "Alert Threshold", "Alert After", "Tell Out-of-Memory Kills", "Memory Details...",
+              "Keep the Details History While Hidden"]
+# The entries that open a window for another machine and the fleet's.
+MENU_ITEMS += ["Watch Another Machine\u2026", "Machines\u2026"]
 
 
 def fail(message):
@@ -281,10 +287,35 @@ def check_no_menu():
     print("ok: no menu left in the tree")
 
 
+def check_physical(expected_total):
+    window = the_window()
+    if window is None:
+        fail("the window never appeared on the accessibility bus")
+    nodes = by_name(window)
+    figures = {}
+    for name in ("Total Physical Memory", "Free Physical Memory", "Used Physical Memory"):
+        node = nodes.get((name, Atspi.Role.LABEL))
+        if node is None:
+            fail(f"no label named {name!r} in the tree")
+        figures[name] = figure_of(node, name)
+    total, free, used = (figures["Total Physical Memory"], figures["Free Physical Memory"],
+                         figures["Used Physical Memory"])
+    if total != expected_total or free + used != total or not 0 < used <= total:
+        fail(f"physical figures: total {total}, free {free}, used {used}; expected a total of {expected_total}")
+    print(f"ok: physical memory: {used} of {total} bytes used")
+    meter = nodes.get(("Physical Memory Load", Atspi.Role.PROGRESS_BAR))
+    load = round(used * 100 / total)
+    if meter is None or value_of(meter) != (load, 0, 100):
+        fail(f"Physical Memory Load: {value_of(meter) if meter else None}, expected ({load}, 0, 100)")
+    print(f"ok: Physical Memory Load at {load} %")
+
+
 def main():
     command = sys.argv[1] if len(sys.argv) > 1 else ""
     if command == "window" and len(sys.argv) == 5:
         check_window(sys.argv[2], int(sys.argv[3]), sys.argv[4])
+    elif command == "physical" and len(sys.argv) == 3:
+        check_physical(int(sys.argv[2]))
     elif command == "focus" and len(sys.argv) == 3:
         check_focus(sys.argv[2])
     elif command == "menu":

@@ -61,12 +61,13 @@ sleep 0.5
 echo "accept: started minimized, the program's own item is registered ($(grep -m1 ^registered "$watcher_out")), the window hidden"
 
 ask layout
-grep -qx "menu 1 Restore" "$watcher_out" && grep -qx "menu 2 Show Load Meter" "$watcher_out" ||
+grep -qx "menu 1 Restore" "$watcher_out" && grep -qx "menu 2 Show Load Meter" "$watcher_out" &&
+  grep -qx "menu 3 Memory Details" "$watcher_out" ||
   fail "the menu offers $(grep '^menu ' "$watcher_out" | tr '\n' ';')"
 ask pixmap
 grep -q "^pixmap 32x32 4096$" "$watcher_out" || fail "no 32 x 32 picture: $(grep '^pixmap' "$watcher_out" | tr '\n' ';')"
 grep -qx "tip Quorvane 95 Pro|" "$watcher_out" || fail "the tip reads $(grep '^tip' "$watcher_out")"
-echo "accept: the menu offers Restore and Show Load Meter, the icon is 32 x 32, the tip is the program's name"
+echo "accept: the menu offers Restore, Show Load Meter and Memory Details, the icon is 32 x 32, the tip is the program's name"
 
 sleep 2
 before=$(wakeups)

@@ -1,6 +1,6 @@
 // A desktop notification service (org.freedesktop.Notifications) for the end-to-end scripts: it
-// answers every Notify with an id and says on standard output "notice <summary>" for each, and
-// "ready" once its name is taken.
+// answers every Notify with an id and says on standard output "notice <summary>" for each, then
+// "body <body>" (its line ends as " | "), and "ready" once its name is taken.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,6 +15,7 @@ class Service : public QDBusVirtualObject {
   bool handleMessage(const QDBusMessage& call, const QDBusConnection& bus) override {
     if (call.member() == QLatin1String("Notify")) {
       std::printf("notice %s\n", qPrintable(call.arguments().value(3).toString()));
+      std::printf("body %s\n", qPrintable(call.arguments().value(4).toString().replace(QLatin1Char('\n'), QLatin1String(" | "))));
       std::fflush(stdout);
     }
     bus.send(call.createReply(QVariant::fromValue(++m_id)));

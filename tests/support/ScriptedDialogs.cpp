@@ -33,4 +33,18 @@ int ScriptedDialogs::popupMenu(const std::vector<MenuItem>& items) {
   return nextAnswer(menuAnswers, -1);
 }
 
+std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string&, const std::string&) {
+  inputPrompts.push_back(prompt);
+  if (inputAnswers.empty()) return std::nullopt;
+  auto answer = inputAnswers.front();
+  inputAnswers.pop_front();
+  return answer;
+}
+
+std::optional<int> ScriptedDialogs::askNumber(const std::string& title, const std::string& label, int value, int lo,
+                                              int hi) {
+  numberRequests.push_back({title, label, value, lo, hi});
+  return nextAnswer<std::optional<int>>(numberAnswers, std::nullopt);
+}
+
 }  // namespace qv::test

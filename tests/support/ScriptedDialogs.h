@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs of the tests: message boxes are recorded and answered OK, the colour and font dialogs
-// and popup menus answer from a script (an empty script cancels).
+// popup menus and the number dialog answer from a script (an empty script cancels).
 #include <deque>
 #include <optional>
 #include <string>
@@ -23,6 +23,9 @@ class ScriptedDialogs : public Dialogs {
   std::optional<OLE_COLOR> chooseColor(OLE_COLOR initial, const std::string& title) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial, const std::string& title) override;
   int popupMenu(const std::vector<MenuItem>& items) override;
+  std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& initial) override;
+  std::optional<int> askNumber(const std::string& title, const std::string& label, int value, int lo, int hi) override;
 
   std::vector<MessageBoxCall> messageBoxes;
   // Answers of the colour and font dialogs, taken in order; an empty script (or nullopt) cancels.
@@ -33,6 +36,16 @@ class ScriptedDialogs : public Dialogs {
   // Popup menus shown, and the ids to answer them with in order (an empty script chooses nothing).
   std::vector<std::vector<MenuItem>> menus;
   std::deque<int> menuAnswers;
+  // Lines of text asked for (the prompts), and the answers in order (an empty script cancels).
+  std::vector<std::string> inputPrompts;
+  std::deque<std::optional<std::string>> inputAnswers;
+  // Numbers asked for (title, label, value, lo, hi), and the answers in order (empty: cancelled).
+  struct NumberRequest {
+    std::string title, label;
+    int value, lo, hi;
+  };
+  std::vector<NumberRequest> numberRequests;
+  std::deque<std::optional<int>> numberAnswers;
 };
 
 }  // namespace qv::test

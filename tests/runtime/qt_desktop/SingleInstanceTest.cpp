@@ -58,6 +58,27 @@ TEST_F(SingleInstanceTest, TheFirstOwnsTheNameAndTheNextStartHandsOverToIt) {
   EXPECT_EQ(activations, 2);
 }
 
+TEST_F(SingleInstanceTest, ALaterStartHandsItsAddressesToTheOwner) {
+  ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
+  auto first = std::make_unique<SingleInstance>(connection(QStringLiteral("first")), kName);
+  ASSERT_EQ(first->claim(5s), Start::First);
+  QStringList opened;
+  std::atomic<int> activations{0};
+  first->onActivate([&activations] { ++activations; });
+  first->onOpen([&opened](const QStringList& addresses) { opened << addresses; });
+  QThread owner;
+  first->moveToThread(&owner);
+  owner.start();
+  SingleInstance next(connection(QStringLiteral("second")), kName);
+  const QStringList asked{QStringLiteral("far:9100"), QStringLiteral("https://b/metrics")};
+  EXPECT_EQ(next.claim(5s, asked), Start::Handed) << next.problem().toStdString();
+  QObject::connect(&owner, &QThread::finished, [&first] { first.reset(); });
+  owner.quit();
+  owner.wait();
+  EXPECT_EQ(opened, asked);
+  EXPECT_EQ(activations, 0);  // opened, not merely brought forward
+}
+
 TEST_F(SingleInstanceTest, AnOwnerThatCannotAnswerLeavesTheNextStartOnItsOwn) {
   ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
   SingleInstance first(connection(QStringLiteral("first")), kName);
@@ -86,6 +107,12 @@ TEST_F(SingleInstanceTest, ARequestBeforeTheHandlerRunsItOnceItComes) {
   EXPECT_EQ(activations, 1);  // one request, one run
   instance.activate();
   EXPECT_EQ(activations, 2);
+  // Addresses asked for before there is a handler wait for it, in order.
+  QStringList opened;
+  instance.open({QStringLiteral("a")});
+  instance.open({QStringLiteral("b")});
+  instance.onOpen([&opened](const QStringList& addresses) { opened << addresses; });
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class StatusNotifierItemTest : public ::testing::Test {
   std::unique_ptr<StatusNotifierItem> makeItem(int answerMs = 5000) {
     return std::make_unique<StatusNotifierItem>(
         *app, QStringLiteral("/StatusNotifierItem/1"), QStringLiteral("quorvane"),
-        QStringList{QStringLiteral("Restore"), QStringLiteral("Show Load Meter")},
+        QStringList{QStringLiteral("Restore"), QStringLiteral("Show Load Meter"), QStringLiteral("Memory Details")},
         [this](StatusNotifierItem::Click click) { clicks.push_back(click); },
         [this](bool shown) { placed.push_back(shown); }, answerMs);
   }
@@ -155,7 +155,7 @@ TEST_F(StatusNotifierItemTest, TheAreaReadsTheIconAndItsTip) {
   EXPECT_EQ(tip.text, QStringLiteral("Total load: 37 %"));
 }
 
-TEST_F(StatusNotifierItemTest, ClicksAndTheMenuArriveAsPrimaryOrSecondary) {
+TEST_F(StatusNotifierItemTest, ClicksAndTheMenuArriveAsPrimarySecondaryOrThird) {
   ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
   auto item = makeItem();
   const QString itemPath = QStringLiteral("/StatusNotifierItem/1");
@@ -181,7 +181,8 @@ TEST_F(StatusNotifierItemTest, ClicksAndTheMenuArriveAsPrimaryOrSecondary) {
     labels.push_back(entry.properties.value(QStringLiteral("label")).toString());
     EXPECT_TRUE(entry.children.isEmpty());
   }
-  EXPECT_EQ(labels, (QStringList{QStringLiteral("Restore"), QStringLiteral("Show Load Meter")}));
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("Restore"), QStringLiteral("Show Load Meter"),
+                                 QStringLiteral("Memory Details")}));
   for (int id : ids) {
     const QDBusMessage event = callItem(menuPath, menu, QStringLiteral("Event"),
                                         {id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
@@ -193,7 +194,8 @@ TEST_F(StatusNotifierItemTest, ClicksAndTheMenuArriveAsPrimaryOrSecondary) {
   EXPECT_FALSE(callItem(menuPath, menu, QStringLiteral("AboutToShow"), {0}).arguments().value(0).toBool());
   QCoreApplication::processEvents();
   using Click = StatusNotifierItem::Click;
-  EXPECT_EQ(clicks, (std::vector<Click>{Click::Primary, Click::Secondary, Click::Secondary, Click::Primary, Click::Secondary}));
+  EXPECT_EQ(clicks, (std::vector<Click>{Click::Primary, Click::Secondary, Click::Secondary, Click::Primary, Click::Secondary,
+                                        Click::Third}));
 
   // Gone, the item leaves nothing on the connection.
   item.reset();

@@ -1,0 +1,7 @@
+#include "memory/FleetFigures.h"
+
+namespace qv {
+
+FleetSource::~FleetSource() = default;
+
+}  // namespace qv

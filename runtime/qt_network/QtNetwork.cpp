@@ -1,0 +1,32 @@
+#include "runtime/qt_network/QtNetwork.h"
+
+namespace qv {
+
+uint64_t QtNetwork::get(const NetworkGet& request, Done done) {
+  HttpRequest r;
+  r.url = QUrl(QString::fromStdString(request.url));
+  r.totalTimeout = std::chrono::milliseconds(request.timeoutMs);
+  r.connectTimeout = r.totalTimeout;
+  if (!request.contentTypePrefix.empty()) {
+    const QByteArray wanted = QByteArray::fromStdString(request.contentTypePrefix);
+    r.checkContentType = [wanted](const QByteArray& type) {
+      if (type.startsWith(wanted)) return QString();
+      return QStringLiteral("the reply is %1, not %2")
+          .arg(type.isEmpty() ? QStringLiteral("of no stated type") : QString::fromLatin1(type), QString::fromLatin1(wanted));
+    };
+  }
+  return m_client.get(std::move(r), [done = std::move(done)](const HttpResult& result) {
+    NetworkReply reply;
+    reply.ok = result.ok();
+    if (reply.ok) {
+      reply.body = result.body.toStdString();
+    } else {
+      reply.error = result.message.toStdString();
+    }
+    done(reply);
+  });
+}
+
+void QtNetwork::cancel(uint64_t id) { m_client.cancel(id); }
+
+}  // namespace qv
