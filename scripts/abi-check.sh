@@ -67,7 +67,7 @@ case $mode in
     trap 'rm -rf "$scratch"' EXIT
     write_dump "$scratch/current.abi"
     status=0
-    abidiff --no-added-syms "$dump" "$scratch/current.abi" >"$scratch/report" 2>&1 || status=$?
+    abidiff --no-added-syms "${suppressions[@]}" "$dump" "$scratch/current.abi" >"$scratch/report" 2>&1 || status=$?
     # abidiff's status: bit 1 an error, bit 2 a usage error, bit 4 an ABI change, bit 8 an
     # incompatible one. With additions left out, any change left breaks programs built on the dump.
     if [ $((status & 3)) -ne 0 ]; then

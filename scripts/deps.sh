@@ -28,6 +28,11 @@ test_packages+=(abigail-tools doxygen qt6-documentation-tools)
 # The running-cost comparison counts system calls (bench/compare-monitors.sh).
 test_packages+=(strace)
 
+# The Qt Quick module: its build, Qt Quick for the scenes that import it, and the QML runtime and
+# import scanner its install test runs.
+run_packages+=(qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick)
+test_packages+=(qml-qt6 qml6-module-qtquick-window)
+
 # Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
 test_packages+=(prometheus-node-exporter openssl)
 # The Machines window: the secret store's library (it loads libsecret when it runs) and the real

@@ -38,6 +38,8 @@ LAYERS = {
     "widgets/qt": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/winapi", "runtime/qt",
                    "widgets/lcd", "widgets/effects3d", "widgets/electronic_display", "widgets"],
     "widgets/qt/designer": ["runtime/pixels", "runtime/forms", "runtime/qt", "widgets/qt", "widgets"],
+    "quick": ["runtime/pixels", "runtime/forms", "runtime/qt", "widgets/lcd", "widgets/effects3d",
+              "widgets/electronic_display", "widgets/qt"],
     "app": ["runtime/pixels", "runtime/forms", "runtime/linux", "runtime/winapi", "runtime/qt",
             "runtime/qt_desktop", "runtime/qt_network", "remote", "runtime/qt_fleet", "runtime/qt_secrets", "memory",
             "probes", "widgets/lcd", "widgets/effects3d",

@@ -19,7 +19,7 @@ import subprocess
 import sys
 
 CHECKED = ("runtime/pixels/", "runtime/forms/", "runtime/winapi/", "runtime/qt/", "runtime/qt_network/", "memory/",
-           "remote/", "probes/", "widgets/")
+           "remote/", "probes/", "widgets/", "quick/")
 OS_HEADER = re.compile(
     r"/(unistd|fcntl|dirent|pwd|grp|poll|dlfcn|termios|pthread|sched|spawn|netdb|langinfo|glob|fnmatch|"
     r"syslog|mntent|ftw|semaphore|utmp|ifaddrs)\.h$|/(sys|netinet|arpa|linux|asm|xcb|X11)/[^/]+\.h$")

@@ -10,11 +10,11 @@
 
 #include "EffectCodes.h"
 #include "GlyphSheet.h"
+#include "ColorSheet.h"
 #include "frmElectronicDisplay.h"
 #include "runtime/forms/AnsiText.h"
 #include "runtime/forms/App.h"
 #include "runtime/pixels/Colors.h"
-#include "runtime/pixels/Recolor.h"
 #include "runtime/pixels/Surface.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/winapi/Gdi32.h"
@@ -170,7 +170,7 @@ void CElectronicDisplay::setNotifyDelay(int16_t seconds) {
 
 void CElectronicDisplay::copyCell(PictureBox& target, int x, std::string_view character) {
   const ed::CellOrigin cell = ed::GetCellOrigin(character);
-  BitBlt(target.hDC(), x, 0, ed::cellWidth, ed::cellHeight, moWorkForm->picSource.hDC(), cell.x, cell.y, SRCCOPY);
+  BitBlt(target.hDC(), x, 0, ed::cellWidth, ed::cellHeight, m_sheet->picSource.hDC(), cell.x, cell.y, SRCCOPY);
 }
 
 void CElectronicDisplay::PaintCellFromRight(const std::string& character, PictureBox* target) {
@@ -236,13 +236,12 @@ void CElectronicDisplay::PrepareStrip() {
   }
 }
 
+PictureBox* CElectronicDisplay::colorSheet() const { return m_sheet ? &m_sheet->picSource : nullptr; }
+
 void CElectronicDisplay::BuildColorSheet() {
   if (!moContainer) return;
-  // One pass over the cached sheet rather than building the shared work form and both its sheets
-  // for every recolouring.
-  PictureBox& source = moWorkForm->picSource;
-  recolorMask(electronic_display::glyphSheet(isTrue(mbShowGrid))->image(), source.image(), mlForeColor, mlBackColor);
-  source.pixelsChanged();
+  // The sheet in these colours, recoloured once for every display that draws in them.
+  m_sheet = sharedColorSheet(isTrue(mbShowGrid), mlForeColor, mlBackColor);
 
   moContainer->setBackColor(mlBackColor);
   mnCharIndex = 0;
@@ -338,7 +337,7 @@ void CElectronicDisplay::MarqueeStep() {
   }
 
   HDC board = moContainer->hDC();
-  HDC sheet = moWorkForm->picSource.hDC();
+  HDC sheet = m_sheet->picSource.hDC();
   const int e = mnScrollX;
   if (mnStepAmount >= 0 && mnStepAmount <= 2) {
     // One, two or three dot columns per step; the newest always ends at E + 3.

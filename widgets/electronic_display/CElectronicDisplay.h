@@ -28,6 +28,7 @@
 namespace qv {
 
 class PictureBox;
+class frmColorSheet;
 class frmElectronicDisplay;
 
 // The display's object-defined errors, raised with the product name as source.
@@ -86,6 +87,9 @@ class QV_EXPORT CElectronicDisplay : public Object, public std::enable_shared_fr
 
   // The work form, for reading its timers and run state.
   frmElectronicDisplay& workForm() const { return *moWorkForm; }
+  // The glyph sheet in the display's colours, shared with the displays of the same colours and grid;
+  // there is none before the first binding.
+  PictureBox* colorSheet() const;
 
  private:
   // Drawing.
@@ -124,6 +128,7 @@ class QV_EXPORT CElectronicDisplay : public Object, public std::enable_shared_fr
   int16_t mnNotifyDelayMs = 0;                     // delay of the finish notice, ms
   int16_t mnFlashCount = 0;                        // FlashCount, counted down by the flash
   WorkForm<frmElectronicDisplay> moWorkForm;       // this object's own work form
+  std::shared_ptr<const frmColorSheet> m_sheet;    // the glyph sheet in these colours, shared
   PictureBox* moContainer = nullptr;               // the bound container
   int32_t mlWidth = 0;                             // container's outer width in pixels, a multiple of 3
   int16_t mnColumns = 0;                           // mlWidth / 3, dot columns across the container

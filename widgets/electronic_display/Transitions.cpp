@@ -27,7 +27,7 @@ struct TransitionFrame {
   TransitionFrame(CElectronicDisplay& display, int16_t step)
       : board(*display.moContainer),
         strip(display.moWorkForm->picDisplay),
-        sheet(display.moWorkForm->picSource),
+        sheet(*display.colorSheet()),
         p(step),
         W(display.mlWidth),
         C(display.mnColumns),

@@ -38,17 +38,16 @@ frmElectronicDisplay::frmElectronicDisplay()
       picDisplay(add<PictureBox>("picDisplay")),
       timPause(add<Timer>("timPause")),
       timScroll(add<Timer>("timScroll")),
-      picSource(add<PictureBox>("picSource")),
       CommonDialog1(add<CommonDialog>("CommonDialog1")) {
   setBorderStyle(vbBSNone);
   setShowInTaskbar(false);
   setScaleMode(vbPixels);
-  setClientSize(5280, 2640);
+  // The form is never shown and nothing draws on it, only on its picture, which has pixels of its
+  // own: its client area stays empty rather than holding 352 x 176 pixels nobody reads.
   setUpTimer(timNotify, 1000);
   setUpPicture(picDisplay, 0, 144, 345, 28);
   setUpTimer(timPause, 1000);
   setUpTimer(timScroll, 20);
-  setUpPicture(picSource, 0, 0, 345, 136);
   CommonDialog1.setDialogTitle("Select Color");
 
   timScroll.onTimer = [this] { timScroll_Timer(); };

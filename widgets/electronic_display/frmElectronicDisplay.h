@@ -1,6 +1,6 @@
 #pragma once
 // The hidden work form of one electronic display: its three timers, the strip on which transitions
-// compose the message, its coloured copy of the glyph sheet and the colour dialog. While a run is in
+// compose the message and the colour dialog (the coloured glyph sheet is shared: ColorSheet.h). While a run is in
 // progress or a finish notice is pending, Owner holds the display alive.
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,6 @@ class frmElectronicDisplay : public Form {
   PictureBox& picDisplay;
   Timer& timPause;
   Timer& timScroll;
-  PictureBox& picSource;
   CommonDialog& CommonDialog1;
 
   // Holds the display that runs; none also stops all three timers and zeroes the tick count.

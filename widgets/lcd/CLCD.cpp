@@ -10,10 +10,10 @@
 #include "runtime/forms/App.h"
 #include "runtime/forms/Form.h"
 #include "runtime/forms/Dialogs.h"
-#include "runtime/pixels/Recolor.h"
 #include "runtime/forms/PictureBox.h"
 #include "runtime/winapi/Gdi32.h"
 #include "widgets/lcd/GlyphStrip.h"
+#include "runtime/forms/WorkForm.h"
 #include "widgets/lcd/WorkForms.h"
 
 namespace qv {
@@ -170,7 +170,9 @@ void CLCD::SelectForeColor() { pickColor(ForeColor(), &CLCD::setForeColor); }
 
 // Both pickers: the dialog opens on the current colour; a cancelled dialog returns it unchanged.
 void CLCD::pickColor(OLE_COLOR current, void (CLCD::*apply)(OLE_COLOR)) {
-  const OLE_COLOR chosen = moDigits.loaded().CommonDialog1.pickColor(current);
+  // The dialog's hidden form lives for the pick alone: the object keeps nothing on it between picks.
+  WorkForm<lcd::frmDigits> digits;
+  const OLE_COLOR chosen = digits.loaded().CommonDialog1.pickColor(current);
   if (chosen == current) return;
   (this->*apply)(chosen);
   const std::string text = msCaption;
@@ -183,7 +185,10 @@ void CLCD::setFitToContainer(VBool rbFit) { m_fitToContainer = rbFit; }
 
 CLCD::CellLayout CLCD::layout() const { return {isTrue(mbLayoutValid), mnCellHeight, mnWideWidth, mnNarrowWidth}; }
 
-const Surface& CLCD::recoloredStrip() const { return moDigits->picSource.image(); }
+const Surface& CLCD::recoloredStrip() const {
+  static const Surface none;  // before the first binding there is no strip
+  return m_strip ? m_strip->picSource.image() : none;
+}
 
 void CLCD::captionSet(const std::string& text) {
   if (!containerAlive()) {
@@ -202,17 +207,14 @@ void CLCD::captionSet(const std::string& text) {
 // ---------------------------------------------------------------------------------------------
 // Rendering.
 
-// Recolours the strip into picSource: black becomes BackColor, white ForeColor, and the grey dots
-// a dim ForeColor.
+// Takes the strip recoloured for the colours: black becomes BackColor, white ForeColor, and the
+// grey dots a dim ForeColor.
 void CLCD::ColorizeGlyphs() {
   if (!containerAlive()) return;
-  // Binding erases the box in every case; the strip is recoloured only for new colours.
+  // Binding erases the box in every case; the strip is taken anew only for new colours.
   moContainer->setBackColor(BackColor());
-  if (m_stripColored && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
-  PictureBox& source = moDigits.loaded().picSource;
-  recolorMask(lcd::glyphStripPicture()->image(), source.image(), ForeColor(), BackColor());
-  source.pixelsChanged();
-  m_stripColored = true;
+  if (m_strip && m_stripFore == mlForeColor && m_stripBack == mlBackColor) return;
+  m_strip = lcd::sharedStrip(ForeColor(), BackColor());
   m_stripFore = mlForeColor;
   m_stripBack = mlBackColor;
 }
@@ -349,7 +351,7 @@ void CLCD::DrawNarrowCell(int16_t index) {
 // rightwards for left and centred text, leftwards for right-aligned text.
 void CLCD::drawCell(int sourceX, int sourceWidth, int16_t width) {
   HDC target = moContainer->hDC();
-  HDC source = moDigits->picSource.hDC();
+  HDC source = m_strip->picSource.hDC();
   switch (mnAlignment) {
     case 0:
     case 2:

@@ -26,6 +26,7 @@
 //
 // Booleans are runtime Booleans (VBool: 0 false, -1 true); any non-zero value counts as true.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/pixels/Colors.h"
@@ -41,6 +42,7 @@ class Surface;
 
 namespace lcd {
 class frmDigits;
+class frmStrip;
 }
 
 class QV_EXPORT CLCD {
@@ -104,8 +106,9 @@ class QV_EXPORT CLCD {
   void setFitToContainer(VBool rbFit);
 
   // For inspection (tests, diagnostics): the cell layout in pixels as last computed, and the
-  // object's recoloured glyph strip (226 x 50 pixels; row 0 with the unlit dot pattern, row 25
-  // without).
+  // recoloured glyph strip the object draws from (226 x 50 pixels; row 0 with the unlit dot
+  // pattern, row 25 without; shared by the objects of the same colours, empty before the first
+  // binding).
   struct CellLayout {
     bool valid;
     int16_t cellHeight;
@@ -145,7 +148,6 @@ class QV_EXPORT CLCD {
   VBool mbFlashDigits = vbFalse;  // value of FlashDigits
   int32_t mlForeColor = 255;      // value of ForeColor
   int32_t mlBackColor = 0;        // value of BackColor
-  WorkForm<lcd::frmDigits> moDigits;  // this object's own hidden form with its strip
   PictureBox* moContainer = nullptr;  // the bound container
 
   // The bound box's window handle. A box that went with its form leaves the handle unregistered
@@ -158,8 +160,9 @@ class QV_EXPORT CLCD {
   int16_t m_drawnWideWidth = 0;
   int16_t m_drawnNarrowWidth = 0;
 
-  // The colours picSource was last recoloured in; a binding with the same colours keeps the strip.
-  bool m_stripColored = false;
+  // The recoloured strip the cells come from, shared with every object of the same colours, and
+  // the colours it was taken for; a binding with the same colours keeps it.
+  std::shared_ptr<const lcd::frmStrip> m_strip;
   int32_t m_stripFore = 0;
   int32_t m_stripBack = 0;
 };

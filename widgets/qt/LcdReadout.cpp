@@ -1,388 +1,125 @@
-// qv::LcdReadout: the text and numbers it is given turned into cells (LcdCells), drawn by CLCD at
-// their natural size on a hidden form, the letters CLCD lacks painted over their blanks, and the
-// picture scaled into the widget by a whole factor.
+// qv::LcdReadout: a QWidget face on the readout engine, which keeps the state and draws; the widget
+// tells it its enabled state, layout direction and visibility, and signals what it changed.
 #include "LcdReadout.h"
 
 #include <QEvent>
-#include <QPainter>
-#include <QStyle>
-#include <cmath>
-#include <limits>
 
-#include "HiddenForm.h"
-#include "LcdCells.h"
-#include "runtime/forms/Timer.h"
-#include "runtime/qt/QtImage.h"
-#include "widgets/lcd/CLCD.h"
-#include "widgets/lcd/GlyphStrip.h"
+#include "ReadoutEngine.h"
 
 namespace qv {
 
-namespace {
-constexpr int defaultDigitCount = 5, maxDigitCount = 99, phaseInterval = 500;
-const QString errorText = QStringLiteral("Error");
-
-// The hidden form with the timer that drives the blink and flash phases.
-struct ReadoutForm : qtw::HiddenForm {
-  explicit ReadoutForm(QWidget& widget) : HiddenForm(widget), tmrPhase(add<Timer>("tmrPhase")) {
-    tmrPhase.setInterval(phaseInterval);
-    tmrPhase.setEnabled(false);
-  }
-  Timer& tmrPhase;
+struct LcdReadout::Private {
+  explicit Private(LcdReadout& widget)
+      : engine({[&widget] { widget.update(); }, [&widget] { return widget.isEnabled(); },
+                [&widget] { return widget.layoutDirection(); }, [&widget] { return widget.isVisible(); }}) {}
+  qtw::ReadoutEngine engine;
 };
 
-bool sameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-
-// "1.5e+06" as "1.5E6", "1e-07" as "1E-7": the same number in cells the readout has.
-QString exponentForm(const QString& number) {
-  const qsizetype at = number.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
-  if (at < 0) return number;
-  QString exponent = number.mid(at + 1);
-  QString sign;
-  if (exponent.startsWith(QLatin1Char('-'))) sign = QStringLiteral("-");
-  if (exponent.startsWith(QLatin1Char('-')) || exponent.startsWith(QLatin1Char('+'))) exponent.remove(0, 1);
-  while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0'))) exponent.remove(0, 1);
-  return number.left(at) + QLatin1Char('E') + sign + exponent;
-}
-
-int baseOf(LcdReadout::Mode mode) {
-  switch (mode) {
-    case LcdReadout::Hex: return 16;
-    case LcdReadout::Oct: return 8;
-    case LcdReadout::Bin: return 2;
-    case LcdReadout::Dec: break;
-  }
-  return 10;
-}
-
-QColor halfway(const QColor& a, const QColor& b) {
-  return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+namespace {
+// The changes a way in made, signalled.
+void signal(LcdReadout& widget, const qtw::ReadoutEngine::Changes& changes) {
+  if (changes.text) Q_EMIT widget.textChanged(widget.text());
+  if (changes.value) Q_EMIT widget.valueChanged(widget.value());
+  if (changes.overflow) Q_EMIT widget.overflow();
 }
 }  // namespace
 
-// What a setter or display call hands on: the text to keep, the cells to draw, the value.
-struct Shown {
-  QString text;
-  qtw::ReadoutCells cells;
-  double value;
-  bool failed;  // a number that cannot be shown: overflow whatever the width
-};
-
-struct LcdReadout::Private {
-  explicit Private(LcdReadout& widget) : form(widget) {
-    lcd.setAutoSize(2);  // cells 25 pixels high; the box keeps the size the readout gives it
-    lcd.setContainer(&form.box);
-  }
-
-  // The room for digitCount wide cells, and the picture's width: the room or the text's cells.
-  int room() const { return digitCount * qtw::wideCellWidth + 1; }
-  int pictureWidth() const { return std::max(room(), cells.naturalWidth()); }
-  bool overflows() const { return cells.naturalWidth() > room(); }
-
-  // CLCD's alignment code for the alignment as it shows in the widget's layout direction.
-  int lcdAlignment(const QWidget& widget) const {
-    const Qt::Alignment shown = QStyle::visualAlignment(widget.layoutDirection(), alignment);
-    return (shown & Qt::AlignHCenter) ? 2 : (shown & Qt::AlignLeft) ? 0 : 1;
-  }
-
-  // The picture again: CLCD draws the caption in the current phase, then the own letters go over
-  // their blanks unless the flash phase blanks every cell.
-  void redraw(const QWidget& widget) {
-    const int width = pictureWidth();
-    if (form.pixelWidth() != width || form.pixelHeight() != qtw::cellHeight) form.setPixelSize(width, qtw::cellHeight);
-    const int alignmentCode = lcdAlignment(widget);
-    lcd.setForeColor(qtw::fromColor(widget.isEnabled() ? foreground : halfway(foreground, background)));
-    lcd.setBackColor(qtw::fromColor(background));
-    // Both setters draw the old caption again at once: only when they change something.
-    if (lcd.Alignment() != alignmentCode) lcd.setAlignment(static_cast<int16_t>(alignmentCode));
-    if (isTrue(lcd.ShowUnlitSegments()) != showUnlit) lcd.setShowUnlitSegments(toVBool(showUnlit));
-    // CLCD turns a phase over at each caption set; switching its blinking and flashing off puts the
-    // phases lit, and on again makes the caption set turn them unlit.
-    lcd.setBlinkColon(vbFalse);
-    lcd.setFlashDigits(vbFalse);
-    if (phaseUnlit) {
-      lcd.setBlinkColon(toVBool(blinkColon));
-      lcd.setFlashDigits(toVBool(flashDigits));
-    }
-    if (cells.caption.empty()) {
-      lcd.Cls();
-      return;
-    }
-    lcd.setCaption(cells.caption);
-    if (phaseUnlit && flashDigits) return;
-    const std::vector<int> lefts = qtw::cellLefts(cells, width, alignmentCode);
-    const int row = showUnlit ? lcd::unlitRow : lcd::plainRow;
-    for (const qtw::ReadoutCells::OwnGlyph& glyph : cells.ownGlyphs)
-      qtw::paintOwnGlyph(form.box.image(), lefts[static_cast<std::size_t>(glyph.at)], lcd.recoloredStrip(), row,
-                         glyph.segments);
-    form.box.pixelsChanged();
-  }
-
-  // The phase timer runs only while something on show alternates.
-  void updateTimer(const QWidget& widget) {
-    const bool colon = blinkColon && cells.caption.find(':') != std::string::npos;
-    const bool flash = flashDigits && !cells.caption.empty();
-    const bool run = widget.isVisible() && (colon || flash);
-    if (!blinkColon && !flashDigits) phaseUnlit = false;
-    if (run != form.tmrPhase.Enabled()) form.tmrPhase.setEnabled(run);
-  }
-
-  // Every way in ends here.
-  void show(LcdReadout& widget, const Shown& shown) {
-    const bool textChanged = shown.text != text;
-    const bool valueChanged = !sameValue(shown.value, value);
-    if (textChanged) {
-      text = shown.text;
-      cells = shown.cells;
-      qtw::guarded("LcdReadout::setText", [&] { redraw(widget); });
-      updateTimer(widget);
-      widget.update();
-    }
-    value = shown.value;
-    if (textChanged) Q_EMIT widget.textChanged(text);
-    if (valueChanged) Q_EMIT widget.valueChanged(value);
-    if (shown.failed || overflows()) Q_EMIT widget.overflow();
-  }
-
-  ReadoutForm form;
-  CLCD lcd;
-  QString text;
-  qtw::ReadoutCells cells;
-  double value = std::numeric_limits<double>::quiet_NaN();
-  int digitCount = defaultDigitCount;
-  Mode mode = Dec;
-  QColor foreground{255, 0, 0};
-  QColor background{0, 0, 0};
-  Qt::Alignment alignment = Qt::AlignRight;
-  bool showUnlit = false;
-  bool blinkColon = false;
-  bool flashDigits = false;
-  bool fitToWidth = false;
-  bool phaseUnlit = false;  // colons unlit (blinking) or cells blank (flashing)
-};
-
 LcdReadout::LcdReadout(QWidget* parent) : QWidget(parent) {
-  qtw::guarded("LcdReadout", [&] {
-    d = std::make_unique<Private>(*this);
-    d->form.tmrPhase.onTimer = [this] {
-      d->phaseUnlit = !d->phaseUnlit;
-      qtw::guarded("LcdReadout phase", [&] { d->redraw(*this); });
-    };
-    d->redraw(*this);
-  });
+  qtw::guarded("LcdReadout", [&] { d = std::make_unique<Private>(*this); });
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 LcdReadout::~LcdReadout() = default;
 
-QString LcdReadout::text() const { return d->text; }
-double LcdReadout::value() const { return d->value; }
+QString LcdReadout::text() const { return d->engine.text(); }
+double LcdReadout::value() const { return d->engine.value(); }
 
-void LcdReadout::setText(const QString& text) {
-  QString bad;
-  const std::optional<qtw::ReadoutCells> cells = qtw::readoutCells(text, &bad);
-  if (!cells) {
-    qWarning("LcdReadout::setText: \"%s\" refused, no cell for \"%s\"", qUtf8Printable(text), qUtf8Printable(bad));
-    return;
-  }
-  bool number = false;
-  const double v = text.toDouble(&number);
-  d->show(*this, {text, *cells, number ? v : std::numeric_limits<double>::quiet_NaN(), false});
-}
+void LcdReadout::setText(const QString& text) { signal(*this, d->engine.setText(text)); }
+void LcdReadout::display(const QString& text) { signal(*this, d->engine.display(text)); }
+void LcdReadout::display(int number) { signal(*this, d->engine.display(number)); }
+void LcdReadout::display(double number) { signal(*this, d->engine.display(number)); }
 
-void LcdReadout::display(const QString& text) {
-  bool number = false;
-  const double v = text.toDouble(&number);
-  const QString shown = number ? exponentForm(text) : text;
-  QString bad;
-  const std::optional<qtw::ReadoutCells> cells = qtw::readoutCells(shown, &bad);
-  if (!cells) {
-    qWarning("LcdReadout::display: \"%s\" refused, no cell for \"%s\"", qUtf8Printable(text), qUtf8Printable(bad));
-    return;
-  }
-  d->show(*this, {text, *cells, number ? v : std::numeric_limits<double>::quiet_NaN(), false});
-}
-
-void LcdReadout::display(int number) {
-  const QString text = QString::number(number, baseOf(d->mode));
-  d->show(*this, {text, *qtw::readoutCells(text), static_cast<double>(number), false});
-}
-
-void LcdReadout::display(double number) {
-  const auto showError = [&] { d->show(*this, {errorText, *qtw::readoutCells(errorText), number, true}); };
-  if (!std::isfinite(number)) return showError();
-  if (d->mode != Dec) {
-    // Whole 64-bit values only: -2^63 <= number < 2^63.
-    constexpr double limit = 9223372036854775808.0;
-    if (number != std::trunc(number) || number < -limit || number >= limit) return showError();
-    const QString text = QString::number(static_cast<qlonglong>(number), baseOf(d->mode));
-    return d->show(*this, {text, *qtw::readoutCells(text), number, false});
-  }
-  // The most significant digits whose form fits; failing that, six, drawn whole with overflow().
-  QString text;
-  for (int precision = d->digitCount; precision >= 1 && text.isEmpty(); --precision) {
-    const QString candidate = exponentForm(QString::number(number, 'g', precision));
-    if (qtw::readoutCells(candidate)->naturalWidth() <= d->room()) text = candidate;
-  }
-  if (text.isEmpty()) text = exponentForm(QString::number(number, 'g', 6));
-  d->show(*this, {text, *qtw::readoutCells(text), number, false});
-}
-
-int LcdReadout::digitCount() const { return d->digitCount; }
+int LcdReadout::digitCount() const { return d->engine.digitCount(); }
 
 void LcdReadout::setDigitCount(int count) {
-  if (count < 1 || count > maxDigitCount) {
-    qWarning("LcdReadout::setDigitCount: %d refused, 1 to %d; %d stays", count, maxDigitCount, d->digitCount);
-    return;
-  }
-  if (count == d->digitCount) return;
-  d->digitCount = count;
-  qtw::guarded("LcdReadout::setDigitCount", [&] { d->redraw(*this); });
+  if (!d->engine.setDigitCount(count)) return;
   updateGeometry();
-  update();
-  Q_EMIT digitCountChanged(count);
+  Q_EMIT digitCountChanged(digitCount());
 }
 
-LcdReadout::Mode LcdReadout::mode() const { return d->mode; }
+LcdReadout::Mode LcdReadout::mode() const { return static_cast<Mode>(d->engine.mode()); }
 
 void LcdReadout::setMode(Mode mode) {
-  if (mode != Hex && mode != Dec && mode != Oct && mode != Bin) {
-    qWarning("LcdReadout::setMode: %d refused; %d stays", static_cast<int>(mode), static_cast<int>(d->mode));
-    return;
-  }
-  if (mode == d->mode) return;
-  d->mode = mode;
-  Q_EMIT modeChanged(mode);
+  if (d->engine.setMode(mode)) Q_EMIT modeChanged(this->mode());
 }
 
-QColor LcdReadout::foregroundColor() const { return d->foreground; }
+QColor LcdReadout::foregroundColor() const { return d->engine.foreground(); }
 
 void LcdReadout::setForegroundColor(const QColor& color) {
-  if (!color.isValid()) {
-    qWarning("LcdReadout::setForegroundColor: an invalid colour refused");
-    return;
-  }
-  const QColor opaque = color.toRgb();
-  const QColor rgbOnly(opaque.red(), opaque.green(), opaque.blue());
-  if (rgbOnly == d->foreground) return;
-  d->foreground = rgbOnly;
-  qtw::guarded("LcdReadout::setForegroundColor", [&] { d->redraw(*this); });
-  update();
-  Q_EMIT foregroundColorChanged(rgbOnly);
+  if (d->engine.setForeground(color)) Q_EMIT foregroundColorChanged(foregroundColor());
 }
 
-QColor LcdReadout::backgroundColor() const { return d->background; }
+QColor LcdReadout::backgroundColor() const { return d->engine.background(); }
 
 void LcdReadout::setBackgroundColor(const QColor& color) {
-  if (!color.isValid()) {
-    qWarning("LcdReadout::setBackgroundColor: an invalid colour refused");
-    return;
-  }
-  const QColor opaque = color.toRgb();
-  const QColor rgbOnly(opaque.red(), opaque.green(), opaque.blue());
-  if (rgbOnly == d->background) return;
-  d->background = rgbOnly;
-  qtw::guarded("LcdReadout::setBackgroundColor", [&] { d->redraw(*this); });
-  update();
-  Q_EMIT backgroundColorChanged(rgbOnly);
+  if (d->engine.setBackground(color)) Q_EMIT backgroundColorChanged(backgroundColor());
 }
 
-Qt::Alignment LcdReadout::alignment() const { return d->alignment; }
+Qt::Alignment LcdReadout::alignment() const { return d->engine.alignment(); }
 
 void LcdReadout::setAlignment(Qt::Alignment alignment) {
-  const Qt::Alignment horizontal = alignment & (Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
-  if (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight && horizontal != Qt::AlignHCenter) {
-    qWarning("LcdReadout::setAlignment: 0x%x refused; left, right or centred", static_cast<unsigned>(alignment));
-    return;
-  }
-  const Qt::Alignment kept = horizontal | (alignment & Qt::AlignAbsolute);
-  if (kept == d->alignment) return;
-  d->alignment = kept;
-  qtw::guarded("LcdReadout::setAlignment", [&] { d->redraw(*this); });
-  update();
-  Q_EMIT alignmentChanged(kept);
+  if (d->engine.setAlignment(alignment)) Q_EMIT alignmentChanged(this->alignment());
 }
 
-bool LcdReadout::showUnlitSegments() const { return d->showUnlit; }
+bool LcdReadout::showUnlitSegments() const { return d->engine.showUnlit(); }
 
 void LcdReadout::setShowUnlitSegments(bool show) {
-  if (show == d->showUnlit) return;
-  d->showUnlit = show;
-  qtw::guarded("LcdReadout::setShowUnlitSegments", [&] { d->redraw(*this); });
-  update();
-  Q_EMIT showUnlitSegmentsChanged(show);
+  if (d->engine.setShowUnlit(show)) Q_EMIT showUnlitSegmentsChanged(show);
 }
 
-bool LcdReadout::blinkColon() const { return d->blinkColon; }
+bool LcdReadout::blinkColon() const { return d->engine.blinkColon(); }
 
 void LcdReadout::setBlinkColon(bool blink) {
-  if (blink == d->blinkColon) return;
-  d->blinkColon = blink;
-  d->updateTimer(*this);
-  qtw::guarded("LcdReadout::setBlinkColon", [&] { d->redraw(*this); });
-  update();
-  Q_EMIT blinkColonChanged(blink);
+  if (d->engine.setBlinkColon(blink)) Q_EMIT blinkColonChanged(blink);
 }
 
-bool LcdReadout::flashDigits() const { return d->flashDigits; }
+bool LcdReadout::flashDigits() const { return d->engine.flashDigits(); }
 
 void LcdReadout::setFlashDigits(bool flash) {
-  if (flash == d->flashDigits) return;
-  d->flashDigits = flash;
-  d->updateTimer(*this);
-  qtw::guarded("LcdReadout::setFlashDigits", [&] { d->redraw(*this); });
-  update();
-  Q_EMIT flashDigitsChanged(flash);
+  if (d->engine.setFlashDigits(flash)) Q_EMIT flashDigitsChanged(flash);
 }
 
-bool LcdReadout::fitToWidth() const { return d->fitToWidth; }
+bool LcdReadout::fitToWidth() const { return d->engine.fitToWidth(); }
 
 void LcdReadout::setFitToWidth(bool fit) {
-  if (fit == d->fitToWidth) return;
-  d->fitToWidth = fit;
-  update();
-  Q_EMIT fitToWidthChanged(fit);
+  if (d->engine.setFitToWidth(fit)) Q_EMIT fitToWidthChanged(fit);
 }
 
-QSize LcdReadout::sizeHint() const { return {d->room(), qtw::cellHeight}; }
+QSize LcdReadout::sizeHint() const { return {d->engine.room(), qtw::cellHeight}; }
 
 QSize LcdReadout::minimumSizeHint() const { return {qtw::wideCellWidth + 1, 10}; }
 
 void LcdReadout::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), d->background);
-  const QImage picture = imageOf(std::as_const(d->form.box).image());
-  if (picture.isNull() || width() <= 0 || height() <= 0) return;
-  // A text wider than the room keeps the room's width when its cells narrow.
-  const int base = d->fitToWidth && d->overflows() ? d->room() : picture.width();
-  const double fit = std::min(static_cast<double>(width()) / base, static_cast<double>(height()) / qtw::cellHeight);
-  const double factor = fit >= 1 ? std::floor(fit) : fit;
-  const int w = std::max(1, static_cast<int>(std::lround(base * factor)));
-  const int h = std::max(1, static_cast<int>(std::lround(qtw::cellHeight * factor)));
-  const int code = d->lcdAlignment(*this);
-  const int x = code == 0 ? 0 : code == 1 ? width() - w : (width() - w) / 2;
-  // Whole factors copy every pixel as a block; only a picture shrunk below its natural size smooths.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, fit < 1);
-  painter.drawImage(QRect(x, (height() - h) / 2, w, h), picture);
+  d->engine.paint(painter, size());
 }
 
 void LcdReadout::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::EnabledChange || event->type() == QEvent::LayoutDirectionChange) {
-    qtw::guarded("LcdReadout::changeEvent", [&] { d->redraw(*this); });
-    update();
+    d->engine.faceChanged();
   }
 }
 
 void LcdReadout::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  d->updateTimer(*this);
+  d->engine.updateTimer();
 }
 
 void LcdReadout::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  d->updateTimer(*this);
+  d->engine.updateTimer();
 }
 
 }  // namespace qv

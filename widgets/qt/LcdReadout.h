@@ -25,9 +25,11 @@
 /// way overflow() is emitted. NaN and infinities, and in hex, octal or binary mode a number that is
 /// not a whole 64-bit value, show "Error" and emit overflow().
 ///
-/// Bad values are refused: a setter given a value outside its documented range warns (qWarning)
-/// and keeps the value in force, which its getter goes on returning. A text with a character that
-/// has no cell is refused the same way.
+/// Bad values, by the rule of all three Qt widgets: a number outside its documented range
+/// (digitCount, mode) is clamped to the nearest value in it with a qWarning, and the getter returns
+/// the clamped value. A value with no nearest valid one is refused with a qWarning and the value in
+/// force stays: an invalid colour, an alignment that names none or two of left, right and centre,
+/// and a text with a character that has no cell (no other number or text is nearer to it).
 ///
 /// Colours. foregroundColor (red by default) and backgroundColor (black) are the LCD's own and do
 /// not follow the palette, by design: a readout looks the same in every style. The whole widget
@@ -52,7 +54,7 @@ class QUORVANE_EXPORT LcdReadout : public QWidget {
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
   /// The number last displayed; NaN after a text that is not a number. Writing it displays it.
   Q_PROPERTY(double value READ value WRITE display NOTIFY valueChanged)
-  /// How many wide cells the readout makes room for: 1 to 99, 5 by default.
+  /// How many wide cells the readout makes room for: 1 to 99 (clamped), 5 by default.
   Q_PROPERTY(int digitCount READ digitCount WRITE setDigitCount NOTIFY digitCountChanged)
   /// The base numbers are displayed in, Dec by default.
   Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
@@ -91,17 +93,17 @@ class QUORVANE_EXPORT LcdReadout : public QWidget {
   /// The number last displayed; NaN after a text that is not a number.
   double value() const;
   ///@{
-  /// How many wide cells the readout makes room for: 1 to 99, 5 by default.
+  /// How many wide cells the readout makes room for: 1 to 99 (clamped), 5 by default.
   int digitCount() const;
   void setDigitCount(int count);
   ///@}
   ///@{
-  /// Dec by default; applies to the next display of a number.
+  /// Dec by default (a code outside Hex to Bin is clamped); applies to the next display of a number.
   Mode mode() const;
   void setMode(Mode mode);
   ///@}
   ///@{
-  /// The lit segments' colour: any valid colour (its alpha is ignored).
+  /// The lit segments' colour: any valid colour (its alpha is ignored); an invalid one is refused.
   QColor foregroundColor() const;
   void setForegroundColor(const QColor& color);
   ///@}

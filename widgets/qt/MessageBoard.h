@@ -15,13 +15,18 @@
 ///
 /// The board is 28 pixels high; its width is used in whole dot columns of 3 pixels.
 ///
-/// Setting the text it already shows restarts nothing; restart() starts a run over. A setter given a
-/// value outside its range clamps it into the range and says so with a qWarning; the getter then
-/// reads the clamped value. The ranges are given with each setter.
+/// Setting the text it already shows restarts nothing; restart() starts a run over.
+///
+/// Bad values, by the rule of all three Qt widgets: a number outside its range (given with each
+/// setter; an effect code outside Marquee to Flash, a negative pause too) is clamped to the nearest
+/// value in it with a qWarning, and the getter returns the clamped value. An invalid colour has no
+/// nearest valid one: it is refused with a qWarning and the colour in force stays. Every text is
+/// taken; a character outside the board's code page shows as "?", as the display class draws it.
 ///
 /// Its colours are its own by design, white dots on black unless set: the board draws on a background
 /// of its own, as a sign does, so neither the palette nor the look changes them; its dot-matrix glyphs
-/// do not follow the font, and a right-to-left layout does not turn the marquee round.
+/// do not follow the font, and a right-to-left layout does not turn the marquee round. Disabled, it
+/// goes on running with every dot half-way to the background colour, as a disabled control greys.
 #include <QColor>
 #include <QString>
 #include <QWidget>

@@ -13,8 +13,9 @@
 ///   layout->addWidget(meter);
 /// \endcode
 ///
-/// A value outside 0 to 100 is clamped into it, with a qWarning, as every setter of the Qt widgets
-/// clamps; value() reads the clamped figure.
+/// Bad values, by the rule of all three Qt widgets: a value outside 0 to 100 is clamped to the
+/// nearest end with a qWarning, and value() reads the clamped figure; an invalid fillColor has no
+/// nearest valid one, so it is refused with a qWarning and the colour in force stays.
 ///
 /// Colours and text: the face and the figure start in the look's button face and text and follow the
 /// widget's palette (Button, ButtonText) once it changes, and its disabled group while disabled; the

@@ -11,4 +11,9 @@ int clampedSetting(const char* setter, int value, int lowest, int highest) {
   return inForce;
 }
 
+bool acceptedColor(const char* setter, const QColor& color) {
+  if (!color.isValid()) qWarning("%s: an invalid colour is refused; the colour in force stays", setter);
+  return color.isValid();
+}
+
 }  // namespace qv::qtw

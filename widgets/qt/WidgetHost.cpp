@@ -6,6 +6,7 @@
 
 #include "runtime/forms/Clock.h"
 #include "runtime/forms/Desktop.h"
+#include "runtime/forms/Dialogs.h"
 #include "runtime/forms/TextRole.h"
 #include "runtime/pixels/Installed.h"
 #include "runtime/qt/QtClock.h"
@@ -29,12 +30,22 @@ class WidgetScreen : public Desktop {
   }
 };
 
+// What a library says of misuse: a warning, never a modal box over the program's window.
+class WarningDialogs : public Dialogs {
+ public:
+  int messageBox(const std::string& text, int, const std::string& title) override {
+    qWarning("%s: %s", title.c_str(), text.c_str());
+    return 1;
+  }
+};
+
 // A child of the application, so it goes (and uninstalls what it installed) before Qt does.
 class WidgetHost : public QObject {
  public:
   explicit WidgetHost(QObject* app) : QObject(app) {}
   ~WidgetHost() override {
     uninstall(setTextRole, m_text);
+    uninstall(setDialogs, warningDialogs());
     uninstall(setDesktop, m_screen);
     uninstall(setClock, m_clock);
   }
@@ -42,6 +53,7 @@ class WidgetHost : public QObject {
   // Serves each of its roles that nothing else serves.
   void fillIn() {
     if (!anyInstalled(setTextRole)) setTextRole(&m_text);
+    if (!anyInstalled(setDialogs)) setDialogs(&warningDialogs());
     if (!anyInstalled(setDesktop)) setDesktop(&m_screen);
     if (!anyInstalled(setClock)) setClock(&m_clock);
   }
@@ -53,6 +65,11 @@ class WidgetHost : public QObject {
 };
 
 }  // namespace
+
+Dialogs& warningDialogs() {
+  static WarningDialogs dialogs;
+  return dialogs;
+}
 
 void ensureHost() {
   static QPointer<WidgetHost> host;  // goes with the application it was made for

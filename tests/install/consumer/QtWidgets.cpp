@@ -2,7 +2,7 @@
 // draws into a picture box of the same size (the readout: the box of its room at the natural cell
 // height, scaled by a whole factor), at the scale factor the program runs with (every pixel a
 // sharp square block of device pixels; at scale 2 the reference is the scale-1 picture with each
-// pixel a 2 x 2 block). Exits 0 when all three match.
+// pixel a 2 x 2 block, the readout's included). Exits 0 when all three match.
 #include <QApplication>
 #include <QImage>
 #include <QVBoxLayout>

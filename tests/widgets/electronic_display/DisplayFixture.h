@@ -99,7 +99,7 @@ struct DisplayFixture {
     if (display) display->Shutdown();
   }
   const Surface& board() const { return form.board.image(); }
-  const Surface& sheet() const { return display->workForm().picSource.image(); }
+  const Surface& sheet() const { return display->colorSheet()->image(); }
   const Surface& strip() const { return display->workForm().picDisplay.image(); }
   bool running() const { return display->workForm().hasOwner(); }
 

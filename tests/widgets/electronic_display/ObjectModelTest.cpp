@@ -47,8 +47,7 @@ TEST(ElectronicDisplayObject, NewObjectHasItsDefaults) {
   EXPECT_EQ(work.timNotify.Interval(), 1000);
   EXPECT_EQ(work.timPause.Interval(), 1000);
   EXPECT_FALSE(work.timScroll.Enabled() || work.timNotify.Enabled() || work.timPause.Enabled());
-  EXPECT_EQ(work.picSource.pixelWidth(), 345);
-  EXPECT_EQ(work.picSource.pixelHeight(), 136);
+  EXPECT_EQ(d->colorSheet(), nullptr) << "no coloured sheet before a binding";
   EXPECT_EQ(work.CommonDialog1.DialogTitle(), "Select Color");
 }
 
@@ -184,6 +183,20 @@ TEST(ElectronicDisplayColours, DefaultColoursCopyTheSheetAndGridRoundTrips) {
   EXPECT_TRUE(sameImage(f.sheet(), electronic_display::glyphSheet(false)->image()));
   f.display->setShowGrid(vbTrue);
   EXPECT_TRUE(sameImage(f.sheet(), withGrid));
+}
+
+// The coloured sheet is made once per colours and grid: displays that draw alike share it, and one
+// that changes its colours or grid takes another.
+TEST(ElectronicDisplayColours, DisplaysThatDrawAlikeShareOneSheet) {
+  DisplayFixture a, b;
+  EXPECT_EQ(a.display->colorSheet(), b.display->colorSheet());
+  b.display->setForeColor(0x00FFFF);
+  EXPECT_NE(a.display->colorSheet(), b.display->colorSheet());
+  EXPECT_EQ(a.sheet().pixel(252 + 6, 27 + 4), 0xFFFFFFu) << "the first keeps its colours";
+  b.display->setForeColor(a.display->ForeColor());
+  EXPECT_EQ(a.display->colorSheet(), b.display->colorSheet());
+  a.display->setShowGrid(vbFalse);
+  EXPECT_NE(a.display->colorSheet(), b.display->colorSheet());
 }
 
 TEST(ElectronicDisplayColours, ShowGridBlanksAStillText) {

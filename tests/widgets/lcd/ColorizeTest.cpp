@@ -94,6 +94,21 @@ TEST_F(LcdTest, TheStripFollowsEveryColourChangeAcrossBindings) {
   expectStrip(red, black, "back to the first colours");
 }
 
+// Readouts of the same colours draw from one strip; one in other colours has its own, and the
+// first's strip keeps its colours.
+TEST_F(LcdTest, ReadoutsOfTheSameColoursShareOneStrip) {
+  CLCD other;
+  lcd.setContainer(&form.picBox);
+  other.setContainer(&form.picOther);
+  EXPECT_EQ(&lcd.recoloredStrip(), &other.recoloredStrip());
+  other.setForeColor(green);
+  EXPECT_NE(&lcd.recoloredStrip(), &other.recoloredStrip());
+  EXPECT_EQ(lcd.recoloredStrip().pixel(14 * 8 + 5, 25 + 1), red);
+  EXPECT_EQ(other.recoloredStrip().pixel(14 * 8 + 5, 25 + 1), green);
+  other.setForeColor(red);
+  EXPECT_EQ(&lcd.recoloredStrip(), &other.recoloredStrip());
+}
+
 TEST_F(LcdTest, GreenOnBlackGivesFullGreenLitAndDimGreenDots) {
   lcd.setForeColor(green);
   lcd.setContainer(&form.picBox);

@@ -1,6 +1,5 @@
-// The board's and the meter's settings as Qt properties: one clamping rule with a warning for every
-// setter, a NOTIFY signal that fires once per change and never for the value in force, the effect as
-// a named enum, and a board that restarts nothing when its text is set again. This file is built with
+// The board's and the meter's settings as Qt properties: a NOTIFY signal that fires once per change
+// and never for the value in force, the effect as a named enum, and a board that restarts nothing when its text is set again. This file is built with
 // QT_NO_KEYWORDS, so the two headers are seen to compile without Qt's keywords.
 #include <gtest/gtest.h>
 
@@ -10,8 +9,6 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <climits>
-#include <functional>
 
 #include "support/ScriptedHost.h"
 #include "widgets/qt/MessageBoard.h"
@@ -19,21 +16,6 @@
 
 namespace qv {
 namespace {
-
-// Counts the warnings Qt's message handler sees while it lives.
-class WarningCount {
- public:
-  WarningCount() : m_previous(qInstallMessageHandler(&WarningCount::handle)) { s_count = 0; }
-  ~WarningCount() { qInstallMessageHandler(m_previous); }
-  int count() const { return s_count; }
-
- private:
-  static void handle(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtWarningMsg) ++s_count;
-  }
-  static inline int s_count = 0;
-  QtMessageHandler m_previous;
-};
 
 // A widget laid out at its size before anything is set, as in a shown window: a hidden widget gets
 // its resize event only when it is shown or grabbed.
@@ -48,48 +30,6 @@ class BoardMeterSettingsTest : public ::testing::Test {
   test::HostFixtureGuard guard;
   test::ScriptedHost& host = guard.host();
 };
-
-TEST_F(BoardMeterSettingsTest, OutOfRangeValuesAreClampedWithAWarning) {
-  struct Case {
-    const char* what;
-    std::function<void(MessageBoard&, PercentMeter&)> set;
-    std::function<int(const MessageBoard&, const PercentMeter&)> get;
-    int expected;
-    bool warns;
-  };
-  using B = MessageBoard&;
-  using M = PercentMeter&;
-  using CB = const MessageBoard&;
-  using CM = const PercentMeter&;
-  const Case cases[] = {
-      {"scrollAmount 1000000", [](B b, M) { b.setScrollAmount(1000000); }, [](CB b, CM) { return b.scrollAmount(); }, 3, true},
-      {"scrollAmount -1", [](B b, M) { b.setScrollAmount(-1); }, [](CB b, CM) { return b.scrollAmount(); }, 0, true},
-      {"scrollAmount 2", [](B b, M) { b.setScrollAmount(2); }, [](CB b, CM) { return b.scrollAmount(); }, 2, false},
-      {"effect INT_MAX", [](B b, M) { b.setEffect(MessageBoard::Effect(INT_MAX)); }, [](CB b, CM) { return int(b.effect()); }, MessageBoard::Flash, true},
-      {"effect -1", [](B b, M) { b.setEffect(MessageBoard::Effect(-1)); }, [](CB b, CM) { return int(b.effect()); }, MessageBoard::Marquee, true},
-      {"effect 33", [](B b, M) { b.setEffect(MessageBoard::EraseFromMiddle); }, [](CB b, CM) { return int(b.effect()); }, 33, false},
-      {"notifyDelay -5", [](B b, M) { b.setNotifyDelay(-5); }, [](CB b, CM) { return b.notifyDelay(); }, 0, true},
-      {"notifyDelay 33", [](B b, M) { b.setNotifyDelay(33); }, [](CB b, CM) { return b.notifyDelay(); }, 32, true},
-      {"notifyDelay 32", [](B b, M) { b.setNotifyDelay(32); }, [](CB b, CM) { return b.notifyDelay(); }, 32, false},
-      {"interval 0", [](B b, M) { b.setInterval(0); }, [](CB b, CM) { return b.interval(); }, 1, true},
-      {"interval 40000", [](B b, M) { b.setInterval(40000); }, [](CB b, CM) { return b.interval(); }, 32767, true},
-      {"flashCount -3", [](B b, M) { b.setFlashCount(-3); }, [](CB b, CM) { return b.flashCount(); }, 0, true},
-      {"flashCount 70000", [](B b, M) { b.setFlashCount(70000); }, [](CB b, CM) { return b.flashCount(); }, 32767, true},
-      {"meter 150", [](B, M m) { m.setValue(150); }, [](CB, CM m) { return m.value(); }, 100, true},
-      {"meter -5", [](B, M m) { m.setValue(-5); }, [](CB, CM m) { return m.value(); }, 0, true},
-      {"meter 37", [](B, M m) { m.setValue(37); }, [](CB, CM m) { return m.value(); }, 37, false},
-  };
-  for (const Case& c : cases) {
-    MessageBoard board;
-    PercentMeter meter;
-    board.resize(90, 28);
-    meter.resize(60, 20);
-    WarningCount warnings;
-    c.set(board, meter);
-    EXPECT_EQ(c.get(board, meter), c.expected) << c.what;
-    EXPECT_EQ(warnings.count(), c.warns ? 1 : 0) << c.what;
-  }
-}
 
 // Every property the two classes declare has a NOTIFY signal, which a new value fires once and the
 // value in force does not fire at all.

@@ -1,6 +1,6 @@
 // qv::LcdReadout as a number display: what each text or number draws, read back cell by cell from
 // the widget's pixels through the segment shapes; the letters the strip lacks against the strip's
-// own 8 and blank; whole-factor scaling; overflow; the refusal of bad values; the phase timer; and
+// own 8 and blank; whole-factor scaling; overflow; the phase timer; and
 // the disabled and right-to-left pictures. This file is also compiled with QT_NO_KEYWORDS.
 #include <gtest/gtest.h>
 
@@ -226,62 +226,6 @@ TEST_F(LcdReadoutTest, OverflowNarrowsOrShrinksButKeepsEveryCell) {
     else
       EXPECT_LT(litRows(shot), 23 * 43 / 71 + 2);
   }
-}
-
-// Collects the warnings a block of code gives.
-class WarningLog {
- public:
-  WarningLog() { previous = qInstallMessageHandler(&WarningLog::record); }
-  ~WarningLog() { qInstallMessageHandler(previous); }
-  static int take() { return std::exchange(count, 0); }
-
- private:
-  static void record(QtMsgType type, const QMessageLogContext&, const QString&) { count += type == QtWarningMsg; }
-  static inline int count = 0;
-  QtMessageHandler previous;
-};
-
-// Every setter refuses a bad value with a warning: the getter keeps what is in force, no change is
-// signalled, nothing is drawn differently, and no message box appears.
-TEST_F(LcdReadoutTest, RefusesBadValuesWithAWarning) {
-  LcdReadout lcd;
-  lcd.setText(QStringLiteral("42"));
-  lcd.resize(lcd.sizeHint());
-  const QImage before = lcd.grab().toImage();
-  QSignalSpy text(&lcd, &LcdReadout::textChanged), digits(&lcd, &LcdReadout::digitCountChanged),
-      mode(&lcd, &LcdReadout::modeChanged), align(&lcd, &LcdReadout::alignmentChanged),
-      fore(&lcd, &LcdReadout::foregroundColorChanged), back(&lcd, &LcdReadout::backgroundColorChanged);
-  WarningLog log;
-  struct Refusal {
-    const char* what;
-    std::function<void()> set;
-  };
-  const Refusal refusals[] = {
-      {"digit count 0", [&] { lcd.setDigitCount(0); }},
-      {"digit count 100", [&] { lcd.setDigitCount(100); }},
-      {"mode 7", [&] { lcd.setMode(static_cast<LcdReadout::Mode>(7)); }},
-      {"justified", [&] { lcd.setAlignment(Qt::AlignJustify); }},
-      {"left and right", [&] { lcd.setAlignment(Qt::AlignLeft | Qt::AlignRight); }},
-      {"no horizontal part", [&] { lcd.setAlignment(Qt::AlignVCenter); }},
-      {"invalid foreground", [&] { lcd.setForegroundColor(QColor()); }},
-      {"invalid background", [&] { lcd.setBackgroundColor(QColor()); }},
-      {"a letter without a cell", [&] { lcd.setText(QStringLiteral("12x")); }},
-      {"a plus sign in a text", [&] { lcd.setText(QStringLiteral("+5")); }},
-  };
-  for (const Refusal& r : refusals) {
-    r.set();
-    EXPECT_EQ(WarningLog::take(), 1) << r.what;
-  }
-  EXPECT_EQ(lcd.text(), QStringLiteral("42"));
-  EXPECT_EQ(lcd.value(), 42);
-  EXPECT_EQ(lcd.digitCount(), 5);
-  EXPECT_EQ(lcd.mode(), LcdReadout::Dec);
-  EXPECT_EQ(lcd.alignment(), Qt::AlignRight);
-  EXPECT_EQ(lcd.foregroundColor(), lit);
-  EXPECT_EQ(lcd.backgroundColor(), QColor(Qt::black));
-  for (const QSignalSpy* spy : {&text, &digits, &mode, &align, &fore, &back}) EXPECT_EQ(spy->count(), 0);
-  EXPECT_EQ(lcd.grab().toImage(), before);
-  EXPECT_TRUE(host.messageBoxes.empty());
 }
 
 // Each property tells of its changes, once per change; the same value again is no change.

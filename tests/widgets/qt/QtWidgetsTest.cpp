@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "runtime/qt/QtText.h"
+#include "widgets/qt/WidgetHost.h"
 #include "support/ScriptedHost.h"
 #include "widgets/qt/LcdReadout.h"
 #include "widgets/qt/MessageBoard.h"
@@ -47,6 +50,28 @@ TEST_F(QtWidgetsTest, BoardKeepsWholeDotColumnsAndItsHeight) {
   EXPECT_EQ(shot.pixel(99, 5), board.backgroundColor().rgb());
   EXPECT_EQ(shot.pixel(10, 30), board.backgroundColor().rgb());
   EXPECT_EQ(board.sizeHint().height(), 28);
+}
+
+// In a window on screen the board's pixels go straight into the window's image, and the window
+// shows what a grab (through a painter) shows, wherever the board sits in it; a board whose last
+// columns lie beyond its whole dot columns is painted as before.
+TEST_F(QtWidgetsTest, BoardOnScreenShowsWhatItsGrabShows) {
+  for (const int width : {90, 100}) {
+    SCOPED_TRACE(width);
+    QWidget window;
+    window.resize(140, 60);
+    auto* board = new MessageBoard(&window);
+    board->setGeometry(17, 11, width, 28);
+    board->setEffect(MessageBoard::Still);
+    board->setText(QStringLiteral("HI"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QImage shown = window.screen()->grabWindow(window.winId(), 17, 11, width, 28).toImage();
+    const QImage grabbed = board->grab().toImage();
+    ASSERT_EQ(shown.size(), grabbed.size());
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), grabbed.convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 TEST_F(QtWidgetsTest, ReadoutAlignmentMapsToTheClassValues) {
@@ -98,7 +123,7 @@ TEST(QtWidgetsHost, FillsInOnlyTheRolesNobodyInstalled) {
   }
   EXPECT_EQ(&clock(), &virtualClock);
   EXPECT_NE(dynamic_cast<QtTextRole*>(&textRole()), nullptr);
-  EXPECT_FALSE(anyInstalled(setDialogs)) << "dialogs stay headless";
+  EXPECT_EQ(&dialogs(), &qtw::warningDialogs()) << "message boxes become warnings";
 }
 
 }  // namespace
