@@ -40,7 +40,10 @@ MemorySample LocalMemorySource::sample(SampleScope scope) {
   } else {
     sample = sampleOf(machine.memory());
   }
-  if (const auto cgroup = machine.memoryCgroup()) applyContainerLimit(sample, *cgroup);
+  if (scope == SampleScope::SystemAndProcess || m_limitBinds.value_or(true)) {
+    if (const auto cgroup = machine.memoryCgroup()) applyContainerLimit(sample, *cgroup);
+    m_limitBinds = sample.limitedBy.has_value();
+  }
   return sample;
 }
 

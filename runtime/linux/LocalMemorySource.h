@@ -2,7 +2,10 @@
 // The memory samples of the machine we run on: one read of /proc/meminfo per sample, and of
 // /proc/self/statm when the virtual figures are asked for, through the machine's facts (SystemFacts.h),
 // which a test may replace. Inside a container the physical figures follow the cgroup's limit
-// (ContainerRule.h), for which the cgroup's limit files are read with each sample.
+// (ContainerRule.h), for which the cgroup's files are read at each refresh, and at the graph's steps
+// too where a limit binds.
+#include <optional>
+
 #include "memory/MemorySource.h"
 #include "runtime/linux/SystemFacts.h"
 
@@ -17,6 +20,13 @@ MemorySample sampleOf(const MemoryFacts& facts);
 class LocalMemorySource final : public MemorySource {
  public:
   MemorySample sample(SampleScope scope) override;
+
+ private:
+  // Whether the last look at the memory cgroup found a limit below the machine's total; empty before
+  // the first look. The refresh (the process's figures too) always looks; the graph's steps between
+  // refreshes look only where a limit binds, so that a machine outside a container reads no cgroup
+  // file ten times a second.
+  std::optional<bool> m_limitBinds;
 };
 
 // The source of the monitor's figures when no other is given.

@@ -16,7 +16,7 @@
 namespace qv::test {
 namespace {
 
-constexpr int kWatchAnotherId = 3;  // the context menu's entry
+constexpr int kWatchAnotherId = 6;  // the context menu's entry
 
 std::string scrape(uint64_t avail) {
   return "node_memory_MemTotal_bytes 8.589934592e+09\nnode_memory_MemAvailable_bytes " + std::to_string(avail) +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureTrees.h"
+#include "support/FakeSystemFacts.h"
 #include "runtime/forms/Numbers.h"
 #include "runtime/linux/ContainerRule.h"
 #include "runtime/linux/LinuxSystemFacts.h"
@@ -48,6 +49,54 @@ TEST(ContainerRule, PhysicalFiguresFollowALimitBelowTheMachine) {
     EXPECT_EQ(sample.availPhys, c.available);
     EXPECT_EQ(sample.memoryLoad, percentHalfEven(c.total - c.available, c.total));
     EXPECT_EQ(sample.limitedBy, c.limitedBy);
+  }
+}
+
+// The refresh looks at the cgroup each time; the graph's steps between refreshes look only where a
+// limit binds, so that outside a container they read no cgroup file at all.
+TEST(ContainerRule, TheGraphsStepsReadTheCgroupOnlyWhereALimitBinds) {
+  struct CountingFacts : FakeSystemFacts {
+    std::optional<CgroupDetails> cgroup;
+    mutable int cgroupReads = 0;
+    std::optional<CgroupDetails> memoryCgroup() const override {
+      ++cgroupReads;
+      return cgroup;
+    }
+  };
+  CountingFacts machine;
+  machine.memoryFacts.memTotal = 16 * GiB;
+  machine.memoryFacts.memAvailable = 12 * GiB;
+  CgroupDetails unlimited;
+  unlimited.usage = GiB;
+  CgroupDetails limited = unlimited;
+  limited.limit = 2 * GiB;
+  limited.limitPath = "/box";
+  ScopedSystemFacts scope(machine);
+  struct Step {
+    const char* what;
+    std::optional<CgroupDetails> cgroup;
+    SampleScope scope;
+    int reads;      // the cgroup's reads so far
+    bool limited;   // the sample follows the limit
+  } steps[] = {
+      {"a step before any refresh looks", unlimited, SampleScope::System, 1, false},
+      {"the refresh looks", unlimited, SampleScope::SystemAndProcess, 2, false},
+      {"no limit binds: the step does not", unlimited, SampleScope::System, 2, false},
+      {"nor the next", unlimited, SampleScope::System, 2, false},
+      {"a limit set since: the refresh finds it", limited, SampleScope::SystemAndProcess, 3, true},
+      {"a limit binds: every step looks", limited, SampleScope::System, 4, true},
+      {"and finds it gone", unlimited, SampleScope::System, 5, false},
+      {"then stops looking", limited, SampleScope::System, 5, false},
+      {"until the next refresh", limited, SampleScope::SystemAndProcess, 6, true},
+  };
+  LocalMemorySource source;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    machine.cgroup = s.cgroup;
+    const MemorySample sample = source.sample(s.scope);
+    EXPECT_EQ(machine.cgroupReads, s.reads);
+    EXPECT_EQ(sample.limitedBy.has_value(), s.limited);
+    EXPECT_EQ(sample.totalPhys, s.limited ? 2 * GiB : 16 * GiB);
   }
 }
 
