@@ -23,7 +23,8 @@
 #   monitor + 3 machines  the visible monitor that also watches three machines (three real node
 #                     exporters on loopback on a fixture tree, their addresses in its Machines= list),
 #                     each remote window refreshed once a second; the CPU it costs beyond the visible
-#                     monitor, shared out over the remote refreshes, is one remote refresh's cost
+#                     monitor, shared out over the remote refreshes, is one remote refresh's cost,
+#                     its window's drawing included (a bare Xvfb has no window manager to iconify it)
 # Bytes written per second are the kernel's count of what the program wrote (/proc/PID/io wchar):
 # for these programs, what they send the X server. After each round's CPU window, strace -c -f counts
 # the system calls of the visible monitor and the probe for STRACE_SECONDS (default 10; 0 leaves it
@@ -266,7 +267,7 @@ calls_per_second() {  # slot: the median over the rounds of the traced system ca
     awk -v s="$strace_seconds" '$NF == "total" {printf "%.1f\n", $4 / s}' "$f"
   done | median
 }
-median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else printf "%.10g\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column_median() {  # slot, column
   cat "$work"/round* | awk -v s="$1" -v c="$2" '$1 == s {print $c}' | median
 }
