@@ -5,7 +5,8 @@
 //   MachinesServer=http://prometheus:9090   a query server; without one, MachinesExporters
 //   MachinesJob=node                         whose targets are the fleet
 //   MachinesExporters=host1, host2:9100      exporters' addresses, by commas or blanks
-//   MachinesAuth=basic | bearer              what every request carries (none by default)
+//   MachinesAuth=basic | bearer              what every request carries, a watched machine's
+//                                            too (none by default)
 //   MachinesUser=alice                       for basic auth
 //   MachinesSecretFile=~/.config/fleet.token the password or token in a file only its owner may
 //                                            read; without one, the desktop's Secret Service

@@ -164,7 +164,8 @@ void Main::drawRemote() {
     m3D.PercentMeter(Meter[i], percent);
   }
   drawRemoteStatus();
-  setCaption(remoteCaption());
+  // A new caption repaints the whole window: it is set only when it says something new.
+  if (const std::string caption = remoteCaption(); Caption() != caption) setCaption(caption);
 }
 
 void Main::drawRemoteIdentification() {
@@ -201,7 +202,8 @@ void Main::drawRemoteStatus() {
   } else {
     status = "Memory pressure: known from the next refresh on";
   }
-  Label1[17].setForeColor(m_remote->fault().empty() ? 0 : 0x0000C0);
+  const OLE_COLOR ink = m_remote->fault().empty() ? 0 : 0x0000C0;
+  if (Label1[17].ForeColor() != ink) Label1[17].setForeColor(ink);
   if (Label1[17].Caption() != status) {
     Label1[17].setCaption(status);
     Label1[17].setToolTipText(status);

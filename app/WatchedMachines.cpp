@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ExtraOptions.h"
+#include "MachinesOptions.h"
 #include "Main.h"
 #include "modSettings.h"
 #include "remote/MachineAddress.h"
@@ -15,6 +16,7 @@
 namespace qv {
 
 struct WatchedMachines::Watch {
+  std::unique_ptr<Network> network;  // with the fleet's credentials; null: the host's network
   std::unique_ptr<RemoteMemorySource> machine;
   std::unique_ptr<Main> window;
 };
@@ -71,7 +73,10 @@ std::string WatchedMachines::watch(std::string_view text) {
     }
   }
   auto w = std::make_unique<Watch>();
-  w->machine = std::make_unique<RemoteMemorySource>(std::move(address));
+  // A machine is asked with the credentials the fleet's machines are, as the settings give them now.
+  const FleetSettings fleet = loadMachinesOptions(settingsStore()).fleet;
+  w->network = makeMachineNetwork(fleet);
+  w->machine = std::make_unique<RemoteMemorySource>(std::move(address), fleet.timeoutMs, w->network.get());
   // Beside the monitor's own window where the screen has room for it, so that the two read side by
   // side; else over it, a step down and right. Later ones cascade from the first.
   MonitorSettings settings = m_owner.state().settings;

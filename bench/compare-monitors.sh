@@ -20,6 +20,11 @@
 #   conky             its own X window, update_interval 1, six memory variables
 #   gkrellm default   its own default configuration (10 updates a second)
 #   gkrellm 1 Hz      update_HZ 1
+#   monitor + 3 machines  the visible monitor that also watches three machines (three real node
+#                     exporters on loopback on a fixture tree, their addresses in its Machines= list),
+#                     each remote window refreshed once a second; the CPU it costs beyond the visible
+#                     monitor, shared out over the remote refreshes, is one remote refresh's cost,
+#                     its window's drawing included (a bare Xvfb has no window manager to iconify it)
 # Bytes written per second are the kernel's count of what the program wrote (/proc/PID/io wchar):
 # for these programs, what they send the X server. After each round's CPU window, strace -c -f counts
 # the system calls of the visible monitor and the probe for STRACE_SECONDS (default 10; 0 leaves it
@@ -83,7 +88,7 @@ changer=
 cleanup() {
   local pid
   if [ -n "$changer" ]; then kill "$changer" 2>/dev/null || true; fi
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" "${exporter_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -112,6 +117,33 @@ if [ -n "${QV_FIXED_MEMINFO:-}" ]; then
   changer=$!
 fi
 
+# Three node exporters on loopback free ports, fed the fixture tree (the same /proc/meminfo as the
+# programs see), for the row that watches other machines; they run through every round.
+exporter=prometheus-node-exporter
+machines=()
+exporter_pids=()
+if have "$exporter" && have python3; then
+  fixture=$work/exporter
+  mkdir -p "$fixture/proc/pressure" "$fixture/sys" "$fixture/root/etc"
+  if [ -n "${QV_FIXED_MEMINFO:-}" ]; then ln -s "$meminfo" "$fixture/proc/meminfo"; else cp /proc/meminfo "$fixture/proc/"; fi
+  printf 'some avg10=0.00 avg60=0.00 avg300=0.00 total=1500000\nfull avg10=0.00 avg60=0.00 avg300=0.00 total=250000\n' \
+    >"$fixture/proc/pressure/memory"
+  printf 'PRETTY_NAME="Fixture Linux 7"\nNAME="Fixture Linux"\nID=fixture\nVERSION_ID="7"\n' >"$fixture/root/etc/os-release"
+  for n in 1 2 3; do
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    "$exporter" --web.listen-address="127.0.0.1:$port" --path.procfs="$fixture/proc" --path.sysfs="$fixture/sys" \
+      --path.rootfs="$fixture/root" --collector.disable-defaults --collector.meminfo --collector.pressure \
+      --collector.uname --collector.os --collector.time >>"$work/exporter.log" 2>&1 &
+    exporter_pids+=($!)
+    machines+=("127.0.0.1:$port")
+  done
+  for m in "${machines[@]}"; do
+    for _ in $(seq 50); do (exec 3<>"/dev/tcp/${m%:*}/${m#*:}") 2>/dev/null && break; sleep 0.2; done
+  done
+else
+  echo "no $exporter (or no python3): the row of watched machines is left out"
+fi
+
 # The programs: name and command. Each gets HOME=$work/<slot>.
 names=() commands=()
 add() { names+=("$1"); commands+=("$2"); }
@@ -128,6 +160,7 @@ add "bare + controls" "QT_QPA_PLATFORM=xcb exec '$bare' --with-controls"
 have conky && add "conky" 'exec conky -c "$HOME/conky.conf"'
 have gkrellm && add "gkrellm default" "exec gkrellm"
 have gkrellm && add "gkrellm 1 Hz" "exec gkrellm"
+[ ${#machines[@]} -gt 0 ] && add "monitor + 3 machines" "QT_QPA_PLATFORM=xcb exec '$monitor'"
 
 setup_home() {  # slot, name
   local home=$work/home$1
@@ -137,6 +170,8 @@ setup_home() {  # slot, name
     "monitor, visible" | "before, visible") printf '[Quorvane]\nScanRate=1\nGraphOption=1\n' >"$home/config/Quorvane.ini" ;;
     "monitor, hidden" | "before, hidden") printf '[Quorvane]\nScanRate=1\nGraphOption=1\nStartMin=-1\n' >"$home/config/Quorvane.ini" ;;
     "gkrellm 1 Hz") echo "update_HZ 1" >"$home/.gkrellm2/user-config" ;;
+    "monitor + 3 machines")
+      printf '[Quorvane]\nScanRate=1\nGraphOption=1\n[Quorvane Extras]\nMachines=%s\n' "${machines[*]}" >"$home/config/Quorvane.ini" ;;
     conky)
       cat >"$home/conky.conf" <<'CONF'
 conky.config = {
@@ -195,6 +230,12 @@ for round in $(seq 1 "$rounds"); do
   done
   sleep "$seconds"
   for i in "${!names[@]}"; do
+    [ "${names[$i]}" = "monitor + 3 machines" ] && have xwininfo || continue
+    # A window that never opened costs nothing: the row counts only with all three machines shown.
+    shown=$(xwininfo -root -tree -display ":${displays[$i]}" 2>/dev/null | grep -c '(127\.0\.0\.1:[0-9]*)":' || true)
+    [ "$shown" = 3 ] || echo "round $round: \"${names[$i]}\" shows $shown of 3 machines' windows"
+  done
+  for i in "${!names[@]}"; do
     p=${procs[$i]}
     kill -0 "$p" 2>/dev/null || echo "round $round: \"${names[$i]}\" ended before the round did; its figures are not counted"
     cpu=$(echo "scale=4; ($(cpu_ns "$p") - ${t0[$i]}) / 1000000000" | bc)
@@ -226,14 +267,14 @@ calls_per_second() {  # slot: the median over the rounds of the traced system ca
     awk -v s="$strace_seconds" '$NF == "total" {printf "%.1f\n", $4 / s}' "$f"
   done | median
 }
-median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit; if (NR % 2) print v[(NR + 1) / 2]; else printf "%.10g\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column_median() {  # slot, column
   cat "$work"/round* | awk -v s="$1" -v c="$2" '$1 == s {print $c}' | median
 }
 
 echo "All programs at once, each on its own Xvfb; median of $rounds rounds of $seconds s (after $warmup s warm-up)."
-printf '| %-16s | %9s | %9s | %10s | %10s | %10s | %9s |\n' "program" "CPU s" "peak MB" "wake-ups/s" "X server s" "KB to X/s" "calls/s"
-printf '|%s|%s|%s|%s|%s|%s|%s|\n' "------------------" "-----------" "-----------" "------------" "------------" "------------" "-----------"
+printf '| %-20s | %9s | %9s | %10s | %10s | %10s | %9s |\n' "program" "CPU s" "peak MB" "wake-ups/s" "X server s" "KB to X/s" "calls/s"
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "----------------------" "-----------" "-----------" "------------" "------------" "------------" "-----------"
 declare -A cpu rss xserver wakes sent calls
 for i in "${!names[@]}"; do
   c=$(column_median "$i" 2)
@@ -248,7 +289,7 @@ for i in "${!names[@]}"; do
   wakes[${names[$i]}]=$w
   sent[${names[$i]}]=$b
   calls[${names[$i]}]=${k:-}
-  printf '| %-16s | %9.3f | %9.1f | %10.1f | %10.3f | %10.1f | %9s |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" \
+  printf '| %-20s | %9.3f | %9.1f | %10.1f | %10.3f | %10.1f | %9s |\n' "${names[$i]}" "$c" "$(echo "scale=2; $r / 1024" | bc)" \
     "$w" "$x" "$(echo "scale=1; $b / 1024" | bc)" "${k:-n/a}"
 done
 
@@ -272,6 +313,9 @@ echo "monitor visible / bare + controls, RSS: $(ratio "${rss[monitor, visible]}"
   echo "monitor visible / gkrellm default:     $(ratio "${cpu[monitor, visible]}" "${cpu[gkrellm default]}")  (goal below 1)"
 [ -n "${cpu[conky]:-}" ] &&
   echo "monitor hidden / conky, CPU:           $(ratio "${cpu[monitor, hidden]}" "${cpu[conky]}")  (goal at most 1.0)"
+if [ -n "${cpu[monitor + 3 machines]:-}" ]; then
+  echo "one remote refresh, CPU ms:             $(echo "scale=3; (${cpu[monitor + 3 machines]} - ${cpu[monitor, visible]}) * 1000 / (3 * $seconds)" | bc)  (goal at most 2; three windows refreshed once a second, drawing included)"
+fi
 if [ -n "${MONITOR_BEFORE:-}" ]; then
   echo "before visible / bare window, CPU:     $(ratio "${cpu[before, visible]}" "${cpu[bare Qt window]}")"
   echo "before hidden / conky, CPU:            $(ratio "${cpu[before, hidden]}" "${cpu[conky]:-}")"

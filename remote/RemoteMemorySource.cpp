@@ -9,11 +9,11 @@ std::optional<double> counterRate(std::optional<double> before, std::optional<do
   return (*after - *before) / *seconds * 100.0;
 }
 
-RemoteMemorySource::RemoteMemorySource(MachineAddress address, int timeoutMs)
-    : m_address(std::move(address)), m_timeoutMs(timeoutMs) {}
+RemoteMemorySource::RemoteMemorySource(MachineAddress address, int timeoutMs, Network* via)
+    : m_address(std::move(address)), m_timeoutMs(timeoutMs), m_via(via) {}
 
 RemoteMemorySource::~RemoteMemorySource() {
-  if (m_request) network().cancel(m_request);
+  if (m_request) net().cancel(m_request);
 }
 
 MemorySample RemoteMemorySource::sample(SampleScope scope) {
@@ -38,7 +38,7 @@ void RemoteMemorySource::refresh() {
   get.timeoutMs = m_timeoutMs;
   // The exporter's text format; its protobuf or an HTML page of a proxy are not read.
   get.contentTypePrefix = "text/plain";
-  m_request = network().get(get, [this](const NetworkReply& reply) {
+  m_request = net().get(get, [this](const NetworkReply& reply) {
     m_request = 0;
     answer(reply.ok, reply.ok ? reply.body : reply.error);
   });

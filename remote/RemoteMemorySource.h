@@ -12,6 +12,7 @@
 #include "remote/MachineAddress.h"
 #include "remote/NodeScrape.h"
 #include "runtime/forms/Clock.h"
+#include "runtime/forms/Network.h"
 
 namespace qv {
 
@@ -21,7 +22,8 @@ std::optional<double> counterRate(std::optional<double> before, std::optional<do
 
 class RemoteMemorySource : public MemorySource {
  public:
-  explicit RemoteMemorySource(MachineAddress address, int timeoutMs = 5000);
+  // via is the network the machine is asked through (one that carries credentials); null: the host's.
+  explicit RemoteMemorySource(MachineAddress address, int timeoutMs = 5000, Network* via = nullptr);
   ~RemoteMemorySource() override;
   RemoteMemorySource(const RemoteMemorySource&) = delete;
   RemoteMemorySource& operator=(const RemoteMemorySource&) = delete;
@@ -48,9 +50,11 @@ class RemoteMemorySource : public MemorySource {
 
  private:
   void answer(bool ok, const std::string& bodyOrError);
+  Network& net() const { return m_via ? *m_via : network(); }
 
   MachineAddress m_address;
   int m_timeoutMs;
+  Network* m_via;
   uint64_t m_request = 0;
   std::optional<NodeFigures> m_figures;
   std::optional<double> m_scrapeTime;  // node_time_seconds of the latest good scrape

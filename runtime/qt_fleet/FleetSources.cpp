@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "runtime/qt_fleet/CredentialedNetwork.h"
 #include "runtime/qt_fleet/ExporterFleet.h"
 #include "runtime/qt_fleet/PrometheusFleet.h"
 
@@ -41,6 +42,11 @@ FleetMade makeFleetSource(const FleetSettings& settings) {
   }
   made.source = std::make_unique<ExporterFleet>(std::move(machines), settings);
   return made;
+}
+
+std::unique_ptr<Network> makeMachineNetwork(const FleetSettings& settings) {
+  if (settings.auth == FleetSettings::Auth::None) return nullptr;
+  return std::make_unique<CredentialedNetwork>(settings);
 }
 
 }  // namespace qv

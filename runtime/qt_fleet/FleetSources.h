@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "memory/FleetFigures.h"
+#include "runtime/forms/Network.h"
 
 namespace qv {
 
@@ -34,5 +35,10 @@ struct FleetMade {
 // that is no http(s) address or carries a user name or password (the settings file is no place for
 // a secret), and settings with neither a server nor an exporter.
 FleetMade makeFleetSource(const FleetSettings& settings);
+
+// The network a watched machine is asked through: one that sends the fleet's credentials with each
+// request (read from the same secret store), or null when the settings ask for none and the host's
+// own network serves.
+std::unique_ptr<Network> makeMachineNetwork(const FleetSettings& settings);
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-uint64_t QtNetwork::get(const NetworkGet& request, Done done) {
+HttpRequest httpRequestFor(const NetworkGet& request) {
   HttpRequest r;
   r.url = QUrl(QString::fromStdString(request.url));
   r.totalTimeout = std::chrono::milliseconds(request.timeoutMs);
@@ -15,14 +15,25 @@ uint64_t QtNetwork::get(const NetworkGet& request, Done done) {
           .arg(type.isEmpty() ? QStringLiteral("of no stated type") : QString::fromLatin1(type), QString::fromLatin1(wanted));
     };
   }
-  return m_client.get(std::move(r), [done = std::move(done)](const HttpResult& result) {
-    NetworkReply reply;
-    reply.ok = result.ok();
-    if (reply.ok) {
-      reply.body = result.body.toStdString();
-    } else {
-      reply.error = result.message.toStdString();
-    }
+  return r;
+}
+
+NetworkReply networkReplyOf(const HttpResult& result) {
+  NetworkReply reply;
+  reply.ok = result.ok();
+  if (reply.ok) {
+    reply.body = result.body.toStdString();
+  } else {
+    reply.error = result.message.toStdString();
+  }
+  return reply;
+}
+
+uint64_t QtNetwork::get(const NetworkGet& request, Done done) {
+  return m_client.get(httpRequestFor(request), [done = std::move(done)](const HttpResult& result) {
+    NetworkReply reply = networkReplyOf(result);
+    // Asked without credentials: a refusal means the machine wants some.
+    if (result.status == 401 || result.status == 403) reply.error += " (the machine wants a password or token)";
     done(reply);
   });
 }

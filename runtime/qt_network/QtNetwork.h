@@ -5,6 +5,10 @@
 
 namespace qv {
 
+// The role's request as the client's, and the client's result as the role's reply.
+HttpRequest httpRequestFor(const NetworkGet& request);
+NetworkReply networkReplyOf(const HttpResult& result);
+
 class QtNetwork : public Network {
  public:
   uint64_t get(const NetworkGet& request, Done done) override;

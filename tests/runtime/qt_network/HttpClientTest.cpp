@@ -279,6 +279,51 @@ TEST(HttpClient, HttpsChecksTheCertificate) {
   EXPECT_EQ(trusted->body, QByteArray("secure"));
 }
 
+TEST(HttpClient, AnUpgradeToHttpsIsFollowedAndADowngradeRefused) {
+  // A plain server sends /metrics on to the TLS one, which sends /down back to plain http.
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "Qt has no TLS back end here";
+  QTemporaryDir dir;
+  const auto made = makeCertificate(dir);
+  if (!made) GTEST_SKIP() << "openssl could not make a certificate";
+  quint16 plainPort = 0;
+  LoopbackHttpServer tls([&plainPort](QTcpSocket& s, const QByteArray& head) {
+    if (head.startsWith("GET /down")) {
+      s.write(LoopbackHttpServer::reply(301, "Moved", "", "",
+                                        "Location: http://127.0.0.1:" + QByteArray::number(plainPort) + "/metrics\r\n"));
+    } else {
+      s.write(LoopbackHttpServer::reply(200, "OK", "text/plain", "secure"));
+    }
+  }, made->cert, made->key);
+  LoopbackHttpServer plain([&tls](QTcpSocket& s, const QByteArray&) {
+    s.write(LoopbackHttpServer::reply(301, "Moved", "", "", "Location: " + tls.url(QStringLiteral("/metrics"), QStringLiteral("https")).toLatin1() + "\r\n"));
+  });
+  plainPort = plain.port();
+  struct Case {
+    QString url;
+    Outcome outcome;
+    QString message;
+  } cases[] = {
+      {plain.url(), Outcome::Ok, {}},
+      {tls.url(QStringLiteral("/down"), QStringLiteral("https")), Outcome::BadRedirect,
+       QStringLiteral("redirected from https to http, which is refused")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url.toStdString());
+    HttpClient client;
+    HttpRequest request = requestFor(c.url);
+    request.extraCaCertificates = {made->cert};
+    const auto r = fetch(client, request);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->outcome, c.outcome) << r->message.toStdString();
+    EXPECT_EQ(r->message, c.message);
+    if (c.outcome == Outcome::Ok) {
+      EXPECT_EQ(r->body, QByteArray("secure"));
+      EXPECT_EQ(r->finalUrl.scheme(), QStringLiteral("https"));
+      EXPECT_EQ(r->finalUrl.port(), tls.port());
+    }
+  }
+}
+
 TEST(HttpClient, CallbacksComeLaterOnceAndNeverAfterCancel) {
   LoopbackHttpServer server([](QTcpSocket& s, const QByteArray&) {
     s.write(LoopbackHttpServer::reply(200, "OK", "text/plain", "x"));
