@@ -25,8 +25,9 @@ test_packages=(
 # The widget library's binary-interface check (abidw, abidiff) and its reference docs: Doxygen, and
 # qhelpgenerator for the Qt Help file.
 test_packages+=(abigail-tools doxygen qt6-documentation-tools)
-# The running-cost comparison counts system calls (bench/compare-monitors.sh).
-test_packages+=(strace)
+# The running-cost comparison counts system calls (bench/compare-monitors.sh); the install test
+# reads the library's dynamic section with readelf.
+test_packages+=(strace binutils)
 
 # The Qt Quick module: its build, Qt Quick for the scenes that import it, and the QML runtime and
 # import scanner its install test runs.

@@ -14,28 +14,9 @@ import re
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_common import Atspi, children, fail, walk
 
 TITLE = "Memory Details"
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        if child is not None:
-            yield from walk(child)
 
 
 def text_of(node):

@@ -3,32 +3,12 @@
 The readout, a label named "12:34"; the board, a label named by its text; the meter, a progress bar
 described by its figure. Prints what it found and exits 1 on the first difference.
 """
-import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_common import Atspi, children, fail, walk
 
 READOUT_TEXT = "12:34"
 BOARD_TEXT = "Quorvane in Qt Quick"
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        if child is not None:
-            yield from walk(child)
 
 
 def the_items(seconds=30):

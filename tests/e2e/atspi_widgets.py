@@ -4,31 +4,11 @@ The readout shows the time of day (its name is checked by its form, hh:mm:ss, ne
 the board, a label named by its text; the meter, a progress bar from 0 to 100 at the page's 40. Prints what it found and exits 1 on the first difference.
 """
 import re
-import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from atspi_common import Atspi, children, fail, walk
 
 BOARD_TEXT = "Qt-native widgets in a QVBoxLayout"
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        if child is not None:
-            yield from walk(child)
 
 
 def the_widgets(seconds=30):
