@@ -32,7 +32,7 @@ test_packages+=(strace binutils)
 # The Qt Quick module: its build, Qt Quick for the scenes that import it, and the QML runtime and
 # import scanner its install test runs.
 run_packages+=(qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick)
-test_packages+=(qml-qt6 qml6-module-qtquick-window)
+test_packages+=(qml-qt6 qml6-module-qtquick-window qml6-module-qtqml-workerscript)
 
 # Watching another machine: the exporter its end-to-end test starts, the certificate its TLS test makes.
 test_packages+=(prometheus-node-exporter openssl)

@@ -111,15 +111,25 @@ hog_pid=$!
 wait "$hog_pid" 2>/dev/null
 hog_status=$?
 [ "$hog_status" = 137 ] || fail "the hog was not ended by SIGKILL (status $hog_status)"
-# Other kills on the machine are told too: only the hog's notices are counted.
-said="the system ended $(basename "$hog" | cut -c1-15) (PID $hog_pid), which used"
-told() { grep -cF "(PID $hog_pid)" "$work/notices.txt"; }
+# Other kills on the machine are told too: only the hog's notices are counted, known by its name.
+name=$(basename "$hog" | cut -c1-15)
+told() { grep -cF "ended $name (PID " "$work/notices.txt"; }
 told_at_all() { [ "$(told)" -ge 1 ]; }
 wait_until 10 told_at_all || { cat "$work/kill.txt" "$work/notices.txt"; fail "no notice of the kill"; }
 sleep 1
 [ "$(told)" = 1 ] || fail "notices: $(grep '^notice \|^body ' "$work/notices.txt" | tr '\n' ';')"
-body=$(grep -F "(PID $hog_pid)" "$work/notices.txt")
-grep -B1 -F "(PID $hog_pid)" "$work/notices.txt" | grep -qx 'notice Out of memory' ||
+body=$(grep -F "ended $name (PID " "$work/notices.txt")
+# The PID is the kernel's: the hog's own here, unless the test runs in a PID namespace of its own
+# (as in a fresh root), where the kernel's log names it by the PID outside, which the test cannot see.
+told_pid=${body#*(PID }
+told_pid=${told_pid%%)*}
+[[ "$told_pid" =~ ^[0-9]+$ ]] || fail "the notice names no PID: $body"
+# The machine's first PID namespace has the kernel's fixed number 0xEFFFFFFC.
+if [ "$told_pid" != "$hog_pid" ] && [ "$(readlink /proc/self/ns/pid)" = "pid:[4026531836]" ]; then
+  fail "the notice names PID $told_pid, the hog was $hog_pid"
+fi
+said="the system ended $name (PID $told_pid), which used"
+grep -B1 -F "ended $name (PID " "$work/notices.txt" | grep -qx 'notice Out of memory' ||
   fail "the summary: $(grep '^notice ' "$work/notices.txt")"
 used=${body##*which used }
 [[ "$body" == "body T${said#t} "*" MiB." && "${used% MiB.}" =~ ^[3-6][0-9](\.[0-9])?$ ]] || fail "the notice says: $body"
