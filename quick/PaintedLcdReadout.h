@@ -30,7 +30,7 @@ class PaintedLcdReadout : public QQuickPaintedItem {
   Q_PROPERTY(bool fitToWidth READ fitToWidth WRITE setFitToWidth NOTIFY fitToWidthChanged)
 
  public:
-  enum Mode { Hex, Dec, Oct, Bin };
+  enum Mode : int { Hex, Dec, Oct, Bin };
   Q_ENUM(Mode)
 
   explicit PaintedLcdReadout(QQuickItem* parent = nullptr);

@@ -75,7 +75,7 @@ class QUORVANE_EXPORT LcdReadout : public QWidget {
 
  public:
   /// The base numbers are shown in.
-  enum Mode {
+  enum Mode : int {
     Hex,  ///< Base 16, digits 0 to 9 and A to F (drawn A, b, C, d, E, F).
     Dec,  ///< Base 10, with a sign, a decimal point and an exponent where needed.
     Oct,  ///< Base 8.

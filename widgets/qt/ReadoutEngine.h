@@ -37,7 +37,7 @@ class ReadoutEngine {
     bool overflow = false;
   };
   // The codes of the faces' Mode enums.
-  enum Mode { Hex, Dec, Oct, Bin };
+  enum Mode : int { Hex, Dec, Oct, Bin };
 
   explicit ReadoutEngine(Face face);
   ReadoutEngine(const ReadoutEngine&) = delete;
