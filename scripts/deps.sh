@@ -28,6 +28,9 @@ test_packages+=(abigail-tools doxygen qt6-documentation-tools)
 # The running-cost comparison counts system calls (bench/compare-monitors.sh); the install test
 # reads the library's dynamic section with readelf.
 test_packages+=(strace binutils)
+# readelf itself comes in the architecture's own binutils package, which binutils pulls in; named
+# here so that the package giving the tool is the one asked for.
+[ "$(dpkg --print-architecture)" = amd64 ] && test_packages+=(binutils-x86-64-linux-gnu)
 
 # The Qt Quick module: its build, Qt Quick for the scenes that import it, and the QML runtime and
 # import scanner its install test runs.
