@@ -13,23 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 source "$here/atspi_bus.sh"
 python=/usr/bin/python3
-# The mount namespace keeps the root's propagation (a chroot's root may be no mount point, which
-# unshare's default needs); the inner run makes /proc private before it mounts anything there. Where
-# the test is not root, a user namespace of its own makes it root for the bind mount.
-namespace=(--mount --propagation unchanged)
-[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool timeout unshare mount "${atspi_tools[@]}"
   need_atspi_python
-  if ! unshare "${namespace[@]}" true 2>/dev/null; then
-    [ "${CI:-}" = true ] && { echo "FAIL: no mount namespace for the fixture /proc/meminfo"; exit 1; }
-    echo "SKIP: this user cannot make a mount namespace for the fixture /proc/meminfo"
-    exit 77
-  fi
-  export QV_E2E_INNER=1 QV_E2E_SCREEN=1024x768x24
-  exec timeout -k 2 110 unshare "${namespace[@]}" "$0" "$program"
 fi
+enter_fixture_namespace 1024x768x24 "the fixture /proc/meminfo" "$program"
 
 # A failure keeps a picture of the screen and the program's output.
 fail() {

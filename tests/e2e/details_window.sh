@@ -10,20 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 source "$here/atspi_bus.sh"
 python=/usr/bin/python3
-namespace=(--mount --propagation unchanged)
-[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool timeout unshare mount "${atspi_tools[@]}"
   need_atspi_python
-  if ! unshare "${namespace[@]}" true 2>/dev/null; then
-    [ "${CI:-}" = true ] && { echo "FAIL: no mount namespace for the fixture /proc files"; exit 1; }
-    echo "SKIP: this user cannot make a mount namespace for the fixture /proc files"
-    exit 77
-  fi
-  export QV_E2E_INNER=1 QV_E2E_SCREEN=1024x768x24
-  exec timeout -k 2 110 unshare "${namespace[@]}" "$0" "$program"
 fi
+enter_fixture_namespace 1024x768x24 "the fixture /proc files" "$program"
 
 fail() {
   echo "FAIL: $*"

@@ -18,6 +18,25 @@ run_in_xvfb() {
   exec timeout -k 2 "$seconds" "$0" "$@"
 }
 
+# Runs the script again in a mount namespace of its own, where fixture files can be bound over /proc;
+# in that inner run it returns at once. The namespace keeps the root's propagation (a chroot's root
+# may be no mount point, which unshare's default needs), so the inner run makes /proc private before
+# it mounts anything there; where the test is not root, a user namespace makes it root for the bind
+# mounts. Usage: enter_fixture_namespace SCREEN WHAT ARGUMENTS... (WHAT names the fixture in messages).
+enter_fixture_namespace() {
+  [ -n "${QV_E2E_INNER:-}" ] && return 0
+  local screen=$1 what=$2 namespace=(--mount --propagation unchanged)
+  shift 2
+  [ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+  if ! unshare "${namespace[@]}" true 2>/dev/null; then
+    [ "${CI:-}" = true ] && { echo "FAIL: no mount namespace for $what"; exit 1; }
+    echo "SKIP: this user cannot make a mount namespace for $what"
+    exit 77
+  fi
+  export QV_E2E_INNER=1 QV_E2E_SCREEN=$screen
+  exec timeout -k 2 110 unshare "${namespace[@]}" "$0" "$@"
+}
+
 [ -n "${QV_E2E_INNER:-}" ] || return 0
 
 title="Quorvane 95 Pro"

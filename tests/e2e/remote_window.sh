@@ -11,21 +11,11 @@ program=${1:?usage: remote_window.sh path/to/quorvane}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 exporter=prometheus-node-exporter
-# As the accessibility test does: a mount namespace for the fixture, root in a user namespace of its
-# own where the test is not root.
-namespace=(--mount --propagation unchanged)
-[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
 
 if [ -z "${QV_E2E_INNER:-}" ]; then
   need Xvfb xwininfo xdotool convert import timeout unshare mount "$exporter"
-  if ! unshare "${namespace[@]}" true 2>/dev/null; then
-    [ "${CI:-}" = true ] && { echo "FAIL: no mount namespace for the fixture /proc/meminfo"; exit 1; }
-    echo "SKIP: this user cannot make a mount namespace for the fixture /proc/meminfo"
-    exit 77
-  fi
-  export QV_E2E_INNER=1 QV_E2E_SCREEN=1280x800x24
-  exec timeout -k 2 110 unshare "${namespace[@]}" "$0" "$program"
 fi
+enter_fixture_namespace 1280x800x24 "the fixture /proc/meminfo" "$program"
 
 fail() {
   echo "FAIL: $*"
